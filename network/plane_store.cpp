@@ -1,0 +1,20 @@
+#include "network/plane_store.h"
+
+namespace hopfield {
+
+void PlaneStore::fill(int plane, std::int32_t value)
+{
+    for (auto& column : planes_[plane])
+        column.fill(value);
+}
+
+int PlaneStore::countEqualCells(int a, int b) const
+{
+    int equal = 0;
+    for (int column = 0; column < kSide; ++column)
+        for (int row = 0; row < kSide; ++row)
+            equal += planes_[a][column][row] == planes_[b][column][row];
+    return equal;
+}
+
+}  // namespace hopfield
