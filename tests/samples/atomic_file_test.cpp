@@ -1,1 +1,105 @@
+#include "samples/atomic_file.h"
+#include "samples/sample_file_error.h"
+#include "../support/temporary_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace hopfield {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::TemporaryFolder;
+using testing_support::writeFile;
+
+class AtomicFile : public testing::Test {
+protected:
+    std::string messageOfReplacing(const std::string& file, std::string_view content)
+    {
+        try {
+            replaceFileAtomically(file, content);
+        } catch (const SampleFileError& error) {
+            return error.what();
+        }
+        return "replaced";
+    }
+
+    // Nothing but the named entries is left in the folder: no temporary file.
+    void expectOnly(std::initializer_list<std::string> names)
+    {
+        std::set<std::string> present;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            present.insert(entry.path().filename().string());
+        EXPECT_EQ(present, std::set<std::string>(names));
+    }
+
+    TemporaryFolder folder;
+    std::string name = folder.file("ss.txt");
+};
+
+TEST_F(AtomicFile, CreatesOrReplacesTheFileKeepingItsPermissions)
+{
+    replaceFileAtomically(name, "first");
+    EXPECT_EQ(readFile(name), "first");
+    fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    replaceFileAtomically(name, "second");
+    EXPECT_EQ(readFile(name), "second");
+    EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    expectOnly({"ss.txt"});
+}
+
+TEST_F(AtomicFile, ReplacesTheFileALinkPointsTo)
+{
+    fs::create_directory(folder.path() / "kept");
+    writeFile(folder.file("kept/samples.txt"), "old");
+    fs::create_symlink("kept/samples.txt", name);
+    replaceFileAtomically(name, "new");
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(readFile(folder.file("kept/samples.txt")), "new");
+}
+
+TEST_F(AtomicFile, RefusesWhatCannotBeReplacedAndLeavesItAlone)
+{
+    writeFile(name, "read-only");
+    fs::permissions(name, fs::perms::owner_read);
+    EXPECT_EQ(messageOfReplacing(name, "x"), "Cannot create file " + name);
+    EXPECT_EQ(readFile(name), "read-only");
+
+    const std::string folderName = folder.file("folder.txt");
+    fs::create_directory(folderName);
+    EXPECT_EQ(messageOfReplacing(folderName, "x"), "Cannot create file " + folderName);
+    EXPECT_TRUE(fs::is_directory(folderName));
+
+    const std::string missingFolder = folder.file("missing/ss.txt");
+    EXPECT_EQ(messageOfReplacing(missingFolder, "x"), "Cannot create file " + missingFolder);
+    expectOnly({"ss.txt", "folder.txt"});
+}
+
+TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte)
+{
+    writeFile(name, "the user's samples");
+    // A file size limit makes the write fail as a full disk would.
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const std::string message = messageOfReplacing(name, std::string(1000, 'x'));
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(readFile(name), "the user's samples");
+    expectOnly({"ss.txt"});
+}
+
+}  // namespace
+}  // namespace hopfield
