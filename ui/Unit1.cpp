@@ -1,0 +1,253 @@
+#include "ui/Unit1.h"
+
+#include "samples/sample_file.h"
+#include "samples/sample_file_error.h"
+#include "ui/Unit2.h"
+#include "ui/pattern_grid.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+const QColor kWhite(255, 255, 255);
+// Values other than +1 and -1 can only come from the sample file; they stand out.
+const QColor kNeutralGrey(128, 128, 128);
+
+constexpr int kSampleGridTop = 30;
+constexpr int kInputGridLeft = 91;
+constexpr int kInputGridTop = 160;
+
+QFont designedFont(int pixelSize, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QColor sampleColour(std::int32_t value)
+{
+    if (value == hopfield::kSet)
+        return kMaroon;
+    if (value == hopfield::kClear)
+        return kWhite;
+    return kNeutralGrey;
+}
+
+QLabel* makeLabel(QWidget* client, const char* name, const QString& text, QPoint place, const QFont& font,
+                  const QColor& colour)
+{
+    auto* label = new QLabel(text, client);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* makeButton(QWidget* client, const char* name, const QString& caption, QPoint place)
+{
+    auto* button = new QPushButton(caption, client);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(QRect(place, QSize(105, 25)));
+    return button;
+}
+
+void setLabelText(QLabel* label, const std::string& text)
+{
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TForm1::TForm1(hopfield::Network& network, QWidget* parent)
+    : QScrollArea(parent)
+    , network_(network)
+    , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFrameShape(QFrame::NoFrame);
+    setFont(designedFont(11));
+    move(277, 213);
+    resize(kClientWidth, kClientHeight);
+    createDesignedComponents();
+    FormCreate();
+}
+
+void TForm1::createDesignedComponents()
+{
+    auto* client = new QWidget;
+    client->setMinimumSize(kClientWidth, kClientHeight);
+
+    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, designedFont(24), kMaroon);
+    Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32});
+    Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64});
+    Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96});
+    Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128});
+    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, designedFont(24), kMaroon);
+    Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
+    StringGrid1 = new PatternGrid(client);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(StringGrid1->objectName());
+    StringGrid1->move(278, 162);
+    Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
+    Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, designedFont(29, true),
+                       palette().color(QPalette::WindowText));
+    Label4 = makeLabel(client, "Label4", QString(), {312, 272}, designedFont(24), kMaroon);
+    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, designedFont(19), Qt::black);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+
+    setWidget(client);
+    setWidgetResizable(true);
+}
+
+// The grids join the window after the designed components, so they follow them in the tab order.
+void TForm1::FormCreate()
+{
+    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
+        SetupMatrix(plane, PatternGrid::kOuterSize * plane, kSampleGridTop);
+    SetupMatrix(hopfield::kStatePlane, kInputGridLeft, kInputGridTop);
+}
+
+void TForm1::SetupMatrix(int plane, int left, int top)
+{
+    auto* grid = new PatternGrid(widget());
+    grid->setObjectName(QStringLiteral("Matrix%1").arg(plane));
+    grid->setAccessibleName(grid->objectName());
+    grid->move(left, top);
+    connect(grid, &PatternGrid::cellSelected, this,
+            [this, plane](int column, int row) { MatrixSelectCell(plane, column, row); });
+    grids_[plane] = grid;
+    network_.planes().fill(plane, hopfield::kClear);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    runReporting([this] {
+        loadSamples();
+        train();
+    });
+}
+
+void TForm1::MatrixSelectCell(int plane, int column, int row)
+{
+    const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+    network_.planes().setCell(plane, column, row, set ? hopfield::kSet : hopfield::kClear);
+    if (plane < hopfield::kSamplePlanes)
+        sampleTexts_[plane][column][row] = hopfield::cellTextOf(set);
+    grids_[plane]->paintCell(column, row, set ? kMaroon : kWhite);
+}
+
+void TForm1::Button1Click()
+{
+    runReporting([this] { hopfield::saveSampleFile(hopfield::kSampleFileName, sampleTexts_); });
+}
+
+void TForm1::Button2Click()
+{
+    runReporting([this] { loadSamples(); });
+}
+
+void TForm1::Button3Click()
+{
+    train();
+}
+
+void TForm1::Button4Click()
+{
+    if (weightsWindow_)
+        weightsWindow_->showWeights();
+}
+
+void TForm1::Button5Click()
+{
+    const hopfield::Branch branch = network_.recognitionStep();
+    showRunLines();
+    if (branch == hopfield::Branch::Advance)
+        paintResultGrid();
+}
+
+void TForm1::Button6Click()
+{
+    network_.reset();
+    for (int column = 0; column < hopfield::kSide; ++column) {
+        for (int row = 0; row < hopfield::kSide; ++row) {
+            grids_[hopfield::kStatePlane]->paintCell(column, row, kWhite);
+            StringGrid1->paintCell(column, row, kWhite);
+        }
+    }
+    showRunLines();
+}
+
+void TForm1::loadSamples()
+{
+    hopfield::LoadedSamples loaded = hopfield::loadSampleFile(hopfield::kSampleFileName);
+    hopfield::storeSamplePlanes(loaded.planes, network_.planes());
+    sampleTexts_ = std::move(loaded.texts);
+    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                grids_[plane]->paintCell(column, row, sampleColour(network_.planes().cell(plane, column, row)));
+}
+
+void TForm1::train()
+{
+    network_.train();
+    if (weightsWindow_)
+        weightsWindow_->weightsChanged();
+}
+
+void TForm1::showRunLines()
+{
+    setLabelText(Label4, network_.resultLine());
+    setLabelText(Label5, network_.stepLine());
+}
+
+void TForm1::paintResultGrid()
+{
+    for (int row = 0; row < hopfield::kSide; ++row)
+        for (int column = 0; column < hopfield::kSide; ++column) {
+            const bool clear = network_.planes().cell(hopfield::kStatePlane, column, row) == hopfield::kClear;
+            StringGrid1->paintCell(column, row, clear ? kWhite : kMaroon);
+        }
+}
+
+template <typename Operation>
+void TForm1::runReporting(Operation operation)
+{
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        report(error);
+    }
+}
+
+void TForm1::report(const std::exception& error)
+{
+    reporter_(QString::fromStdString(hopfield::reportText(error.what())));
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "network/recognition_run.h"
+#include "samples/sample_texts.h"
+#include "ui/error_report.h"
+
+#include <QScrollArea>
+
+#include <array>
+#include <exception>
+
+class PatternGrid;
+class QLabel;
+class QPushButton;
+class TForm2;
+
+// The main window: eight sample grids, the input grid, the result grid and
+// the six commands. It maps events onto the network's operations and the
+// network's state onto the grids and labels. It scrolls when made smaller
+// than its designed client area.
+class TForm1 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 848;
+    static constexpr int kClientHeight = 376;
+
+    explicit TForm1(hopfield::Network& network, QWidget* parent = nullptr);
+
+    void setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
+    // Reports go to a modal box unless the reporter is replaced.
+    void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+    // The designed components, in their design order.
+    QLabel* Label1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QLabel* Label2;
+    QPushButton* Button5;
+    PatternGrid* StringGrid1;
+    QPushButton* Button6;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void SetupMatrix(int plane, int left, int top);
+    void MatrixSelectCell(int plane, int column, int row);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    void createDesignedComponents();
+    void loadSamples();
+    void train();
+    void showRunLines();
+    void paintResultGrid();
+    // Runs one operation; an error ends it and is reported, and the program goes on.
+    template <typename Operation>
+    void runReporting(Operation operation);
+    void report(const std::exception& error);
+
+    hopfield::Network& network_;
+    // Slot 8 stays empty: no grid shows the output plane.
+    std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
+    hopfield::SampleTexts sampleTexts_ = hopfield::clearedSampleTexts();
+    TForm2* weightsWindow_ = nullptr;
+    ErrorReporter reporter_;
+    bool shown_ = false;
+};

@@ -1,0 +1,85 @@
+#include "ui/Unit2.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+
+namespace {
+
+// The largest face size in which a weight such as "-8" still fits a cell
+// beside the view's text margins.
+QFont weightsFont(const QTableView& view)
+{
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    for (int size = TForm2::kCellHeight; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(QStringLiteral("-8")) <= TForm2::kCellWidth - 2 * margin
+            && metrics.height() <= TForm2::kCellHeight)
+            break;
+    }
+    return font;
+}
+
+void setSectionSize(QHeaderView* header, int size)
+{
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultSectionSize(size);
+    header->hide();
+}
+
+}  // namespace
+
+TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
+    : QScrollArea(parent)
+    , model_(weights)
+{
+    setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setFrameShape(QFrame::NoFrame);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* client = new QWidget;
+    client->setMinimumSize(kGridWidth, kGridHeight);
+    StringGrid1 = new QTableView(client);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(StringGrid1->objectName());
+    StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
+    StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // At its designed size the grid shows every cell; only the closing grid line falls outside.
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setWordWrap(false);
+    setSectionSize(StringGrid1->horizontalHeader(), kCellWidth + 1);
+    setSectionSize(StringGrid1->verticalHeader(), kCellHeight + 1);
+    StringGrid1->setModel(&model_);
+    StringGrid1->setFont(weightsFont(*StringGrid1));
+    setWidget(client);
+    setWidgetResizable(true);
+}
+
+void TForm2::showWeights()
+{
+    if (!isVisible() || isMinimized()) {
+        // Without a window manager the maximised state alone would not place the window.
+        if (const QScreen* target = screen())
+            setGeometry(target->availableGeometry());
+        showMaximized();
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm2::weightsChanged()
+{
+    model_.weightsChanged();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "network/weight_matrix.h"
+#include "ui/weights_model.h"
+
+#include <QScrollArea>
+
+class QTableView;
+
+// The weights window: the trained weight matrix as 64 x 64 numbers. It is not
+// modal, hides when closed and scrolls when it is smaller than its grid.
+class TForm2 : public QScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kCellWidth = 17;
+    static constexpr int kCellHeight = 13;
+    static constexpr int kGridWidth = 1155;
+    static constexpr int kGridHeight = 899;
+
+    explicit TForm2(const hopfield::WeightMatrix& weights, QWidget* parent = nullptr);
+
+    // Makes the window visible, filling the work area, and brings it to the front.
+    void showWeights();
+    // A training has rewritten the weights: an open window shows them at once.
+    void weightsChanged();
+
+    QTableView* StringGrid1;
+
+private:
+    WeightsModel model_;
+};

@@ -1,0 +1,34 @@
+#include "ui/weights_model.h"
+
+WeightsModel::WeightsModel(const hopfield::WeightMatrix& weights, QObject* parent)
+    : QAbstractTableModel(parent)
+    , weights_(weights)
+{
+}
+
+int WeightsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : hopfield::kNeurons;
+}
+
+int WeightsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : hopfield::kNeurons;
+}
+
+QVariant WeightsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(weights_.text(index.column(), index.row()));
+}
+
+Qt::ItemFlags WeightsModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void WeightsModel::weightsChanged()
+{
+    emit dataChanged(index(0, 0), index(hopfield::kNeurons - 1, hopfield::kNeurons - 1), {Qt::DisplayRole});
+}

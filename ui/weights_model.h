@@ -1,0 +1,25 @@
+#pragma once
+
+#include "network/weight_matrix.h"
+
+#include <QAbstractTableModel>
+
+// The weight matrix as a 64 x 64 table of texts: column i, row j shows w(i, j).
+// Texts are made when the view asks for them, so a training costs one signal.
+class WeightsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit WeightsModel(const hopfield::WeightMatrix& weights, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Tells the views that a training has rewritten every weight.
+    void weightsChanged();
+
+private:
+    const hopfield::WeightMatrix& weights_;
+};
