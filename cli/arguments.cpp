@@ -1,0 +1,133 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+
+namespace hopfield::cli {
+namespace {
+
+struct CommandName {
+    std::string_view name;
+    Command command;
+    bool takesOperand;
+};
+
+constexpr CommandName kCommands[] = {
+    {"check", Command::Check, false},
+    {"weights", Command::Weights, false},
+    {"normalize", Command::Normalize, true},
+    {"recall", Command::Recall, true},
+};
+
+const CommandName& commandNamed(std::string_view name)
+{
+    for (const CommandName& command : kCommands) {
+        if (command.name == name)
+            return command;
+    }
+    throw UsageError("unknown command '" + std::string(name) + "'");
+}
+
+int pressCount(std::string_view text)
+{
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1)
+        throw UsageError("--presses needs a whole number of at least 1, not '" + std::string(text) + "'");
+    return count;
+}
+
+class OptionReader {
+public:
+    OptionReader(const CommandName& command, Arguments& arguments) : command_(command), arguments_(arguments) {}
+
+    // Takes the option at `at`, and its value after it; returns the next position.
+    std::size_t read(const std::vector<std::string_view>& words, std::size_t at)
+    {
+        const std::string_view option = words[at];
+        const bool recall = command_.command == Command::Recall;
+        if (option == "--samples") {
+            arguments_.samplesFile = std::string(valueOf(words, at));
+            return at + 2;
+        }
+        if (option == "--reset" && recall) {
+            once(option);
+            arguments_.reset = true;
+        } else if (option == "--json" && recall) {
+            once(option);
+            arguments_.json = true;
+        } else if (option == "--presses" && recall) {
+            arguments_.presses = pressCount(valueOf(words, at));
+            return at + 2;
+        } else {
+            throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option) + "'");
+        }
+        return at + 1;
+    }
+
+private:
+    std::string_view valueOf(const std::vector<std::string_view>& words, std::size_t at)
+    {
+        once(words[at]);
+        if (at + 1 >= words.size())
+            throw UsageError(std::string(words[at]) + " needs a value");
+        return words[at + 1];
+    }
+
+    void once(std::string_view option)
+    {
+        for (std::string_view seen : seen_) {
+            if (seen == option)
+                throw UsageError(std::string(option) + " is given twice");
+        }
+        seen_.push_back(option);
+    }
+
+    const CommandName& command_;
+    Arguments& arguments_;
+    std::vector<std::string_view> seen_;
+};
+
+}  // namespace
+
+Arguments parseArguments(const std::vector<std::string_view>& words)
+{
+    if (words.empty())
+        throw UsageError("a command is needed");
+    Arguments arguments;
+    if (words.front() == "--help" || words.front() == "--version") {
+        if (words.size() > 1)
+            throw UsageError(std::string(words.front()) + " stands alone");
+        arguments.command = words.front() == "--help" ? Command::Help : Command::Version;
+        return arguments;
+    }
+
+    const CommandName& command = commandNamed(words.front());
+    arguments.command = command.command;
+    OptionReader options(command, arguments);
+    std::vector<std::string_view> operands;
+    bool optionsEnded = false;
+    for (std::size_t at = 1; at < words.size();) {
+        const std::string_view word = words[at];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            ++at;
+        } else if (!optionsEnded && word.size() > 1 && word.front() == '-') {
+            at = options.read(words, at);
+        } else {
+            operands.push_back(word);
+            ++at;
+        }
+    }
+
+    const std::size_t wanted = command.takesOperand ? 1 : 0;
+    if (operands.size() < wanted)
+        throw UsageError("'" + std::string(command.name) + "' needs "
+                         + (command.command == Command::Recall ? "a PATTERN file" : "an OUT file"));
+    if (operands.size() > wanted)
+        throw UsageError("'" + std::string(command.name) + "' does not take '" + std::string(operands[wanted]) + "'");
+    if (wanted == 1)
+        arguments.operand = std::string(operands.front());
+    return arguments;
+}
+
+}  // namespace hopfield::cli

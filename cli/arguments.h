@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hopfield::cli {
+
+enum class Command { Help, Version, Check, Weights, Normalize, Recall };
+
+struct Arguments {
+    Command command = Command::Help;
+    std::string samplesFile = "ss.txt";
+    // OUT of normalize, PATTERN of recall.
+    std::string operand;
+    bool reset = false;
+    bool json = false;
+    // Without it, recall presses until the result line is no longer empty.
+    std::optional<int> presses;
+};
+
+// Wrong arguments; what() says which, on one line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Options may stand anywhere after the command; "--" ends them.
+Arguments parseArguments(const std::vector<std::string_view>& arguments);
+
+}  // namespace hopfield::cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "network/plane_store.h"
+#include "network/weight_matrix.h"
+
+#include <cstdint>
+
+namespace hopfield::cli {
+
+// E = -1/2 * sum over i and j of w(i, j) * x(i) * x(j) for a state of +1 and
+// -1 cells. In 64 bits no term or sum can overflow: 4096 weights of at most
+// 2^31 each.
+std::int64_t networkEnergy(const WeightMatrix& weights, const PlaneStore& planes, int plane);
+
+}  // namespace hopfield::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "network/plane_store.h"
+#include "samples/sample_texts.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace hopfield::cli {
+
+inline constexpr char kSetCharacter = '#';
+inline constexpr char kClearCharacter = '.';
+// A sample file may hold any integer; such cells are neither set nor clear.
+inline constexpr char kOtherCharacter = '?';
+
+char cellCharacter(std::int32_t value);
+
+// One row of a plane, column 0 first.
+std::string pictureRow(const Plane& plane, int row);
+
+// Eight lines, row 0 first.
+void printPicture(std::ostream& out, const Plane& plane);
+
+// The eight samples side by side under their numbers, as the window lines them up.
+void printSamplePictures(std::ostream& out, const SamplePlanes& samples);
+
+}  // namespace hopfield::cli

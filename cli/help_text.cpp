@@ -1,0 +1,138 @@
+#include "cli/help_text.h"
+
+namespace hopfield::cli {
+
+std::string_view helpText()
+{
+    return R"(NAME
+    hopfield64-cli - inspect, train and recall the 8 x 8 Hopfield network from the shell
+
+SYNOPSIS
+    hopfield64-cli check     [--samples FILE]
+    hopfield64-cli weights   [--samples FILE]
+    hopfield64-cli normalize [--samples FILE] OUT
+    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json] PATTERN
+    hopfield64-cli --help | --version
+
+DESCRIPTION
+    The command-line face of hopfield64. It works on the same sample file and
+    the same network as the desktop program and behaves as its main window
+    does: 64 neurons, one per cell of an 8 x 8 picture, trained on eight
+    sample pictures by the Hebbian rule, then run one synchronous step per
+    press of "Распознать".
+
+    Cells are named column first, then row; neuron n is column n mod 8,
+    row n div 8. In pictures a set cell (1) is '#', a clear cell (-1) is '.',
+    and a sample cell holding any other number is '?'.
+
+COMMANDS
+    check
+        Loads FILE and prints the eight samples side by side, each under its
+        number: eight lines of eight cells, row 0 at the top.
+
+    weights
+        Loads FILE, trains as "Обучить сеть" does and prints the weights
+        grid: 64 lines, line j + 1 holding w(0, j), w(1, j), ..., w(63, j)
+        joined by ",". The diagonal is 0.
+
+    normalize OUT
+        Loads FILE and writes OUT exactly as "Сохранить в файл" would write
+        the sample file right after that load: 64 row lines ended by CR LF,
+        each cell's text as the file gave it. OUT is replaced in one step: if
+        anything fails it keeps its old content. Prints nothing.
+
+    recall PATTERN
+        Loads FILE and trains, as the main window does when first shown.
+        The run starts as the program does: output and history planes 0,
+        step counter 0, empty result line, step line "Шаг - 0". With --reset
+        it first does what "Очистить" does (every run plane -1, counter 0,
+        step line a single blank). The drawing from PATTERN becomes the
+        state plane, then "Распознать" is pressed N times, or by default
+        until a press leaves the result line non-empty: an exact match, a
+        cycle, or "Не распознать" after the tenth counted step, so at most
+        ten presses.
+
+        After each press it prints the branch the step took (advance, exact
+        or cycle), the step line, the result line (nothing after the colon
+        while it is empty), the network energy of the state plane
+        E = -1/2 * sum over i, j of w(i, j) * x(i) * x(j), and the result
+        grid as the window shows it: an exact match or a cycle does not
+        repaint it. Presses are separated by an empty line:
+
+            press 2: exact
+            step line: Шаг - 2
+            result line: Точное совпадение, итерация - 2
+            energy: -16128
+            result grid:
+            ########
+            ... (eight rows in all)
+
+OPTIONS
+    --samples FILE
+        The sample file; by default ss.txt in the current folder.
+    --reset
+        (recall) Press "Очистить" before drawing the pattern.
+    --presses N
+        (recall) Press exactly N times, N a whole number from 1 up. Presses
+        after a message go on running the network without counting.
+    --json
+        (recall) Print one JSON object per press, one per line, in UTF-8:
+        {"press": k, "branch": "advance"|"exact"|"cycle", "counter": c,
+         "step_line": "...", "result_line": "...", "energy": E,
+         "state": [[row 0, columns 0 to 7], ..., [row 7]]}
+        where state is the state plane after the press.
+    --
+        Ends the options, for a file name that begins with "-".
+
+    Options may stand before or after the file names.
+
+FILES
+    Sample file (ss.txt)
+        64 row lines: lines 1 to 8 are rows 0 to 7 of sample 0, lines 9 to
+        16 those of sample 1, and so on. A row line holds the cells of
+        columns 0 to 7, separated by commas, for example
+            -1,1,1,1,1,1,1,-1
+        Lines may end in CR LF, LF or CR; spaces and tabs separate cells as
+        commas do; lines after the 64th are ignored. A cell is a 32-bit
+        integer, decimal ("1", "+1", "-1", "007") or hexadecimal ("$1",
+        "0x1"); training uses the numbers as they are.
+
+    PATTERN
+        The drawing to recall, read by the same rules: its first eight lines
+        are rows 0 to 7, and every one of the 64 cells must be 1 or -1
+        (after conversion, so "+1" or "$FFFFFFFF" are accepted). Lines after
+        the eighth are ignored. A cell that is anything else, or missing, is
+        reported with its row and column counted from 1, for example
+            pattern.txt: row 3, column 5 is '2', not 1 or -1.
+
+EXIT STATUS
+    0   success.
+    1   a file could not be read or written, or a cell of PATTERN is not 1
+        or -1. The only line on standard error is the message the desktop
+        program would show, for example
+            Cannot open file ss.txt.
+            List index out of bounds (63)
+            '2x' is not a valid integer value.
+            Cannot create file out.txt.
+    2   wrong arguments; a one-line usage message goes to standard error.
+
+EXAMPLES
+    hopfield64-cli check
+    hopfield64-cli weights --samples letters.txt | head -n 1
+    hopfield64-cli normalize --samples edited.txt ss.txt
+    hopfield64-cli recall --reset pattern.txt
+    hopfield64-cli recall --presses 3 --json pattern.txt
+)";
+}
+
+std::string_view versionLine()
+{
+    return "hopfield64-cli " HOPFIELD_VERSION;
+}
+
+std::string_view usageHint()
+{
+    return "see 'hopfield64-cli --help'";
+}
+
+}  // namespace hopfield::cli

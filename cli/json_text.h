@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hopfield::cli {
+
+// A JSON string literal with its quotes. UTF-8 passes through; quotes,
+// backslashes and control characters are escaped.
+std::string jsonString(std::string_view text);
+
+}  // namespace hopfield::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "network/plane_store.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace hopfield::cli {
+
+// A cell of the drawing that is not 1 or -1; what() names it, rows and
+// columns counted from 1.
+class PatternError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The drawing for the state plane: the first eight lines of the file are its
+// rows 0 to 7, read by the sample file's rules. Throws SampleFileError when
+// the file cannot be read, PatternError at the first cell, row by row, that
+// is not 1 or -1.
+Plane loadPattern(const std::string& fileName);
+
+}  // namespace hopfield::cli
