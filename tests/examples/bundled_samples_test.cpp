@@ -1,0 +1,68 @@
+#include "network/recognition_run.h"
+#include "samples/sample_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace hopfield {
+namespace {
+
+const std::string kExampleFile = HOPFIELD_EXAMPLE_SAMPLE_FILE;
+
+std::string fileBytes(const std::string& fileName)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BundledSampleFile, IsExactlyWhatTheWriterMakesOfItsTexts)
+{
+    const std::string content = fileBytes(kExampleFile);
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(formatSampleFile(parseSampleFile(content).texts), content);
+}
+
+TEST(BundledSampleFile, HoldsOnlySetAndClearCells)
+{
+    const LoadedSamples loaded = loadSampleFile(kExampleFile);
+    for (int grid = 0; grid < kSamplePlanes; ++grid)
+        for (int column = 0; column < kSide; ++column)
+            for (int row = 0; row < kSide; ++row)
+                EXPECT_EQ(loaded.texts[grid][column][row], cellTextOf(loaded.planes[grid][column][row] == kSet))
+                    << "grid " << grid << ", column " << column << ", row " << row;
+}
+
+// Trained on all eight bundled samples, as the window is after start-up.
+class BundledSample : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        loaded_ = loadSampleFile(kExampleFile);
+        storeSamplePlanes(loaded_.planes, network_.planes());
+        network_.train();
+    }
+
+    LoadedSamples loaded_;
+    Network network_;
+};
+
+TEST_P(BundledSample, IsAFixedPointReportedOnTheSecondStep)
+{
+    const Plane& sample = loaded_.planes[GetParam()];
+    network_.reset();
+    network_.planes().setPlane(kStatePlane, sample);
+
+    EXPECT_EQ(network_.recognitionStep(), Branch::Advance);
+    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
+    EXPECT_EQ(network_.recognitionStep(), Branch::ExactMatch);
+    EXPECT_EQ(network_.resultLine(), "Точное совпадение, итерация - 2");
+    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOfTheEight, BundledSample, testing::Range(0, kSamplePlanes));
+
+}  // namespace
+}  // namespace hopfield
