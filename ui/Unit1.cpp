@@ -77,6 +77,8 @@ TForm1::TForm1(hopfield::Network& network, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Form1"));
     setFrameShape(QFrame::NoFrame);
+    // The window scrolls, but the focus belongs to its controls.
+    setFocusPolicy(Qt::NoFocus);
     setFont(designedFont(11));
     move(277, 213);
     resize(kClientWidth, kClientHeight);

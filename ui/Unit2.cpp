@@ -42,6 +42,8 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
     setFrameShape(QFrame::NoFrame);
+    // The window scrolls, but the focus belongs to its controls.
+    setFocusPolicy(Qt::NoFocus);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "network/recognition_run.h"
+#include "samples/sample_file.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/pattern_grid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Both windows as the entry routine makes them, in a current directory of
+// their own, with every error report captured instead of shown.
+class Program {
+public:
+    Program()
+        : previousDirectory_(QDir::currentPath())
+    {
+        QDir::setCurrent(directory_.path());
+        Form1.setWeightsWindow(&Form2);
+        Form1.setErrorReporter([this](const QString& text) { reports << text; });
+    }
+    ~Program() { QDir::setCurrent(previousDirectory_); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window, which loads the sample file and trains.
+    bool start()
+    {
+        Form1.show();
+        return QTest::qWaitForWindowExposed(&Form1);
+    }
+
+    PatternGrid* matrix(int plane) const
+    {
+        return Form1.findChild<PatternGrid*>(QStringLiteral("Matrix%1").arg(plane));
+    }
+
+    void click(PatternGrid* grid, int column, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, modifiers, grid->cellRect(column, row).center());
+    }
+
+    std::int32_t cell(int plane, int column, int row) const { return network.planes().cell(plane, column, row); }
+
+    static void writeFile(const QByteArray& content)
+    {
+        QFile file(QString::fromLatin1(hopfield::kSampleFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    static QByteArray readFile()
+    {
+        QFile file(QString::fromLatin1(hopfield::kSampleFileName));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir directory_;
+    QString previousDirectory_;
+
+public:
+    hopfield::Network network;
+    TForm1 Form1{network};
+    TForm2 Form2{network.weights()};
+    QStringList reports;
+};
+
+// Eight samples with every cell -1 except the given texts in grid 0, row 0.
+inline QByteArray sampleFileWithFirstRow(const std::array<const char*, hopfield::kSide>& firstRow)
+{
+    hopfield::SampleTexts texts = hopfield::clearedSampleTexts();
+    for (int column = 0; column < hopfield::kSide; ++column)
+        texts[0][column][0] = firstRow[column];
+    return QByteArray::fromStdString(hopfield::formatSampleFile(texts));
+}
