@@ -1,0 +1,68 @@
+#include "cli_runner.h"
+
+#include "../support/temporary_folder.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace hopfield::testing_support {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File temporaryFile() { return File(std::tmpfile(), &std::fclose); }
+
+std::string contentOf(std::FILE* file)
+{
+    std::rewind(file);
+    std::string content;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        content.append(buffer, got);
+    return content;
+}
+
+[[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                          int out, int err)
+{
+    std::vector<char*> argv;
+    std::string program = HOPFIELD_CLI;
+    argv.push_back(program.data());
+    std::vector<std::string> words = arguments;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (::chdir(folder.c_str()) != 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0)
+        ::_exit(126);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+}
+
+}  // namespace
+
+CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+              const std::string& stdoutPath)
+{
+    File out = temporaryFile();
+    File err = temporaryFile();
+    const int outFd = stdoutPath.empty() ? ::fileno(out.get()) : ::open(stdoutPath.c_str(), O_WRONLY);
+    const pid_t child = ::fork();
+    if (child == 0)
+        execCli(arguments, folder, outFd, ::fileno(err.get()));
+    if (!stdoutPath.empty())
+        ::close(outFd);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return {exitCode, contentOf(out.get()), contentOf(err.get())};
+}
+
+std::string fixturePath(const std::string& name) { return std::string(HOPFIELD_CLI_FIXTURES) + "/" + name; }
+
+std::string fixture(const std::string& name) { return readFile(fixturePath(name)); }
+
+}  // namespace hopfield::testing_support

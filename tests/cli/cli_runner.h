@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace hopfield::testing_support {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built hopfield64-cli in `folder` and captures what it prints.
+// With `stdoutPath` its standard output goes to that file instead.
+CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+              const std::string& stdoutPath = "");
+
+// A fixture file's content, byte for byte.
+std::string fixture(const std::string& name);
+std::string fixturePath(const std::string& name);
+
+}  // namespace hopfield::testing_support

@@ -1,0 +1,160 @@
+#include "cli_runner.h"
+#include "../support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hopfield::testing_support {
+namespace {
+
+std::string firstLines(const std::string& content, int count)
+{
+    std::size_t end = 0;
+    for (int line = 0; line < count; ++line)
+        end = content.find('\n', end) + 1;
+    return content.substr(0, end);
+}
+
+std::string withoutFirstLine(const std::string& content) { return content.substr(content.find('\n') + 1); }
+
+struct LoadFailure {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string samples;  // written as ss.txt unless empty
+    std::string report;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LoadFailure& value, std::ostream* out) { *out << value.name; }
+
+class LoadFailureTest : public ::testing::TestWithParam<LoadFailure> {};
+
+TEST_P(LoadFailureTest, ReportsOnOneLineAndExitsOne)
+{
+    const LoadFailure& failure = GetParam();
+    TemporaryFolder folder;
+    if (!failure.samples.empty())
+        writeFile(folder.file("ss.txt"), failure.samples);
+    writeFile(folder.file("bad_cell.txt"), "1,1,1,1,1,1,1,1\n-1,1,1,1,0,1,1,1\n");
+
+    const CliRun run = runCli(failure.arguments, folder.path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, failure.report + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LoadFailureTest,
+    ::testing::Values(
+        LoadFailure{"MissingDefaultFile", {"check"}, "", "Cannot open file ss.txt."},
+        LoadFailure{"MissingNamedFile", {"weights", "--samples", "none.txt"}, "", "Cannot open file none.txt."},
+        LoadFailure{"FolderForFile", {"check", "--samples", "/tmp"}, "", "Cannot open file /tmp."},
+        LoadFailure{"ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "List index out of bounds (63)"},
+        LoadFailure{"OneEmptyLine", {"weights"}, "\n", "List index out of bounds (1)"},
+        LoadFailure{"TextThatIsNoNumber", {"check"}, "2x" + fixture("digits.txt").substr(2),
+                    "'2x' is not a valid integer value."},
+        LoadFailure{"RecallBeforeThePattern", {"recall", "missing_pattern.txt"}, "", "Cannot open file ss.txt."},
+        LoadFailure{"MissingPattern", {"recall", "missing_pattern.txt"}, fixture("digits.txt"),
+                    "Cannot open file missing_pattern.txt."},
+        LoadFailure{"PatternCellNotSetOrClear", {"recall", "bad_cell.txt"}, fixture("digits.txt"),
+                    "bad_cell.txt: row 2, column 5 is '0', not 1 or -1."},
+        LoadFailure{"PatternRowMissing", {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
+                    firstLines(fixture("fixed_point.txt"), 7), "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+
+    const CliRun run = runCli({"check"}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "sample 0  sample 1  sample 2  sample 3  sample 4  sample 5  sample 6  sample 7\n"
+              "..####..  ...##...  ..####..  .#####..  ....##..  .######.  ..####..  .######.\n"
+              ".#....#.  ..###...  .#....#.  ......#.  ...#.#..  .#......  .#......  ......#.\n"
+              ".#...##.  .#.##...  ......#.  ......#.  ..#..#..  .#......  .#......  .....#..\n"
+              ".#..#.#.  ...##...  .....#..  ..####..  .#...#..  .#####..  .#####..  ....#...\n"
+              ".#.#..#.  ...##...  ....#...  ......#.  .######.  ......#.  .#....#.  ...#....\n"
+              ".##...#.  ...##...  ...#....  ......#.  .....#..  ......#.  .#....#.  ...#....\n"
+              ".#....#.  ...##...  ..#.....  ......#.  .....#..  .#....#.  .#....#.  ...#....\n"
+              "..####..  .######.  .######.  .#####..  .....#..  ..####..  ..####..  ...#....\n");
+}
+
+TEST(CliCheck, MarksValuesThatAreNeitherSetNorClear)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), "0,5" + fixture("digits.txt").substr(5));
+
+    const CliRun run = runCli({"check"}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(run.out.find('\n') + 1, 8), "??####..");
+}
+
+TEST(CliWeights, PrintsRowJOfTheWeightsGridOnLineJPlusOne)
+{
+    TemporaryFolder folder;
+    const CliRun run = runCli({"weights", "--samples", fixturePath("digits.txt")}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    // Worked out by hand from the samples: w(i, 0) for i = 0 to 63.
+    EXPECT_EQ(firstLines(run.out, 1),
+              "0,2,-4,-6,-8,-6,4,8,8,0,6,4,6,6,0,8,8,0,6,6,6,2,2,8,8,0,2,0,-4,-2,6,8,"
+              "8,2,6,0,2,6,-2,8,8,4,6,2,6,6,0,8,8,2,6,4,6,6,0,8,8,2,-4,-6,-4,-6,4,8\n");
+    EXPECT_EQ(firstLines(withoutFirstLine(run.out), 1).substr(0, 6), "2,0,2,");
+    EXPECT_EQ(firstLines(run.out, 64), run.out);
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST(CliNormalize, WritesTheFileAsTheWriterMakesIt)
+{
+    TemporaryFolder folder;
+    const std::string digits = fixture("digits.txt");
+    std::string lineFeedsOnly = withoutFirstLine(digits);
+    std::erase(lineFeedsOnly, '\r');
+    writeFile(folder.file("ss.txt"),
+              "  +1 , 01,$1\tx1,0x1,\"-1\",1,1,dropped\n" + lineFeedsOnly + "a line past the 64th\n");
+
+    const CliRun run = runCli({"normalize", "out.txt"}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(readFile(folder.file("out.txt")), "+1,01,$1,x1,0x1,-1,1,1\r\n" + withoutFirstLine(digits));
+}
+
+TEST(CliNormalize, LeavesOutUntouchedOnFailure)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    const std::string old = "old content\n";
+    writeFile(folder.file("read_only.txt"), old);
+    ::chmod(folder.file("read_only.txt").c_str(), 0444);
+    writeFile(folder.file("kept.txt"), old);
+
+    const CliRun readOnly = runCli({"normalize", "read_only.txt"}, folder.path());
+    const CliRun noFolder = runCli({"normalize", "no/such/folder.txt"}, folder.path());
+    const CliRun loadFails = runCli({"normalize", "--samples", "none.txt", "kept.txt"}, folder.path());
+
+    EXPECT_EQ(readOnly.exitCode, 1);
+    EXPECT_EQ(readOnly.err, "Cannot create file read_only.txt.\n");
+    EXPECT_EQ(readFile(folder.file("read_only.txt")), old);
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.err, "Cannot create file no/such/folder.txt.\n");
+    EXPECT_EQ(loadFails.exitCode, 1);
+    EXPECT_EQ(loadFails.err, "Cannot open file none.txt.\n");
+    EXPECT_EQ(readFile(folder.file("kept.txt")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+}  // namespace
+}  // namespace hopfield::testing_support

@@ -1,0 +1,95 @@
+#include "cli_runner.h"
+#include "../support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hopfield::testing_support {
+namespace {
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const UsageCase& value, std::ostream* out) { *out << value.name; }
+
+class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, PrintsOneLineAndExitsTwo)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    writeFile(folder.file("pattern.txt"), fixture("fixed_point.txt"));
+
+    const CliRun run = runCli(GetParam().arguments, folder.path());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("hopfield64-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageErrorTest,
+    ::testing::Values(UsageCase{"NoCommand", {}}, UsageCase{"UnknownCommand", {"train"}},
+                      UsageCase{"UnknownOption", {"check", "--verbose"}},
+                      UsageCase{"RecallOptionElsewhere", {"weights", "--json"}},
+                      UsageCase{"SamplesWithoutValue", {"check", "--samples"}},
+                      UsageCase{"SamplesTwice", {"check", "--samples", "ss.txt", "--samples", "ss.txt"}},
+                      UsageCase{"ExtraOperand", {"check", "pattern.txt"}}, UsageCase{"NoOut", {"normalize"}},
+                      UsageCase{"NoPattern", {"recall", "--reset"}},
+                      UsageCase{"TwoPatterns", {"recall", "pattern.txt", "pattern.txt"}},
+                      UsageCase{"ZeroPresses", {"recall", "--presses", "0", "pattern.txt"}},
+                      UsageCase{"NegativePresses", {"recall", "--presses", "-1", "pattern.txt"}},
+                      UsageCase{"PressesNotANumber", {"recall", "--presses", "3x", "pattern.txt"}},
+                      UsageCase{"PressesTooLarge", {"recall", "--presses", "99999999999", "pattern.txt"}},
+                      UsageCase{"ResetTwice", {"recall", "--reset", "--reset", "pattern.txt"}},
+                      UsageCase{"HelpWithMore", {"--help", "check"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliUsage, DoubleDashEndsTheOptions)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    writeFile(folder.file("--json"), fixture("fixed_point.txt"));
+
+    const CliRun run = runCli({"recall", "--", "--json", "--presses", "1"}, folder.path());
+    const CliRun after = runCli({"recall", "--", "--json"}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.out.rfind("press 1: advance\n", 0), 0u) << after.out;
+}
+
+TEST(CliUsage, HelpAndVersionGoToStandardOutput)
+{
+    TemporaryFolder folder;
+    const CliRun help = runCli({"--help"}, folder.path());
+    const CliRun version = runCli({"--version"}, folder.path());
+
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("NAME\n", 0), 0u);
+    EXPECT_NE(help.out.find("EXIT STATUS"), std::string::npos);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "hopfield64-cli " HOPFIELD_VERSION "\n");
+    EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST(CliUsage, OutputThatCannotBeWrittenIsAFailure)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+
+    const CliRun run = runCli({"weights"}, folder.path(), "/dev/full");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Stream write error.\n");
+}
+
+}  // namespace
+}  // namespace hopfield::testing_support
