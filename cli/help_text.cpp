@@ -5,13 +5,14 @@ namespace hopfield::cli {
 std::string_view helpText()
 {
     return R"(NAME
-    hopfield64-cli - inspect, train and recall the 8 x 8 Hopfield network from the shell
+    hopfield64-cli - the 8 x 8 Hopfield network of hopfield64, from the shell
 
 SYNOPSIS
     hopfield64-cli check     [--samples FILE]
     hopfield64-cli weights   [--samples FILE]
     hopfield64-cli normalize [--samples FILE] OUT
-    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json] PATTERN
+    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json]
+                             PATTERN
     hopfield64-cli --help | --version
 
 DESCRIPTION
@@ -62,10 +63,16 @@ COMMANDS
             press 2: exact
             step line: Шаг - 2
             result line: Точное совпадение, итерация - 2
-            energy: -16128
+            energy: -6468
             result grid:
-            ########
-            ... (eight rows in all)
+            ..####..
+            .#....#.
+            .#......
+            .#####..
+            ......#.
+            ......#.
+            .#....#.
+            ..####..
 
 OPTIONS
     --samples FILE
@@ -108,8 +115,8 @@ FILES
 EXIT STATUS
     0   success.
     1   a file could not be read or written, or a cell of PATTERN is not 1
-        or -1. The only line on standard error is the message the desktop
-        program would show, for example
+        or -1. The only line on standard error says why; for the sample
+        file it is the message the desktop program would show, for example
             Cannot open file ss.txt.
             List index out of bounds (63)
             '2x' is not a valid integer value.
