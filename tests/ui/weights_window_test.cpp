@@ -1,0 +1,124 @@
+#include "program_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QString shownText(const QTableView* grid, int column, int row)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+void clickButton(Program& program, const char* name)
+{
+    QTest::mouseClick(program.Form1.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+}
+
+}  // namespace
+
+class WeightsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isCreatedHiddenAndEmptyBeforeAnyTraining()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QVERIFY(!program.Form2.isVisible());
+        clickButton(program, "Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        const QTableView* grid = program.Form2.StringGrid1;
+        QCOMPARE(grid->model()->columnCount(), 64);
+        QCOMPARE(grid->model()->rowCount(), 64);
+        for (int column = 0; column < 64; ++column)
+            for (int row = 0; row < 64; ++row)
+                QCOMPARE(shownText(grid, column, row), QString());
+    }
+
+    void showsTheDesignedGrid()
+    {
+        Program program;
+        QVERIFY(program.start());
+        clickButton(program, "Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QCOMPARE(program.Form2.windowTitle(), QStringLiteral("Веса обученной сети"));
+        QTableView* grid = program.Form2.StringGrid1;
+        QCOMPARE(grid->objectName(), QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->geometry(), QRect(0, 0, 1155, 899));
+        QVERIFY(grid->horizontalHeader()->isHidden() && grid->verticalHeader()->isHidden());
+        // 17 x 13 cells, each with its closing 1-pixel line.
+        QCOMPARE(grid->columnWidth(5), 18);
+        QCOMPARE(grid->rowHeight(5), 14);
+        QCOMPARE(grid->viewport()->size(), QSize(1151, 895));
+        QVERIFY(grid->visualRect(grid->model()->index(63, 63)).right() <= 1151);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+        const QFontMetrics metrics(grid->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8")) < 17);
+        QVERIFY(metrics.height() <= 13);
+        QVERIFY(program.Form2.frameGeometry().contains(program.Form2.screen()->availableGeometry()));
+    }
+
+    void showsTheTrainedWeightsSymmetricWithAZeroDiagonal()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+        QVERIFY(program.start());
+        const QTableView* grid = program.Form2.StringGrid1;
+        for (int i = 0; i < 64; ++i) {
+            QCOMPARE(shownText(grid, i, i), QStringLiteral("0"));
+            for (int j = 0; j < 64; ++j)
+                QCOMPARE(shownText(grid, i, j), shownText(grid, j, i));
+        }
+        QCOMPARE(shownText(grid, 0, 1), QStringLiteral("8"));
+        QCOMPARE(shownText(grid, 0, 3), QStringLiteral("6"));
+    }
+
+    void anOpenWindowShowsANewTrainingAtOnce()
+    {
+        Program program;
+        QVERIFY(program.start());
+        clickButton(program, "Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QSignalSpy changes(program.Form2.StringGrid1->model(), &QAbstractItemModel::dataChanged);
+        clickButton(program, "Button3");
+        QCOMPARE(changes.size(), 1);
+        for (int i = 0; i < 64; ++i)
+            for (int j = 0; j < 64; ++j)
+                QCOMPARE(shownText(program.Form2.StringGrid1, i, j), i == j ? QStringLiteral("0") : QStringLiteral("8"));
+
+        program.click(program.matrix(0), 0, 0);
+        clickButton(program, "Button3");
+        QCOMPARE(shownText(program.Form2.StringGrid1, 0, 1), QStringLiteral("6"));
+        QVERIFY(program.Form2.isVisible());
+    }
+
+    void showingAgainKeepsOneWindowAndItsTexts()
+    {
+        Program program;
+        QVERIFY(program.start());
+        clickButton(program, "Button3");
+        clickButton(program, "Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        clickButton(program, "Button4");
+        QVERIFY(program.Form2.isVisible());
+
+        program.Form2.close();
+        QVERIFY(!program.Form2.isVisible());
+        QVERIFY(program.Form1.isVisible());
+        clickButton(program, "Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QCOMPARE(shownText(program.Form2.StringGrid1, 10, 20), QStringLiteral("8"));
+        QCOMPARE(shownText(program.Form2.StringGrid1, 20, 20), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(WeightsWindowTest)
+#include "weights_window_test.moc"
