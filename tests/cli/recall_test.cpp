@@ -78,6 +78,9 @@ std::string lastPress(const char* branch, int counter, const std::string& result
            + "\", \"result_line\": \"" + resultLine + "\"";
 }
 
+// digits.txt holds the digits 0 to 7; fixed_point.txt is the state that
+// sample 5 settles into; cycle.txt and ten_presses.txt are drawings found by
+// trial against those samples.
 INSTANTIATE_TEST_SUITE_P(
     Cli, RecallRunTest,
     ::testing::Values(
