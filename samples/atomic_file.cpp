@@ -53,10 +53,19 @@ bool writeAll(int fd, std::string_view content)
     return true;
 }
 
+// A hidden name beside the target, with the six places that mkstemp fills in.
+std::string temporaryNamePattern(const fs::path& target)
+{
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    return (target.parent_path() / name).string();
+}
+
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target)
-        : path_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string())
+        : path_(temporaryNamePattern(target))
         , fd_(::mkstemp(path_.data()))
     {
     }

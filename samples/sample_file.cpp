@@ -2,16 +2,11 @@
 
 #include "samples/atomic_file.h"
 #include "samples/cell_value.h"
+#include "samples/file_lines.h"
 #include "samples/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 #include <vector>
 
 namespace hopfield {
@@ -44,35 +39,6 @@ LoadedSamples samplesFromLines(const std::vector<std::string>& lines)
     return loaded;
 }
 
-class ReadableFile {
-public:
-    explicit ReadableFile(const std::string& fileName)
-        : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC))
-    {
-        struct stat status;
-        if (fd_ < 0 || ::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))
-            throw cannotOpenFile(fileName);
-    }
-    ~ReadableFile() { ::close(fd_); }
-    ReadableFile(const ReadableFile&) = delete;
-    ReadableFile& operator=(const ReadableFile&) = delete;
-
-    // Up to size bytes; 0 at the end of the file.
-    std::size_t read(char* buffer, std::size_t size)
-    {
-        for (;;) {
-            const ssize_t got = ::read(fd_, buffer, size);
-            if (got >= 0)
-                return static_cast<std::size_t>(got);
-            if (errno != EINTR)
-                throw streamReadError();
-        }
-    }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 LoadedSamples parseSampleFile(std::string_view content)
@@ -84,15 +50,7 @@ LoadedSamples parseSampleFile(std::string_view content)
 
 LoadedSamples loadSampleFile(const std::string& fileName)
 {
-    ReadableFile file(fileName);
-    LineSplitter splitter(kSampleFileLines);
-    std::array<char, 64 * 1024> buffer;
-    for (;;) {
-        const std::size_t got = file.read(buffer.data(), buffer.size());
-        if (got == 0 || !splitter.feed(std::string_view(buffer.data(), got)))
-            break;
-    }
-    return samplesFromLines(splitter.finish());
+    return samplesFromLines(readFirstLines(fileName, kSampleFileLines));
 }
 
 std::string formatSampleFile(const SampleTexts& texts)

@@ -17,7 +17,10 @@ SampleFileError listIndexOutOfBounds(int index)
 SampleFileError notAValidInteger(std::string_view cellText)
 {
     // Cell texts are the file's own bytes, single-byte Cyrillic text.
-    return SampleFileError("'" + windows1251ToUtf8(cellText) + "' is not a valid integer value");
+    std::string message = "'";
+    message += windows1251ToUtf8(cellText);
+    message += "' is not a valid integer value";
+    return SampleFileError(message);
 }
 
 SampleFileError cannotCreateFile(std::string_view fileName)
