@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, clicks cells and buttons with
+# xdotool and checks the screen's pixels. Exits 77 (skipped) without Xvfb.
+# Usage: end_to_end.sh PROGRAM CLOSE-WINDOW-TOOL
+set -euo pipefail
+
+program=$1
+close_window=$2
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/program.log" ] && tail -n 60 "$work/program.log" >&2
+    exit 1
+}
+
+# A free display number, told by the server itself once it listens.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+find_window() {  # NAME: the id of the visible window of that name, waiting up to 10 s
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+screenshot() { import -window root "$work/screen.png"; }
+pixel() {  # X Y: the colour there as RRGGBB
+    convert "$work/screen.png" -format '%[hex:p{'"$1,$2"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'
+}
+expect_pixel() {  # X Y COLOUR WHAT
+    local shown
+    shown=$(pixel "$1" "$2")
+    [ "$shown" = "$3" ] || fail "$4: $shown at $1,$2, expected $3"
+}
+# The window's client area starts at its top-left corner: Xvfb has no window manager.
+cell_x() { echo $((form_x + $1 + 2 + $2 * 11 + 5)); }  # GRID-LEFT COLUMN
+cell_y() { echo $((form_y + $1 + 2 + $2 * 11 + 5)); }  # GRID-TOP ROW
+# --sync would wait for ever when the pointer is already there.
+click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
+wait_for() {  # X Y COLOUR WHAT: waits up to 5 s for a pixel to take a colour
+    for _ in $(seq 50); do
+        screenshot
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        sleep 0.1
+    done
+    expect_pixel "$@"
+}
+
+cd "$work"
+"$program" 2>"$work/program.log" &
+program_pid=$!
+
+# Without a sample file the report comes first, before the main window is on the screen.
+report=$(find_window hopfield64) || fail "no error report at start-up"
+if xdotool search --onlyvisible --name '^Form1$' >/dev/null; then fail "the main window came before the report"; fi
+xdotool windowfocus --sync "$report" key Return
+
+form=$(find_window Form1) || fail "the main window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$form")"
+form_x=$X form_y=$Y
+[ "$WIDTH" = 848 ] && [ "$HEIGHT" = 376 ] || fail "client area ${WIDTH}x$HEIGHT"
+
+white=ffffff maroon=800000
+# Matrix1 at 91,30: a click sets a cell, a Shift click clears it again.
+click_at "$(cell_x 91 5)" "$(cell_y 30 5)"
+wait_for "$(cell_x 91 5)" "$(cell_y 30 5)" $maroon "clicked sample cell"
+# A click elsewhere in between, so that the Shift click is no double-click.
+click_at "$(cell_x 91 2)" "$(cell_y 30 3)"
+xdotool keydown shift
+click_at "$(cell_x 91 5)" "$(cell_y 30 5)"
+xdotool keyup shift
+wait_for "$(cell_x 91 5)" "$(cell_y 30 5)" $white "Shift-clicked sample cell"
+expect_pixel "$(cell_x 91 2)" "$(cell_y 30 3)" $maroon "first sample cell"
+expect_pixel "$(cell_x 91 4)" "$(cell_y 30 3)" $white "untouched sample cell"
+
+# Untrained, a recognition step sets every cell of the result grid at 278,162.
+click_at $((form_x + 81 + 50)) $((form_y + 264 + 12))
+wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $maroon "result grid after a step"
+expect_pixel "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after a step"
+# The reset paints it white again.
+click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
+wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $white "result grid after the reset"
+
+# Save, then the weights window; closing the main window ends the program with 0.
+click_at $((form_x + 736 + 50)) $((form_y + 32 + 12))
+for _ in $(seq 50); do [ -s ss.txt ] && break; sleep 0.1; done
+[ "$(sed -n 12p ss.txt)" = $'-1,-1,1,-1,-1,-1,-1,-1\r' ] || fail "saved line 12: $(sed -n 12p ss.txt | od -c | head -n 2)"
+click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
+find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"
+"$close_window" "$form"
+status=0
+timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" = 0 ] || fail "exit code $status after closing the main window"
+echo "end-to-end run passed"
