@@ -6,7 +6,6 @@
 #include "samples/sample_file_error.h"
 #include "samples/windows1251.h"
 
-#include <vector>
 
 namespace hopfield::cli {
 namespace {
@@ -27,7 +26,7 @@ PatternError notACellValue(const std::string& fileName, int column, int row, con
 
 Plane loadPattern(const std::string& fileName)
 {
-    const std::vector<std::string> lines = readFirstLines(fileName, kSide);
+    const Lines lines = readFirstLines(fileName, kSide);
     Plane pattern;
     for (int row = 0; row < kSide; ++row) {
         // A missing line is a row of empty cells.

@@ -58,7 +58,7 @@ void checkRoundTrip(const LoadedSamples& loaded)
         fail("the written file loads other values");
 }
 
-std::vector<std::string> lines(std::string_view content, std::size_t pieceSize)
+Lines lines(std::string_view content, std::size_t pieceSize)
 {
     LineSplitter splitter(kSampleFileLines);
     for (std::size_t pos = 0; pos < content.size(); pos += pieceSize)

@@ -1,8 +1,20 @@
 #include "network/recognition_run.h"
 
-namespace hopfield {
+#include "network/vector_clones.h"
 
-void Network::updateOutput()
+namespace hopfield {
+namespace {
+
+// A fixed text followed by a number in plain decimal.
+std::string numbered(std::string text, std::int32_t number)
+{
+    text += std::to_string(number);
+    return text;
+}
+
+}  // namespace
+
+HOPFIELD_VECTOR_CLONES void Network::updateOutput()
 {
     std::array<std::uint32_t, kNeurons> state;
     for (int n = 0; n < kNeurons; ++n)
@@ -24,16 +36,16 @@ Branch Network::recognitionStep()
 {
     if (resultLine_.empty()) {
         ++stepCounter_;
-        stepLine_ = "Шаг - " + std::to_string(stepCounter_);
+        stepLine_ = numbered("Шаг - ", stepCounter_);
     }
     updateOutput();
 
     if (planes_.countEqualCells(kOutputPlane, kLastOutputPlane) == kNeurons) {
-        resultLine_ = "Точное совпадение, итерация - " + std::to_string(stepCounter_);
+        resultLine_ = numbered("Точное совпадение, итерация - ", stepCounter_);
         return Branch::ExactMatch;
     }
     if (planes_.countEqualCells(kOutputPlane, kEarlierOutputPlane) == kNeurons) {
-        resultLine_ = "Зацикливание, итерация - " + std::to_string(stepCounter_);
+        resultLine_ = numbered("Зацикливание, итерация - ", stepCounter_);
         return Branch::Cycle;
     }
     planes_.copy(kOutputPlane, kStatePlane);
@@ -50,7 +62,7 @@ void Network::reset()
         planes_.fill(plane, kClear);
     resultLine_.clear();
     stepCounter_ = 0;
-    stepLine_ = " ";
+    stepLine_.assign(1, ' ');  // a single blank, not "Шаг - 0"
 }
 
 }  // namespace hopfield

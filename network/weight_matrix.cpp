@@ -1,5 +1,7 @@
 #include "network/weight_matrix.h"
 
+#include "network/vector_clones.h"
+
 namespace hopfield {
 
 std::string WeightMatrix::text(int i, int j) const
@@ -7,7 +9,7 @@ std::string WeightMatrix::text(int i, int j) const
     return trained_ ? std::to_string(at(i, j)) : std::string();
 }
 
-void WeightMatrix::train(const PlaneStore& planes)
+HOPFIELD_VECTOR_CLONES void WeightMatrix::train(const PlaneStore& planes)
 {
     // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
     std::array<std::array<std::uint32_t, kNeurons>, kSamplePlanes> samples;

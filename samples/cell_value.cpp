@@ -3,61 +3,81 @@
 namespace hopfield {
 namespace {
 
-int digitValue(char c, int base)
+int hexDigit(char c)
 {
-    int value = 99;
     if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    return value < base ? value : -1;
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-// The digits as a magnitude, or nothing when there are none, one is not a
-// digit, or the magnitude passes the limit.
-std::optional<std::uint64_t> magnitude(std::string_view digits, int base, std::uint64_t limit)
+// At least one digit and nothing else, within the limit.
+std::optional<std::uint64_t> decimalMagnitude(std::string_view digits, std::uint64_t limit)
 {
     if (digits.empty())
         return std::nullopt;
     std::uint64_t value = 0;
     for (char c : digits) {
-        const int digit = digitValue(c, base);
-        if (digit < 0)
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (digit > 9)
             return std::nullopt;
-        value = value * base + digit;
+        value = value * 10 + digit;
         if (value > limit)
             return std::nullopt;
     }
     return value;
 }
 
-std::string_view withoutPrefix(std::string_view text, std::string_view prefix)
+// At least one hexadecimal digit and nothing else, within 32 bits.
+std::optional<std::uint32_t> hexBits(std::string_view digits)
 {
-    return text.substr(prefix.size());
+    if (digits.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+        if (value > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+// The length of a hexadecimal prefix at the start of text, 0 when there is none.
+std::size_t hexPrefixLength(std::string_view text)
+{
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X'))
+        return 1;
+    if (text.starts_with("0x") || text.starts_with("0X"))
+        return 2;
+    return 0;
 }
 
 }  // namespace
 
 std::optional<std::int32_t> cellValue(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    std::size_t spaces = 0;
+    while (spaces < text.size() && text[spaces] == ' ')
+        ++spaces;
+    text.remove_prefix(spaces);
 
-    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (text.starts_with(prefix)) {
-            const auto bits = magnitude(withoutPrefix(text, prefix), 16, 0xFFFFFFFFu);
-            if (!bits)
-                return std::nullopt;
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(*bits));
-        }
+    if (const std::size_t prefix = hexPrefixLength(text)) {
+        const auto bits = hexBits(text.substr(prefix));
+        if (!bits)
+            return std::nullopt;
+        return static_cast<std::int32_t>(*bits);  // two's complement
     }
 
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
-    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-    const auto value = magnitude(text, 10, limit);
+    const auto value = decimalMagnitude(text, negative ? 2147483648u : 2147483647u);
     if (!value)
         return std::nullopt;
     return static_cast<std::int32_t>(negative ? 0 - *value : *value);

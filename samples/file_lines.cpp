@@ -1,6 +1,5 @@
 #include "samples/file_lines.h"
 
-#include "samples/line_splitter.h"
 #include "samples/sample_file_error.h"
 
 #include <cerrno>
@@ -48,7 +47,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> readFirstLines(const std::string& fileName, std::size_t wantedLines)
+Lines readFirstLines(const std::string& fileName, std::size_t wantedLines)
 {
     ReadableFile file(fileName);
     LineSplitter splitter(wantedLines);

@@ -1,47 +1,59 @@
 #include "samples/line_splitter.h"
 
+#include <algorithm>
+
 namespace hopfield {
+namespace {
+
+bool endsLineOrContent(char c)
+{
+    return c == '\r' || c == '\n' || c == '\0';
+}
+
+}  // namespace
+
+LineSplitter::LineSplitter(std::size_t wantedLines) : wanted_(wantedLines)
+{
+    lines_.ends_.reserve(std::min<std::size_t>(wantedLines, 1024));
+}
 
 void LineSplitter::endLine()
 {
-    lines_.push_back(std::move(current_));
-    current_.clear();
-    currentStarted_ = false;
+    lines_.ends_.push_back(lines_.text_.size());
+    lineStarted_ = false;
 }
 
 bool LineSplitter::feed(std::string_view piece)
 {
-    std::size_t pos = 0;
-    while (pos < piece.size() && !done()) {
-        if (afterCarriageReturn_ && piece[pos] == '\n') {
+    auto pos = piece.begin();
+    while (pos != piece.end() && !done()) {
+        if (afterCarriageReturn_ && *pos == '\n') {
             ++pos;
             afterCarriageReturn_ = false;
             continue;
         }
         afterCarriageReturn_ = false;
-        const std::size_t stop = piece.find_first_of(std::string_view("\r\n\0", 3), pos);
-        const std::size_t end = stop == std::string_view::npos ? piece.size() : stop;
-        if (end > pos) {
-            current_.append(piece.substr(pos, end - pos));
-            currentStarted_ = true;
+        const auto stop = std::find_if(pos, piece.end(), endsLineOrContent);
+        if (stop != pos) {
+            lines_.text_.append(pos, stop);
+            lineStarted_ = true;
         }
-        pos = end;
-        if (pos == piece.size())
+        if (stop == piece.end())
             break;
-        const char mark = piece[pos++];
-        if (mark == '\0') {
+        pos = stop + 1;
+        if (*stop == '\0') {
             ended_ = true;
             break;
         }
         endLine();
-        afterCarriageReturn_ = mark == '\r';
+        afterCarriageReturn_ = *stop == '\r';
     }
     return !done();
 }
 
-std::vector<std::string> LineSplitter::finish()
+Lines LineSplitter::finish()
 {
-    if (currentStarted_ && lines_.size() < wanted_)
+    if (lineStarted_ && lines_.size() < wanted_)
         endLine();
     return std::move(lines_);
 }

@@ -18,20 +18,22 @@ public:
 
     bool atEnd() const { return pos_ >= line_.size(); }
 
-    // The next item, with the separators after it consumed. Sets emptyItemFollows
-    // when a comma ends the line.
-    std::string next()
+    // Reads the next item into item and consumes the separators after it.
+    void next(std::string& item)
     {
-        std::string item = line_[pos_] == kQuote ? quotedItem() : bareItem();
+        if (line_[pos_] == kQuote)
+            quotedItem(item);
+        else
+            item.assign(bareItem());
         skipWhiteSpace();
         if (!atEnd() && line_[pos_] == kDelimiter) {
             emptyItemFollows_ = pos_ + 1 == line_.size();
             ++pos_;
             skipWhiteSpace();
         }
-        return item;
     }
 
+    // Whether the comma just consumed ended the line, which adds an empty item.
     bool takeTrailingEmptyItem()
     {
         const bool follows = emptyItemFollows_;
@@ -46,18 +48,17 @@ private:
             ++pos_;
     }
 
-    std::string bareItem()
+    std::string_view bareItem()
     {
         const std::size_t start = pos_;
         while (!atEnd() && !isWhiteSpace(line_[pos_]) && line_[pos_] != kDelimiter)
             ++pos_;
-        return std::string(line_.substr(start, pos_ - start));
+        return line_.substr(start, pos_ - start);
     }
 
     // Runs to the quote that is not doubled; without one, to the end of the line.
-    std::string quotedItem()
+    void quotedItem(std::string& item)
     {
-        std::string item;
         ++pos_;
         while (!atEnd()) {
             const std::size_t quote = line_.find(kQuote, pos_);
@@ -73,7 +74,6 @@ private:
             item += kQuote;
             ++pos_;
         }
-        return item;
     }
 
     std::string_view line_;
@@ -110,16 +110,15 @@ RowTexts readRowLine(std::string_view line)
 {
     RowTexts texts;
     std::size_t column = 0;
-    auto store = [&](std::string item) {
-        if (column < texts.size())
-            texts[column++] = item.empty() ? std::string(" ") : std::move(item);
-    };
-
     ItemCutter cutter(line);
     while (!cutter.atEnd() && column < texts.size()) {
-        store(cutter.next());
-        if (cutter.takeTrailingEmptyItem())
-            store({});
+        std::string& text = texts[column++];
+        cutter.next(text);
+        // An empty item takes its cell as a single space.
+        if (text.empty())
+            text.assign(1, ' ');
+        if (cutter.takeTrailingEmptyItem() && column < texts.size())
+            texts[column++].assign(1, ' ');
     }
     return texts;
 }

@@ -7,12 +7,11 @@
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 
-#include <vector>
 
 namespace hopfield {
 namespace {
 
-LoadedSamples samplesFromLines(const std::vector<std::string>& lines)
+LoadedSamples samplesFromLines(const Lines& lines)
 {
     if (lines.size() < static_cast<std::size_t>(kSampleFileLines))
         throw listIndexOutOfBounds(static_cast<int>(lines.size()));
