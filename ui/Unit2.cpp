@@ -3,23 +3,21 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
-#include <QStyle>
 #include <QTableView>
 
 namespace {
 
 // The largest face size in which a weight such as "-8" still fits a cell
-// beside the view's text margins.
-QFont weightsFont(const QTableView& view)
+// beside the delegate's indent.
+QFont weightsFont()
 {
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     for (int size = TForm2::kCellHeight; size > 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(QStringLiteral("-8")) <= TForm2::kCellWidth - 2 * margin
+        if (metrics.horizontalAdvance(QStringLiteral("-8")) <= TForm2::kCellWidth - WeightDelegate::kTextIndent
             && metrics.height() <= TForm2::kCellHeight)
             break;
     }
@@ -64,7 +62,8 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     setSectionSize(StringGrid1->horizontalHeader(), kCellWidth + 1);
     setSectionSize(StringGrid1->verticalHeader(), kCellHeight + 1);
     StringGrid1->setModel(&model_);
-    StringGrid1->setFont(weightsFont(*StringGrid1));
+    StringGrid1->setItemDelegate(&delegate_);
+    StringGrid1->setFont(weightsFont());
     setWidget(client);
     setWidgetResizable(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/weight_matrix.h"
+#include "ui/weight_delegate.h"
 #include "ui/weights_model.h"
 
 #include <QScrollArea>
@@ -29,4 +30,5 @@ public:
 
 private:
     WeightsModel model_;
+    WeightDelegate delegate_;
 };
