@@ -1,0 +1,43 @@
+// A training with the weights window open, up to the repainted grid: run it on
+// the display to measure, e.g. under Xvfb or with QT_QPA_PLATFORM=offscreen.
+
+#include "network/recognition_run.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace hopfield;
+
+void BM_TrainAndRepaintWeights(benchmark::State& state)
+{
+    Network network;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        for (int n = 0; n < kNeurons; ++n)
+            network.planes().setCell(k, columnOfNeuron(n), rowOfNeuron(n), (n * 7 + k) % 3 ? kSet : kClear);
+    TForm2 weightsWindow(network.weights());
+    weightsWindow.showWeights();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        network.train();
+        weightsWindow.weightsChanged();
+        weightsWindow.StringGrid1->viewport()->repaint();
+        QApplication::sync();
+    }
+}
+BENCHMARK(BM_TrainAndRepaintWeights)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
