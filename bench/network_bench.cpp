@@ -55,17 +55,31 @@ void BM_RecognitionStepAfterReport(benchmark::State& state)
 }
 BENCHMARK(BM_RecognitionStepAfterReport);
 
+// A trained network and a drawing to put into it after each reset.
+struct DrawnRun {
+    DrawnRun()
+    {
+        std::mt19937 random(9);
+        drawing = randomPlane(random);
+    }
+    void resetAndDraw()
+    {
+        network.reset();
+        network.planes().setPlane(kStatePlane, drawing);
+    }
+
+    Network network = trainedNetwork();
+    Plane drawing;
+};
+
 // Reset, draw and the first press, which advances: the counted step with both
 // tests, the plane moves and the step line. Includes the reset and the drawing.
 void BM_ResetDrawAndFirstStep(benchmark::State& state)
 {
-    Network network = trainedNetwork();
-    std::mt19937 random(9);
-    const Plane drawing = randomPlane(random);
+    DrawnRun run;
     for (auto _ : state) {
-        network.reset();
-        network.planes().setPlane(kStatePlane, drawing);
-        benchmark::DoNotOptimize(network.recognitionStep());
+        run.resetAndDraw();
+        benchmark::DoNotOptimize(run.network.recognitionStep());
         benchmark::ClobberMemory();
     }
 }
@@ -74,12 +88,9 @@ BENCHMARK(BM_ResetDrawAndFirstStep);
 // What the previous benchmark spends outside the step.
 void BM_ResetAndDraw(benchmark::State& state)
 {
-    Network network = trainedNetwork();
-    std::mt19937 random(9);
-    const Plane drawing = randomPlane(random);
+    DrawnRun run;
     for (auto _ : state) {
-        network.reset();
-        network.planes().setPlane(kStatePlane, drawing);
+        run.resetAndDraw();
         benchmark::ClobberMemory();
     }
 }

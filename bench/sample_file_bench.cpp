@@ -1,39 +1,16 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
 #include "samples/sample_file.h"
+#include "../tests/support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
 using namespace hopfield;
-namespace fs = std::filesystem;
-
-// A folder of its own under the system's temporary folder, removed with its content.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "hopfield-bench.XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::string file(const char* name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using testing_support::TemporaryFolder;
 
 const std::string& clearedFile()
 {
@@ -54,7 +31,7 @@ void BM_LoadSampleFile(benchmark::State& state)
 {
     TemporaryFolder folder;
     const std::string fileName = folder.file(kSampleFileName);
-    std::ofstream(fileName, std::ios::binary) << clearedFile();
+    testing_support::writeFile(fileName, clearedFile());
     for (auto _ : state)
         benchmark::DoNotOptimize(loadSampleFile(fileName));
 }
