@@ -10,8 +10,17 @@ QString titleFromFileName(const QString& fileName)
     return name.left(1) + name.mid(1).toLower();
 }
 
+QString shownInReport(const QString& text)
+{
+    constexpr qsizetype kMostShown = 1000;
+    constexpr qsizetype kEndShown = 100;
+    if (text.size() <= kMostShown)
+        return text;
+    return text.left(kMostShown - kEndShown - 1) + QChar(0x2026) + text.right(kEndShown);
+}
+
 void showStandardErrorReport(QWidget* parent, const QString& text)
 {
     const QString title = titleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+    QMessageBox::critical(parent, title, shownInReport(text), QMessageBox::Ok);
 }

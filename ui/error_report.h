@@ -13,5 +13,9 @@ using ErrorReporter = std::function<void(const QString& text)>;
 // first in lower case: the title of the error report.
 QString titleFromFileName(const QString& fileName);
 
+// A report's text as the box shows it: a text longer than a screen can hold,
+// which only a file's cell text can make, keeps its start and end around "…".
+QString shownInReport(const QString& text);
+
 // The standard error report: a modal box with the stop icon and an OK button.
 void showStandardErrorReport(QWidget* parent, const QString& text);

@@ -412,6 +412,19 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(titleFromFileName(fileName), title);
     }
+
+    void aReportTooLongForTheScreenKeepsItsStartAndEnd()
+    {
+        const QString ordinary = QStringLiteral("'x' is not a valid integer value.");
+        QCOMPARE(shownInReport(ordinary), ordinary);
+
+        const QString huge = QLatin1Char('\'') + QString(1'000'000, QLatin1Char('7')) + QStringLiteral("' is not a valid integer value.");
+        const QString shown = shownInReport(huge);
+        QCOMPARE(shown.size(), 1000);
+        QVERIFY(shown.startsWith(QStringLiteral("'777")));
+        QVERIFY(shown.endsWith(QStringLiteral("7777' is not a valid integer value.")));
+        QVERIFY(shown.contains(QChar(0x2026)));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
