@@ -12,7 +12,7 @@ namespace {
 constexpr int kLastCell = hopfield::kSide - 1;
 constexpr int kWheelNotch = 120;
 
-// The VCL grids draw light grey lines; the background is the system's window colour.
+// Light grey lines on the system's window colour, as classic string grids draw them.
 const QColor kLineColour(192, 192, 192);
 
 bool onGrid(QPoint cell)

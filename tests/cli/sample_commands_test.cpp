@@ -1,5 +1,5 @@
 #include "cli_runner.h"
-#include "../support/temporary_folder.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "network/recognition_run.h"
 #include "samples/sample_file.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace hopfield {
@@ -12,15 +11,9 @@ namespace {
 
 const std::string kExampleFile = HOPFIELD_EXAMPLE_SAMPLE_FILE;
 
-std::string fileBytes(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(BundledSampleFile, IsExactlyWhatTheWriterMakesOfItsTexts)
 {
-    const std::string content = fileBytes(kExampleFile);
+    const std::string content = testing_support::readFile(kExampleFile);
     ASSERT_FALSE(content.empty());
     EXPECT_EQ(formatSampleFile(parseSampleFile(content).texts), content);
 }

@@ -1,6 +1,6 @@
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
-#include "../support/temporary_folder.h"
+#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 
