@@ -14,7 +14,7 @@ bool endsLineOrContent(char c)
 
 LineSplitter::LineSplitter(std::size_t wantedLines) : wanted_(wantedLines)
 {
-    lines_.ends_.reserve(std::min<std::size_t>(wantedLines, 1024));
+    lines_.ends_.reserve(wantedLines);
 }
 
 void LineSplitter::endLine()

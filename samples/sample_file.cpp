@@ -7,7 +7,6 @@
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 
-
 namespace hopfield {
 namespace {
 

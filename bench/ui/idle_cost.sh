@@ -4,13 +4,13 @@
 set -euo pipefail
 program=$(realpath "$1")
 examples=$(realpath "$(dirname "$0")/../../examples")
-source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 
 cp "$examples/ss.txt" "$work/"
 cd "$work"
 "$program" 2>/dev/null &
 pid=$!
-wait_for_window Form1
+find_window Form1 >/dev/null
 sleep 1
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }

@@ -6,7 +6,7 @@ set -euo pipefail
 program=$(realpath "$1")
 runs=${2:-11}
 examples=$(realpath "$(dirname "$0")/../../examples")
-source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 
 cat >"$work/empty_window.cpp" <<'CPP'
 #include <QApplication>
@@ -32,7 +32,7 @@ measure() {  # PROGRAM TITLE: prints "milliseconds kilobytes" for one run
     start=$(date +%s%N)
     "$1" 2>/dev/null &
     pid=$!
-    wait_for_window "$2"
+    find_window "$2" >/dev/null
     shown=$(date +%s%N)
     sleep 0.3
     peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")

@@ -8,15 +8,7 @@ program=$1
 close_window=$2
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -24,16 +16,6 @@ fail() {
     exit 1
 }
 
-# A free display number, told by the server itself once it listens.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-find_window() {  # NAME: the id of the visible window of that name, waiting up to 10 s
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
 screenshot() { import -window root "$work/screen.png"; }
 pixel() {  # X Y: the colour there as RRGGBB
     convert "$work/screen.png" -format '%[hex:p{'"$1,$2"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'
@@ -46,8 +28,6 @@ expect_pixel() {  # X Y COLOUR WHAT
 # The window's client area starts at its top-left corner: Xvfb has no window manager.
 cell_x() { echo $((form_x + $1 + 2 + $2 * 11 + 5)); }  # GRID-LEFT COLUMN
 cell_y() { echo $((form_y + $1 + 2 + $2 * 11 + 5)); }  # GRID-TOP ROW
-# --sync would wait for ever when the pointer is already there.
-click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
 wait_for() {  # X Y COLOUR WHAT: waits up to 5 s for a pixel to take a colour
     for _ in $(seq 50); do
         screenshot

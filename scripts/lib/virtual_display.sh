@@ -1,0 +1,34 @@
+# Sourced by the scripts that drive the desktop program: a virtual X server and
+# a temporary folder $work for the run, both removed on exit, together with the
+# process in $program_pid when one is set. The screen is ${screen_size}, by
+# default 1280x1024.
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, told by the server itself once it listens.
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Polls briefly rather than using xdotool's --sync, whose half-second steps
+# would blur start-up timings.
+find_window() {  # NAME: prints the id of the visible window of that name, waiting up to 10 s
+    local deadline=$((SECONDS + 10)) id
+    until id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+        [ $SECONDS -lt $deadline ] || { echo "no window $1" >&2; return 1; }
+        sleep 0.002
+    done
+    echo "$id"
+}
+
+# xdotool's --sync would wait for ever when the pointer is already there.
+click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }  # X Y
