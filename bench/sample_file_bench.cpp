@@ -1,7 +1,7 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
-#include "samples/sample_file.h"
 #include "../tests/support/test_files.h"
+#include "samples/sample_file.h"
 
 #include <benchmark/benchmark.h>
 

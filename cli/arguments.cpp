@@ -38,7 +38,11 @@ int pressCount(std::string_view text)
 
 class OptionReader {
 public:
-    OptionReader(const CommandName& command, Arguments& arguments) : command_(command), arguments_(arguments) {}
+    OptionReader(const CommandName& command, Arguments& arguments)
+        : command_(command)
+        , arguments_(arguments)
+    {
+    }
 
     // Takes the option at `at`, and its value after it; returns the next position.
     std::size_t read(const std::vector<std::string_view>& words, std::size_t at)

@@ -132,14 +132,8 @@ EXAMPLES
 )";
 }
 
-std::string_view versionLine()
-{
-    return "hopfield64-cli " HOPFIELD_VERSION;
-}
+std::string_view versionLine() { return "hopfield64-cli " HOPFIELD_VERSION; }
 
-std::string_view usageHint()
-{
-    return "see 'hopfield64-cli --help'";
-}
+std::string_view usageHint() { return "see 'hopfield64-cli --help'"; }
 
 }  // namespace hopfield::cli

@@ -6,7 +6,6 @@
 #include "samples/sample_file_error.h"
 #include "samples/windows1251.h"
 
-
 namespace hopfield::cli {
 namespace {
 

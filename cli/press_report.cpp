@@ -32,10 +32,9 @@ void printPressJson(std::ostream& out, const PressReport& report)
 {
     const Network& network = report.network;
     out << "{\"press\": " << report.press << ", \"branch\": \"" << branchName(report.branch)
-        << "\", \"counter\": " << network.stepCounter()
-        << ", \"step_line\": " << jsonString(network.stepLine())
-        << ", \"result_line\": " << jsonString(network.resultLine())
-        << ", \"energy\": " << report.energy << ", \"state\": [";
+        << "\", \"counter\": " << network.stepCounter() << ", \"step_line\": " << jsonString(network.stepLine())
+        << ", \"result_line\": " << jsonString(network.resultLine()) << ", \"energy\": " << report.energy
+        << ", \"state\": [";
     for (int row = 0; row < kSide; ++row) {
         out << (row > 0 ? ", [" : "[");
         for (int column = 0; column < kSide; ++column)

@@ -4,10 +4,7 @@
 
 namespace hopfield {
 
-std::string WeightMatrix::text(int i, int j) const
-{
-    return trained_ ? std::to_string(at(i, j)) : std::string();
-}
+std::string WeightMatrix::text(int i, int j) const { return trained_ ? std::to_string(at(i, j)) : std::string(); }
 
 HOPFIELD_VECTOR_CLONES void WeightMatrix::train(const PlaneStore& planes)
 {

@@ -120,8 +120,9 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
     struct stat existing;
     const bool exists = ::stat(target->c_str(), &existing) == 0;
     // A file without write bits is read-only even to a user whom access() lets through.
-    if (exists && (S_ISDIR(existing.st_mode) || ::access(target->c_str(), W_OK) != 0
-                   || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+    if (exists
+        && (S_ISDIR(existing.st_mode) || ::access(target->c_str(), W_OK) != 0
+            || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
         throw cannotCreateFile(fileName);
 
     TemporaryFile temporary(*target);

@@ -5,14 +5,12 @@
 namespace hopfield {
 namespace {
 
-bool endsLineOrContent(char c)
-{
-    return c == '\r' || c == '\n' || c == '\0';
-}
+bool endsLineOrContent(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
-LineSplitter::LineSplitter(std::size_t wantedLines) : wanted_(wantedLines)
+LineSplitter::LineSplitter(std::size_t wantedLines)
+    : wanted_(wantedLines)
 {
     lines_.ends_.reserve(wantedLines);
 }

@@ -14,7 +14,11 @@ bool isWhiteSpace(char c)
 
 class ItemCutter {
 public:
-    explicit ItemCutter(std::string_view line) : line_(line) { skipWhiteSpace(); }
+    explicit ItemCutter(std::string_view line)
+        : line_(line)
+    {
+        skipWhiteSpace();
+    }
 
     bool atEnd() const { return pos_ >= line_.size(); }
 

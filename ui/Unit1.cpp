@@ -175,10 +175,7 @@ void TForm1::Button2Click()
     runReporting([this] { loadSamples(); });
 }
 
-void TForm1::Button3Click()
-{
-    train();
-}
+void TForm1::Button3Click() { train(); }
 
 void TForm1::Button4Click()
 {
@@ -239,7 +236,7 @@ void TForm1::paintResultGrid()
         }
 }
 
-template <typename Operation>
+template<typename Operation>
 void TForm1::runReporting(Operation operation)
 {
     try {

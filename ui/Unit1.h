@@ -66,7 +66,7 @@ private:
     void showRunLines();
     void paintResultGrid();
     // Runs one operation; an error ends it and is reported, and the program goes on.
-    template <typename Operation>
+    template<typename Operation>
     void runReporting(Operation operation);
     void report(const std::exception& error);
 

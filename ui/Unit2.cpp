@@ -80,7 +80,4 @@ void TForm2::showWeights()
     activateWindow();
 }
 
-void TForm2::weightsChanged()
-{
-    model_.weightsChanged();
-}
+void TForm2::weightsChanged() { model_.weightsChanged(); }

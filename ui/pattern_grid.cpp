@@ -15,10 +15,7 @@ constexpr int kWheelNotch = 120;
 // Light grey lines on the system's window colour, as classic string grids draw them.
 const QColor kLineColour(192, 192, 192);
 
-bool onGrid(QPoint cell)
-{
-    return cell.x() >= 0 && cell.x() <= kLastCell && cell.y() >= 0 && cell.y() <= kLastCell;
-}
+bool onGrid(QPoint cell) { return cell.x() >= 0 && cell.x() <= kLastCell && cell.y() >= 0 && cell.y() <= kLastCell; }
 
 // Where a navigation key moves the current cell. All cells are always visible,
 // so a page is the whole grid and the Ctrl forms go to its edges.
@@ -27,24 +24,15 @@ std::optional<QPoint> keyTarget(int key, bool control, QPoint current)
     const int column = current.x();
     const int row = current.y();
     switch (key) {
-    case Qt::Key_Left:
-        return QPoint(control ? 0 : column - 1, row);
-    case Qt::Key_Right:
-        return QPoint(control ? kLastCell : column + 1, row);
-    case Qt::Key_Up:
-        return QPoint(column, control ? 0 : row - 1);
-    case Qt::Key_Down:
-        return QPoint(column, control ? kLastCell : row + 1);
-    case Qt::Key_Home:
-        return QPoint(0, control ? 0 : row);
-    case Qt::Key_End:
-        return QPoint(kLastCell, control ? kLastCell : row);
-    case Qt::Key_PageUp:
-        return QPoint(column, 0);
-    case Qt::Key_PageDown:
-        return QPoint(column, kLastCell);
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: return QPoint(control ? 0 : column - 1, row);
+    case Qt::Key_Right: return QPoint(control ? kLastCell : column + 1, row);
+    case Qt::Key_Up: return QPoint(column, control ? 0 : row - 1);
+    case Qt::Key_Down: return QPoint(column, control ? kLastCell : row + 1);
+    case Qt::Key_Home: return QPoint(0, control ? 0 : row);
+    case Qt::Key_End: return QPoint(kLastCell, control ? kLastCell : row);
+    case Qt::Key_PageUp: return QPoint(column, 0);
+    case Qt::Key_PageDown: return QPoint(column, kLastCell);
+    default: return std::nullopt;
     }
 }
 
@@ -98,10 +86,7 @@ void PatternGrid::paintEvent(QPaintEvent* event)
             painter.fillRect(cellRect(column, row), cellColour(column, row));
 }
 
-bool PatternGrid::onCells(QPoint position) const
-{
-    return contentsRect().contains(position);
-}
+bool PatternGrid::onCells(QPoint position) const { return contentsRect().contains(position); }
 
 // A point on a grid line belongs to the cell left of it or above it.
 QPoint PatternGrid::cellAt(QPoint position) const
@@ -134,10 +119,7 @@ void PatternGrid::mousePressEvent(QMouseEvent* event)
 }
 
 // The second press of a double-click selects nothing and starts no drag.
-void PatternGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void PatternGrid::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void PatternGrid::mouseMoveEvent(QMouseEvent* event)
 {
@@ -171,9 +153,8 @@ void PatternGrid::endDrag()
 void PatternGrid::stepTowardsPointer()
 {
     const QRect cells = contentsRect();
-    const QPoint next(
-        qBound(0, current_.x() + stepTowards(pointer_.x(), cells.left(), cells.right()), kLastCell),
-        qBound(0, current_.y() + stepTowards(pointer_.y(), cells.top(), cells.bottom()), kLastCell));
+    const QPoint next(qBound(0, current_.x() + stepTowards(pointer_.x(), cells.left(), cells.right()), kLastCell),
+                      qBound(0, current_.y() + stepTowards(pointer_.y(), cells.top(), cells.bottom()), kLastCell));
     selectIfOther(next);
 }
 

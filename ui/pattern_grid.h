@@ -21,7 +21,8 @@ public:
     static constexpr int kLineWidth = 1;
     static constexpr int kBorderWidth = 2;
     static constexpr int kPitch = kCellSize + kLineWidth;
-    static constexpr int kOuterSize = 2 * kBorderWidth + hopfield::kSide * kCellSize + (hopfield::kSide - 1) * kLineWidth;
+    static constexpr int kOuterSize
+        = 2 * kBorderWidth + hopfield::kSide * kCellSize + (hopfield::kSide - 1) * kLineWidth;
     // The steps towards the pointer while a drag is held outside the cells.
     static constexpr int kDragStepInterval = 60;
 

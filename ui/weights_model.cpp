@@ -6,15 +6,9 @@ WeightsModel::WeightsModel(const hopfield::WeightMatrix& weights, QObject* paren
 {
 }
 
-int WeightsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : hopfield::kNeurons;
-}
+int WeightsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : hopfield::kNeurons; }
 
-int WeightsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : hopfield::kNeurons;
-}
+int WeightsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : hopfield::kNeurons; }
 
 QVariant WeightsModel::data(const QModelIndex& index, int role) const
 {

@@ -26,8 +26,8 @@ std::string contentOf(std::FILE* file)
     return content;
 }
 
-[[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-                          int out, int err)
+[[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder, int out,
+                          int err)
 {
     std::vector<char*> argv;
     std::string program = HOPFIELD_CLI;

@@ -1,5 +1,5 @@
-#include "cli_runner.h"
 #include "../support/test_files.h"
+#include "cli_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -75,32 +75,62 @@ std::string lastPress(const char* branch, int counter, const std::string& result
 {
     const std::string count = std::to_string(counter);
     return std::string("\"branch\": \"") + branch + "\", \"counter\": " + count + ", \"step_line\": \"Шаг - " + count
-           + "\", \"result_line\": \"" + resultLine + "\"";
+        + "\", \"result_line\": \"" + resultLine + "\"";
 }
 
 // digits.txt holds the digits 0 to 7; fixed_point.txt is the state that
 // sample 5 settles into; cycle.txt and ten_presses.txt are drawings found by
 // trial against those samples.
-INSTANTIATE_TEST_SUITE_P(
-    Cli, RecallRunTest,
-    ::testing::Values(
-        RecallRun{"FixedPointAfterReset", fixture("digits.txt"), fixture("fixed_point.txt"), {"--reset"}, 2,
-                  lastPress("exact", 2, "Точное совпадение, итерация - 2")},
-        RecallRun{"TwoStateCycle", fixture("digits.txt"), fixture("cycle.txt"), {"--reset"}, 3,
-                  lastPress("cycle", 3, "Зацикливание, итерация - 3")},
-        RecallRun{"TenPressLimit", fixture("digits.txt"), fixture("ten_presses.txt"), {"--reset"}, 10,
-                  lastPress("advance", 10, "Не распознать")},
-        RecallRun{"FewerPressesThanTheRunNeeds", fixture("digits.txt"), fixture("ten_presses.txt"),
-                  {"--presses", "3"}, 3, lastPress("advance", 3, "")},
-        RecallRun{"PressesAfterAMessageAreNotCounted", fixture("digits.txt"), fixture("fixed_point.txt"),
-                  {"--reset", "--presses", "4"}, 4, lastPress("exact", 2, "Точное совпадение, итерация - 2")},
-        RecallRun{"MatchAfterTheLimitKeepsCounterTen", fixture("digits.txt"), fixture("ten_presses.txt"),
-                  {"--presses", "11", "--reset"}, 11, lastPress("exact", 10, "Точное совпадение, итерация - 10")},
-        RecallRun{"ClearOutputMatchesTheResetAtOnce", kClearSamples, kClearPattern, {"--reset"}, 1,
-                  lastPress("exact", 1, "Точное совпадение, итерация - 1")},
-        RecallRun{"FirstPressFromProgramStartAdvances", kClearSamples, kClearPattern, {}, 2,
-                  lastPress("exact", 2, "Точное совпадение, итерация - 2")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cli, RecallRunTest,
+                         ::testing::Values(RecallRun{"FixedPointAfterReset",
+                                                     fixture("digits.txt"),
+                                                     fixture("fixed_point.txt"),
+                                                     {"--reset"},
+                                                     2,
+                                                     lastPress("exact", 2, "Точное совпадение, итерация - 2")},
+                                           RecallRun{"TwoStateCycle",
+                                                     fixture("digits.txt"),
+                                                     fixture("cycle.txt"),
+                                                     {"--reset"},
+                                                     3,
+                                                     lastPress("cycle", 3, "Зацикливание, итерация - 3")},
+                                           RecallRun{"TenPressLimit",
+                                                     fixture("digits.txt"),
+                                                     fixture("ten_presses.txt"),
+                                                     {"--reset"},
+                                                     10,
+                                                     lastPress("advance", 10, "Не распознать")},
+                                           RecallRun{"FewerPressesThanTheRunNeeds",
+                                                     fixture("digits.txt"),
+                                                     fixture("ten_presses.txt"),
+                                                     {"--presses", "3"},
+                                                     3,
+                                                     lastPress("advance", 3, "")},
+                                           RecallRun{"PressesAfterAMessageAreNotCounted",
+                                                     fixture("digits.txt"),
+                                                     fixture("fixed_point.txt"),
+                                                     {"--reset", "--presses", "4"},
+                                                     4,
+                                                     lastPress("exact", 2, "Точное совпадение, итерация - 2")},
+                                           RecallRun{"MatchAfterTheLimitKeepsCounterTen",
+                                                     fixture("digits.txt"),
+                                                     fixture("ten_presses.txt"),
+                                                     {"--presses", "11", "--reset"},
+                                                     11,
+                                                     lastPress("exact", 10, "Точное совпадение, итерация - 10")},
+                                           RecallRun{"ClearOutputMatchesTheResetAtOnce",
+                                                     kClearSamples,
+                                                     kClearPattern,
+                                                     {"--reset"},
+                                                     1,
+                                                     lastPress("exact", 1, "Точное совпадение, итерация - 1")},
+                                           RecallRun{"FirstPressFromProgramStartAdvances",
+                                                     kClearSamples,
+                                                     kClearPattern,
+                                                     {},
+                                                     2,
+                                                     lastPress("exact", 2, "Точное совпадение, итерация - 2")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
 {
@@ -113,19 +143,20 @@ TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     // The energy was worked out by hand from the weights.
-    EXPECT_EQ(run.out, "press 1: advance\n"
-                       "step line: Шаг - 1\n"
-                       "result line:\n"
-                       "energy: -6468\n"
-                       "result grid:\n"
-                           + grid
-                           + "\n"
-                             "press 2: exact\n"
-                             "step line: Шаг - 2\n"
-                             "result line: Точное совпадение, итерация - 2\n"
-                             "energy: -6468\n"
-                             "result grid:\n"
-                           + grid);
+    EXPECT_EQ(run.out,
+              "press 1: advance\n"
+              "step line: Шаг - 1\n"
+              "result line:\n"
+              "energy: -6468\n"
+              "result grid:\n"
+                  + grid
+                  + "\n"
+                    "press 2: exact\n"
+                    "step line: Шаг - 2\n"
+                    "result line: Точное совпадение, итерация - 2\n"
+                    "energy: -6468\n"
+                    "result grid:\n"
+                  + grid);
 }
 
 TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
@@ -135,12 +166,13 @@ TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
 
     const CliRun run = runCli({"recall", "--json", "--presses", "1", fixturePath("fixed_point.txt")}, folder.path());
 
-    EXPECT_EQ(run.out, "{\"press\": 1, \"branch\": \"advance\", \"counter\": 1, \"step_line\": \"Шаг - 1\", "
-                       "\"result_line\": \"\", \"energy\": -6468, \"state\": ["
-                       "[-1, -1, 1, 1, 1, 1, -1, -1], [-1, 1, -1, -1, -1, -1, 1, -1], "
-                       "[-1, 1, -1, -1, -1, -1, -1, -1], [-1, 1, 1, 1, 1, 1, -1, -1], "
-                       "[-1, -1, -1, -1, -1, -1, 1, -1], [-1, -1, -1, -1, -1, -1, 1, -1], "
-                       "[-1, 1, -1, -1, -1, -1, 1, -1], [-1, -1, 1, 1, 1, 1, -1, -1]]}\n");
+    EXPECT_EQ(run.out,
+              "{\"press\": 1, \"branch\": \"advance\", \"counter\": 1, \"step_line\": \"Шаг - 1\", "
+              "\"result_line\": \"\", \"energy\": -6468, \"state\": ["
+              "[-1, -1, 1, 1, 1, 1, -1, -1], [-1, 1, -1, -1, -1, -1, 1, -1], "
+              "[-1, 1, -1, -1, -1, -1, -1, -1], [-1, 1, 1, 1, 1, 1, -1, -1], "
+              "[-1, -1, -1, -1, -1, -1, 1, -1], [-1, -1, -1, -1, -1, -1, 1, -1], "
+              "[-1, 1, -1, -1, -1, -1, 1, -1], [-1, -1, 1, 1, 1, 1, -1, -1]]}\n");
 }
 
 TEST(CliRecall, MatchLeavesTheResultGridAsTheResetPaintedIt)

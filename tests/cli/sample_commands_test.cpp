@@ -1,5 +1,5 @@
-#include "cli_runner.h"
 #include "../support/test_files.h"
+#include "cli_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +57,23 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"FolderForFile", {"check", "--samples", "/tmp"}, "", "Cannot open file /tmp."},
         LoadFailure{"ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "List index out of bounds (63)"},
         LoadFailure{"OneEmptyLine", {"weights"}, "\n", "List index out of bounds (1)"},
-        LoadFailure{"TextThatIsNoNumber", {"check"}, "2x" + fixture("digits.txt").substr(2),
+        LoadFailure{"TextThatIsNoNumber",
+                    {"check"},
+                    "2x" + fixture("digits.txt").substr(2),
                     "'2x' is not a valid integer value."},
         LoadFailure{"RecallBeforeThePattern", {"recall", "missing_pattern.txt"}, "", "Cannot open file ss.txt."},
-        LoadFailure{"MissingPattern", {"recall", "missing_pattern.txt"}, fixture("digits.txt"),
+        LoadFailure{"MissingPattern",
+                    {"recall", "missing_pattern.txt"},
+                    fixture("digits.txt"),
                     "Cannot open file missing_pattern.txt."},
-        LoadFailure{"PatternCellNotSetOrClear", {"recall", "bad_cell.txt"}, fixture("digits.txt"),
+        LoadFailure{"PatternCellNotSetOrClear",
+                    {"recall", "bad_cell.txt"},
+                    fixture("digits.txt"),
                     "bad_cell.txt: row 2, column 5 is '0', not 1 or -1."},
-        LoadFailure{"PatternRowMissing", {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
-                    firstLines(fixture("fixed_point.txt"), 7), "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
+        LoadFailure{"PatternRowMissing",
+                    {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
+                    firstLines(fixture("fixed_point.txt"), 7),
+                    "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)

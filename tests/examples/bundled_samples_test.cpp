@@ -1,6 +1,6 @@
+#include "../support/test_files.h"
 #include "network/recognition_run.h"
 #include "samples/sample_file.h"
-#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
+#include "../support/test_files.h"
 #include "samples/atomic_file.h"
 #include "samples/sample_file_error.h"
-#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <set>
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
+#include "../support/test_files.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
-#include "../support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,7 @@ std::string distinctSamples(std::string_view lineEnd = "\r\n")
     return text;
 }
 
-std::string withoutFirstLine(const std::string& content)
-{
-    return content.substr(content.find("\r\n") + 2);
-}
+std::string withoutFirstLine(const std::string& content) { return content.substr(content.find("\r\n") + 2); }
 
 std::string messageOf(std::string_view content)
 {
@@ -101,34 +98,35 @@ struct Failure {
 
 class FailingFile : public testing::TestWithParam<Failure> {};
 
-TEST_P(FailingFile, ReportsTheFirstErrorItMeets)
-{
-    EXPECT_EQ(messageOf(GetParam().content), GetParam().message);
-}
+TEST_P(FailingFile, ReportsTheFirstErrorItMeets) { EXPECT_EQ(messageOf(GetParam().content), GetParam().message); }
 
 const std::string kValidLine = "-1,-1,-1,-1,-1,-1,-1,-1\r\n";
 const std::string kInvalidValue = "' is not a valid integer value";
 
-INSTANTIATE_TEST_SUITE_P(TooFewLines, FailingFile, testing::Values(
-    Failure{"", "List index out of bounds (0)"},
-    Failure{repeated(kValidLine, 63), "List index out of bounds (63)"},
-    Failure{repeated(kValidLine, 39) + std::string("-1,-1\0", 6) + repeated(kValidLine, 30), "List index out of bounds (40)"},
-    Failure{'\0' + repeated(kValidLine, 64), "List index out of bounds (0)"},
-    Failure{repeated(kValidLine, 62) + "\r\n", "List index out of bounds (63)"},
-    Failure{repeated("1,2\r\n\r\n", 31) + "1", "List index out of bounds (63)"}));
+INSTANTIATE_TEST_SUITE_P(TooFewLines, FailingFile,
+                         testing::Values(Failure{"", "List index out of bounds (0)"},
+                                         Failure{repeated(kValidLine, 63), "List index out of bounds (63)"},
+                                         Failure{repeated(kValidLine, 39) + std::string("-1,-1\0", 6)
+                                                     + repeated(kValidLine, 30),
+                                                 "List index out of bounds (40)"},
+                                         Failure{'\0' + repeated(kValidLine, 64), "List index out of bounds (0)"},
+                                         Failure{repeated(kValidLine, 62) + "\r\n", "List index out of bounds (63)"},
+                                         Failure{repeated("1,2\r\n\r\n", 31) + "1", "List index out of bounds (63)"}));
 
-INSTANTIATE_TEST_SUITE_P(BadTexts, FailingFile, testing::Values(
-    Failure{repeated("-1,1,1,1,1,1,1\r\n", 64), "'" + kInvalidValue},
-    Failure{"1,,1,1,1,1,1,1\r\n" + repeated(kValidLine, 63), "' " + kInvalidValue},
-    Failure{repeated("-1\n\r", 32), "'" + kInvalidValue},
-    Failure{"\xEF\xBB\xBF" + repeated(kValidLine, 64), "'п»ї-1" + kInvalidValue},
-    Failure{"2147483648" + kValidLine.substr(2) + repeated(kValidLine, 63), "'2147483648" + kInvalidValue},
-    Failure{"\"\xC0\xFF\"" + kValidLine.substr(2) + repeated(kValidLine, 63), "'Ая" + kInvalidValue}));
+INSTANTIATE_TEST_SUITE_P(BadTexts, FailingFile,
+                         testing::Values(Failure{repeated("-1,1,1,1,1,1,1\r\n", 64), "'" + kInvalidValue},
+                                         Failure{"1,,1,1,1,1,1,1\r\n" + repeated(kValidLine, 63), "' " + kInvalidValue},
+                                         Failure{repeated("-1\n\r", 32), "'" + kInvalidValue},
+                                         Failure{"\xEF\xBB\xBF" + repeated(kValidLine, 64), "'п»ї-1" + kInvalidValue},
+                                         Failure{"2147483648" + kValidLine.substr(2) + repeated(kValidLine, 63),
+                                                 "'2147483648" + kInvalidValue},
+                                         Failure{"\"\xC0\xFF\"" + kValidLine.substr(2) + repeated(kValidLine, 63),
+                                                 "'Ая" + kInvalidValue}));
 
 TEST(SampleFile, ConvertsColumnByColumnSoTheFirstColumnsErrorWins)
 {
     std::string content = repeated(kValidLine, 64);
-    content.replace(3, 2, "b1");                   // grid 0, column 1, row 0
+    content.replace(3, 2, "b1");  // grid 0, column 1, row 0
     content.replace(5 * kValidLine.size(), 2, "c1");  // grid 0, column 0, row 5
     content.replace(8 * kValidLine.size(), 2, "a1");  // grid 1, column 0, row 0
     EXPECT_EQ(messageOf(content), "'c1" + kInvalidValue);

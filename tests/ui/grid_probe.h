@@ -20,10 +20,7 @@ inline QColor shownColour(PatternGrid* grid, int column, int row)
     return grid->grab().toImage().pixelColor(grid->cellRect(column, row).center());
 }
 
-inline QPoint cellCentre(PatternGrid* grid, int column, int row)
-{
-    return grid->cellRect(column, row).center();
-}
+inline QPoint cellCentre(PatternGrid* grid, int column, int row) { return grid->cellRect(column, row).center(); }
 
 // A wheel turned by whole notches over the grid, as the window system delivers it:
 // positive is away from the user.

@@ -61,8 +61,8 @@ private slots:
         QTest::newRow("Button6") << "Button6" << QRect(80, 320, 105, 25) << "Очистить";
         QTest::newRow("StringGrid1") << "StringGrid1" << QRect(278, 162, 91, 91) << QString();
         for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
-            QTest::addRow("Matrix%d", plane) << QStringLiteral("Matrix%1").arg(plane) << QRect(91 * plane, 30, 91, 91)
-                                             << QString();
+            QTest::addRow("Matrix%d", plane)
+                << QStringLiteral("Matrix%1").arg(plane) << QRect(91 * plane, 30, 91, 91) << QString();
         QTest::newRow("Matrix9") << "Matrix9" << QRect(91, 160, 91, 91) << QString();
     }
 
@@ -124,9 +124,9 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        const QStringList expected = {"Button1", "Button2", "Button3", "Button4", "Button5", "StringGrid1", "Button6",
-                                      "Matrix0", "Matrix1", "Matrix2", "Matrix3", "Matrix4", "Matrix5", "Matrix6",
-                                      "Matrix7", "Matrix9"};
+        const QStringList expected
+            = {"Button1", "Button2", "Button3", "Button4", "Button5", "StringGrid1", "Button6", "Matrix0",
+               "Matrix1", "Matrix2", "Matrix3", "Matrix4", "Matrix5", "Matrix6",     "Matrix7", "Matrix9"};
         QStringList order;
         QWidget* widget = button(program, "Button1");
         do {
@@ -174,8 +174,8 @@ private slots:
         QVERIFY(program.reports.isEmpty());
         QVERIFY(program.network.weights().trained());
         PatternGrid* grid = program.matrix(0);
-        const std::array<QColor, hopfield::kSide> colours = {kMaroon, kMaroon, kGrey, kGrey,
-                                                             kWhite,  kWhite,  kMaroon, kMaroon};
+        const std::array<QColor, hopfield::kSide> colours
+            = {kMaroon, kMaroon, kGrey, kGrey, kWhite, kWhite, kMaroon, kMaroon};
         for (int column = 0; column < hopfield::kSide; ++column)
             QCOMPARE(shownColour(grid, column, 0), colours[column]);
         QCOMPARE(program.cell(0, 3, 0), 5);
@@ -383,8 +383,8 @@ private slots:
         QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
         QCOMPARE(label(program, "Label4")->text(), QStringLiteral("Точное совпадение, итерация - 2"));
         QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 2"));
-        QVERIFY(label(program, "Label4")->width() >= QFontMetrics(label(program, "Label4")->font())
-                                                           .horizontalAdvance(label(program, "Label4")->text()));
+        QVERIFY(label(program, "Label4")->width()
+                >= QFontMetrics(label(program, "Label4")->font()).horizontalAdvance(label(program, "Label4")->text()));
         QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
         QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 2"));
 
@@ -401,9 +401,12 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "hopfield64" << "hopfield64";
-        QTest::newRow("upper case with suffix") << "HOPFIELD64.EXE" << "Hopfield64";
-        QTest::newRow("two full stops") << "Hop.field.bin" << "Hop";
+        QTest::newRow("plain") << "hopfield64"
+                               << "hopfield64";
+        QTest::newRow("upper case with suffix") << "HOPFIELD64.EXE"
+                                                << "Hopfield64";
+        QTest::newRow("two full stops") << "Hop.field.bin"
+                                        << "Hop";
     }
 
     void theReportTitleIsTheProgramName()
@@ -418,7 +421,8 @@ private slots:
         const QString ordinary = QStringLiteral("'x' is not a valid integer value.");
         QCOMPARE(shownInReport(ordinary), ordinary);
 
-        const QString huge = QLatin1Char('\'') + QString(1'000'000, QLatin1Char('7')) + QStringLiteral("' is not a valid integer value.");
+        const QString huge = QLatin1Char('\'') + QString(1'000'000, QLatin1Char('7'))
+            + QStringLiteral("' is not a valid integer value.");
         const QString shown = shownInReport(huge);
         QCOMPARE(shown.size(), 1000);
         QVERIFY(shown.startsWith(QStringLiteral("'777")));

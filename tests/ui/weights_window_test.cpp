@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(changes.size(), 1);
         for (int i = 0; i < 64; ++i)
             for (int j = 0; j < 64; ++j)
-                QCOMPARE(shownText(program.Form2.StringGrid1, i, j), i == j ? QStringLiteral("0") : QStringLiteral("8"));
+                QCOMPARE(shownText(program.Form2.StringGrid1, i, j),
+                         i == j ? QStringLiteral("0") : QStringLiteral("8"));
 
         program.click(program.matrix(0), 0, 0);
         clickButton(program, "Button3");
