@@ -148,6 +148,18 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
+// The wheel belongs to the focused grid wherever the pointer is; what no grid
+// takes scrolls the window.
+bool TForm1::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* grid = qobject_cast<PatternGrid*>(focusWidget());
+        if (grid && grid->hasFocus())
+            return QCoreApplication::sendEvent(grid, event);
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
 void TForm1::FormShow()
 {
     runReporting([this] {
