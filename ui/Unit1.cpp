@@ -3,6 +3,7 @@
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 #include "ui/Unit2.h"
+#include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
 
 #include <QGuiApplication>
@@ -76,6 +77,7 @@ TForm1::TForm1(hopfield::Network& network, QWidget* parent)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
     setWindowTitle(QStringLiteral("Form1"));
+    setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
