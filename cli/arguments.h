@@ -1,5 +1,8 @@
 #pragma once
 
+#include "network/basin_table.h"
+
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,7 +11,7 @@
 
 namespace hopfield::cli {
 
-enum class Command { Help, Version, Check, Weights, Normalize, Recall };
+enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
 
 struct Arguments {
     Command command = Command::Help;
@@ -19,6 +22,9 @@ struct Arguments {
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
+    // The memory test of basins.
+    int trials = kDefaultBasinTrials;
+    std::uint32_t seed = kDefaultBasinSeed;
 };
 
 // Wrong arguments; what() says which, on one line.

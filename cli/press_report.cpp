@@ -26,6 +26,8 @@ void printPressText(std::ostream& out, const PressReport& report)
     out << "energy: " << report.energy << '\n';
     out << "result grid:\n";
     printPicture(out, report.resultGrid);
+    out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample
+        << ", distance " << report.nearest.distance << '\n';
 }
 
 void printPressJson(std::ostream& out, const PressReport& report)
@@ -41,7 +43,9 @@ void printPressJson(std::ostream& out, const PressReport& report)
             out << (column > 0 ? ", " : "") << network.planes().cell(kStatePlane, column, row);
         out << ']';
     }
-    out << "]}\n";
+    out << "], \"nearest_sample\": " << report.nearest.sample
+        << ", \"nearest_inverse\": " << (report.nearest.inverse ? "true" : "false")
+        << ", \"distance\": " << report.nearest.distance << "}\n";
 }
 
 }  // namespace hopfield::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/nearest_sample.h"
 #include "network/plane_store.h"
 #include "network/recognition_run.h"
 
@@ -17,6 +18,8 @@ struct PressReport {
     // differ from the state plane.
     const Plane& resultGrid;
     std::int64_t energy;
+    // Of the state plane.
+    NearestSample nearest;
 };
 
 const char* branchName(Branch branch);

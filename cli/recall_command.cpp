@@ -35,8 +35,13 @@ void runRecall(const Arguments& arguments, std::ostream& out)
         const Branch branch = network.recognitionStep();
         if (branch == Branch::Advance)
             resultGrid = network.planes().plane(kStatePlane);
-        const PressReport report{press, branch, network, resultGrid,
-                                 networkEnergy(network.weights(), network.planes(), kStatePlane)};
+        const Plane& state = network.planes().plane(kStatePlane);
+        const PressReport report{press,
+                                 branch,
+                                 network,
+                                 resultGrid,
+                                 networkEnergy(network.weights(), network.planes(), kStatePlane),
+                                 nearestSample(network.planes(), state)};
         if (arguments.json)
             printPressJson(out, report);
         else
