@@ -5,13 +5,12 @@
 //
 // Every trial goes through the recognition run as the window drives it:
 // reset, draw the noisy pattern into the state plane, press "Распознать"
-// until the result line is no longer empty. A trial counts as recalled when
+// until the run has finished. A trial counts as recalled when
 // the state plane then equals the sample in all 64 cells. The generator is
 // std::mt19937 with a fixed seed and the cells are chosen by this program's
 // own uniform draw, so the table is the same on every platform.
 
-#include "network/recognition_run.h"
-#include "samples/sample_file.h"
+#include "model/associative_memory.h"
 #include "samples/sample_file_error.h"
 
 #include <array>
@@ -56,20 +55,17 @@ Plane withFlippedCells(const Plane& sample, int flips, std::mt19937& generator)
     return noisy;
 }
 
-bool recalled(Network& network, const Plane& sample, const Plane& noisy)
+bool recalled(AssociativeMemory& memory, const Plane& sample, const Plane& noisy)
 {
-    network.reset();
-    network.planes().setPlane(kStatePlane, noisy);
-    while (network.resultLine().empty())
-        network.recognitionStep();
-    return network.planes().plane(kStatePlane) == sample;
+    memory.reset();
+    memory.drawInput(noisy);
+    while (!memory.finished())
+        memory.press();
+    return memory.state() == sample;
 }
 
-void printTable(const LoadedSamples& samples)
+void printTable(AssociativeMemory& memory)
 {
-    Network network;
-    storeSamplePlanes(samples.planes, network.planes());
-    network.train();
     std::mt19937 generator(kSeed);
 
     std::printf("Exact recall in %%: samples 1 to %d in file order, %d trials per sample and row, "
@@ -87,10 +83,10 @@ void printTable(const LoadedSamples& samples)
         std::printf("| %d |", flips);
         int total = 0;
         for (int sample = 0; sample < kSamplePlanes; ++sample) {
-            const Plane& pattern = samples.planes[sample];
+            const Plane& pattern = memory.sample(sample);
             int hits = 0;
             for (int trial = 0; trial < kTrials; ++trial)
-                hits += recalled(network, pattern, withFlippedCells(pattern, flips, generator));
+                hits += recalled(memory, pattern, withFlippedCells(pattern, flips, generator));
             total += hits;
             std::printf(" %.1f |", 100.0 * hits / kTrials);
         }
@@ -103,11 +99,13 @@ void printTable(const LoadedSamples& samples)
 int main(int argc, char** argv)
 {
     const std::string fileName = argc > 1 ? argv[1] : HOPFIELD_EXAMPLE_SAMPLE_FILE;
+    AssociativeMemory memory;
     try {
-        printTable(loadSampleFile(fileName));
+        memory.loadSamplesAndTrain(fileName);
     } catch (const SampleFileError& error) {
         std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.what());
         return 1;
     }
+    printTable(memory);
     return 0;
 }

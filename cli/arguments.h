@@ -1,5 +1,7 @@
 #pragma once
 
+#include "samples/sample_file.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +14,7 @@ enum class Command { Help, Version, Check, Weights, Normalize, Recall };
 
 struct Arguments {
     Command command = Command::Help;
-    std::string samplesFile = "ss.txt";
+    std::string samplesFile = kSampleFileName;
     // OUT of normalize, PATTERN of recall.
     std::string operand;
     bool reset = false;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "network/plane_store.h"
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
 
-#include <cstdint>
 #include <ostream>
 
 namespace hopfield::cli {
@@ -12,11 +10,7 @@ namespace hopfield::cli {
 struct PressReport {
     int press;
     Branch branch;
-    const Network& network;
-    // The result grid is repainted only by an advance or the reset, so it can
-    // differ from the state plane.
-    const Plane& resultGrid;
-    std::int64_t energy;
+    const AssociativeMemory& memory;
 };
 
 const char* branchName(Branch branch);

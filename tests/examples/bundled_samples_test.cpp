@@ -1,6 +1,6 @@
-#include "../support/test_files.h"
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
 #include "samples/sample_file.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -31,28 +31,22 @@ TEST(BundledSampleFile, HoldsOnlySetAndClearCells)
 // Trained on all eight bundled samples, as the window is after start-up.
 class BundledSample : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
-        loaded_ = loadSampleFile(kExampleFile);
-        storeSamplePlanes(loaded_.planes, network_.planes());
-        network_.train();
-    }
+    void SetUp() override { memory_.loadSamplesAndTrain(kExampleFile); }
 
-    LoadedSamples loaded_;
-    Network network_;
+    AssociativeMemory memory_;
 };
 
 TEST_P(BundledSample, IsAFixedPointReportedOnTheSecondStep)
 {
-    const Plane& sample = loaded_.planes[GetParam()];
-    network_.reset();
-    network_.planes().setPlane(kStatePlane, sample);
+    const Plane sample = memory_.sample(GetParam());
+    memory_.reset();
+    memory_.drawInput(sample);
 
-    EXPECT_EQ(network_.recognitionStep(), Branch::Advance);
-    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
-    EXPECT_EQ(network_.recognitionStep(), Branch::ExactMatch);
-    EXPECT_EQ(network_.resultLine(), "Точное совпадение, итерация - 2");
-    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
+    EXPECT_EQ(memory_.press().branch, Branch::Advance);
+    EXPECT_EQ(memory_.state(), sample);
+    EXPECT_EQ(memory_.press().branch, Branch::ExactMatch);
+    EXPECT_EQ(memory_.resultLine(), "Точное совпадение, итерация - 2");
+    EXPECT_EQ(memory_.state(), sample);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheEight, BundledSample, testing::Range(0, kSamplePlanes));
