@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/basin_table.h"
 #include "samples/sample_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace hopfield::cli {
 
-enum class Command { Help, Version, Check, Weights, Normalize, Recall };
+enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
 
 struct Arguments {
     Command command = Command::Help;
@@ -21,6 +23,9 @@ struct Arguments {
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
+    // The memory test of basins.
+    int trials = kDefaultBasinTrials;
+    std::uint32_t seed = kDefaultBasinSeed;
 };
 
 // Wrong arguments; what() says which, on one line.

@@ -28,6 +28,7 @@ void run(const Arguments& arguments)
     case Command::Weights: runWeights(arguments, std::cout); break;
     case Command::Normalize: runNormalize(arguments); break;
     case Command::Recall: runRecall(arguments, std::cout); break;
+    case Command::Basins: runBasins(arguments, std::cout); break;
     }
 }
 

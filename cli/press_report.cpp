@@ -28,6 +28,8 @@ void printPressText(std::ostream& out, const PressReport& report)
     // Repainted only by an advance or the reset, so it can differ from the state.
     out << "result grid:\n";
     printPicture(out, memory.resultPicture());
+    out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample
+        << ", distance " << report.nearest.distance << '\n';
 }
 
 void printPressJson(std::ostream& out, const PressReport& report)
@@ -43,7 +45,9 @@ void printPressJson(std::ostream& out, const PressReport& report)
             out << (column > 0 ? ", " : "") << memory.state()[column][row];
         out << ']';
     }
-    out << "]}\n";
+    out << "], \"nearest_sample\": " << report.nearest.sample
+        << ", \"nearest_inverse\": " << (report.nearest.inverse ? "true" : "false")
+        << ", \"distance\": " << report.nearest.distance << "}\n";
 }
 
 }  // namespace hopfield::cli

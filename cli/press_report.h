@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "network/nearest_sample.h"
 
 #include <ostream>
 
@@ -11,6 +12,8 @@ struct PressReport {
     int press;
     Branch branch;
     const AssociativeMemory& memory;
+    // Of the state plane.
+    NearestSample nearest;
 };
 
 const char* branchName(Branch branch);

@@ -27,7 +27,8 @@ void runRecall(const Arguments& arguments, std::ostream& out)
     memory.drawInput(loadPattern(arguments.operand));
 
     for (int press = 1; morePresses(arguments, press - 1, memory); ++press) {
-        const PressReport report{press, memory.press().branch, memory};
+        const Branch branch = memory.press().branch;
+        const PressReport report{press, branch, memory, nearestSample(memory.planes(), memory.state())};
         if (arguments.json)
             printPressJson(out, report);
         else

@@ -2,6 +2,7 @@
 
 #include "model/report_text.h"
 #include "ui/Unit2.h"
+#include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
 
 #include <QGuiApplication>
@@ -75,6 +76,7 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
     setWindowTitle(QStringLiteral("Form1"));
+    setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
@@ -144,6 +146,18 @@ void TForm1::showEvent(QShowEvent* event)
         shown_ = true;
         FormShow();
     }
+}
+
+// The wheel belongs to the focused grid wherever the pointer is; what no grid
+// takes scrolls the window.
+bool TForm1::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* grid = qobject_cast<PatternGrid*>(focusWidget());
+        if (grid && grid->hasFocus())
+            return QCoreApplication::sendEvent(grid, event);
+    }
+    return QScrollArea::viewportEvent(event);
 }
 
 void TForm1::FormShow()

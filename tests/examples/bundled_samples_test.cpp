@@ -1,4 +1,5 @@
 #include "model/associative_memory.h"
+#include "model/basin_table.h"
 #include "samples/sample_file.h"
 #include "support/test_files.h"
 
@@ -50,6 +51,16 @@ TEST_P(BundledSample, IsAFixedPointReportedOnTheSecondStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheEight, BundledSample, testing::Range(0, kSamplePlanes));
+
+// README's table of recall from noise: its seed and trials give its figures.
+TEST_F(BundledSample, MemoryTestGivesTheFiguresOfReadme)
+{
+    const BasinTable table = *measureBasins(memory_, 1000, 64);
+    using Row = std::array<int, kSamplePlanes>;
+    EXPECT_EQ(table.recalls[4], (Row{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(table.recalls[8], (Row{999, 997, 998, 1000, 999, 997, 1000, 982}));
+    EXPECT_EQ(table.recalls[16], (Row{911, 910, 860, 847, 911, 820, 845, 832}));
+}
 
 }  // namespace
 }  // namespace hopfield

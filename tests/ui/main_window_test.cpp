@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -264,6 +265,31 @@ private slots:
         QCOMPARE(shownColour(grid, 2, 1), kMaroon);
     }
 
+    void theWheelEditsTheFocusedGridWhereverThePointerIs_data()
+    {
+        QTest::addColumn<QString>("underPointer");
+        QTest::newRow("another grid") << "Matrix3";
+        QTest::newRow("a button") << "Button1";
+        QTest::newRow("a heading") << "Label2";
+    }
+
+    void theWheelEditsTheFocusedGridWhereverThePointerIs()
+    {
+        QFETCH(QString, underPointer);
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        PatternGrid* focused = program.matrix(0);
+        focused->setFocus();
+        turnWheel(program.Form1.findChild<QWidget*>(underPointer), -1);
+        QCOMPARE(program.cell(0, 0, 1), hopfield::kSet);
+        QVERIFY(focused->hasFocus());
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                QCOMPARE(program.cell(3, column, row), hopfield::kClear);
+    }
+
     void theResultGridEditsNothing()
     {
         Program program;
@@ -395,6 +421,21 @@ private slots:
             QCOMPARE(shownColour(input, cell.x(), cell.y()), kWhite);
             QCOMPARE(shownColour(result, cell.x(), cell.y()), kWhite);
         }
+    }
+
+    void theReportShowsTheFilesCharactersAsTheyStand()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"<b>x</b>", "1", "1", "1", "1", "1", "1", "1"}));
+        QVERIFY(program.start());
+        const QString expected = QStringLiteral("'<b>x</b>' is not a valid integer value.");
+        QCOMPARE(program.reports, QStringList{expected});
+        const std::unique_ptr<QMessageBox> box = standardErrorReport(&program.Form1, expected);
+        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->text(), expected);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
     }
 
     void theReportTitleIsTheProgramName_data()
