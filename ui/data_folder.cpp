@@ -1,5 +1,6 @@
 #include "ui/data_folder.h"
 
+#include "model/report_text.h"
 #include "samples/atomic_file.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"

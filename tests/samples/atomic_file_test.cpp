@@ -1,6 +1,6 @@
-#include "../support/test_files.h"
 #include "samples/atomic_file.h"
 #include "samples/sample_file_error.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
