@@ -2,8 +2,7 @@
 // size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
 // the bundled letters.
 
-#include "network/basin_table.h"
-#include "samples/sample_file.h"
+#include "model/basin_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +12,10 @@ using namespace hopfield;
 
 void BM_MemoryTestDefaultTrials(benchmark::State& state)
 {
-    PlaneStore planes;
-    storeSamplePlanes(loadSampleFile(HOPFIELD_EXAMPLE_SAMPLE_FILE).planes, planes);
+    AssociativeMemory memory;
+    memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
     for (auto _ : state)
-        benchmark::DoNotOptimize(measureBasins(planes, kDefaultBasinTrials, kDefaultBasinSeed));
+        benchmark::DoNotOptimize(measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed));
 }
 BENCHMARK(BM_MemoryTestDefaultTrials)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,7 @@
 // `hopfield64-cli basins`, with more of them per cell: the same seed gives
 // the same draws.
 
-#include "network/basin_table.h"
-#include "samples/sample_file.h"
+#include "model/basin_table.h"
 #include "samples/sample_file_error.h"
 
 #include <cstdint>
@@ -22,11 +21,9 @@ using namespace hopfield;
 constexpr int kTrials = 1000;
 constexpr std::uint32_t kSeed = 64;
 
-void printTable(const LoadedSamples& samples)
+void printTable(const AssociativeMemory& memory)
 {
-    PlaneStore planes;
-    storeSamplePlanes(samples.planes, planes);
-    const BasinTable table = *measureBasins(planes, kTrials, kSeed);
+    const BasinTable table = *measureBasins(memory, kTrials, kSeed);
 
     std::printf("Exact recall in %%: samples 1 to %d in file order, %d trials per sample and row, "
                 "std::mt19937 seed %u\n\n",
@@ -52,11 +49,13 @@ void printTable(const LoadedSamples& samples)
 int main(int argc, char** argv)
 {
     const std::string fileName = argc > 1 ? argv[1] : HOPFIELD_EXAMPLE_SAMPLE_FILE;
+    AssociativeMemory memory;
     try {
-        printTable(loadSampleFile(fileName));
+        memory.loadSamples(fileName);
     } catch (const SampleFileError& error) {
         std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.what());
         return 1;
     }
+    printTable(memory);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "network/basin_table.h"
+#include "model/basin_table.h"
+#include "samples/sample_file.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
 
 struct Arguments {
     Command command = Command::Help;
-    std::string samplesFile = "ss.txt";
+    std::string samplesFile = kSampleFileName;
     // OUT of normalize, PATTERN of recall.
     std::string operand;
     bool reset = false;

@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
-#include "network/basin_table.h"
-#include "samples/sample_file.h"
+#include "model/basin_table.h"
 
 #include <cstdio>
 #include <iomanip>
@@ -53,9 +52,9 @@ void printJson(std::ostream& out, const BasinTable& table)
 
 void runBasins(const Arguments& arguments, std::ostream& out)
 {
-    PlaneStore planes;
-    storeSamplePlanes(loadSampleFile(arguments.samplesFile).planes, planes);
-    const BasinTable table = *measureBasins(planes, arguments.trials, arguments.seed);
+    AssociativeMemory memory;
+    memory.loadSamples(arguments.samplesFile);
+    const BasinTable table = *measureBasins(memory, arguments.trials, arguments.seed);
     if (arguments.json)
         printJson(out, table);
     else

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/pattern_file.h"
+#include "model/report_text.h"
 #include "samples/sample_file_error.h"
 
 #include <exception>

@@ -92,6 +92,9 @@ public:
         kept_ = ::rename(path_.c_str(), target.c_str()) == 0;
         return kept_;
     }
+    // A second name for the file, which link() refuses to give when taken;
+    // the temporary name itself goes with the object.
+    int linkTo(const fs::path& target) { return ::link(path_.c_str(), target.c_str()) == 0 ? 0 : errno; }
 
 private:
     std::string path_;
@@ -137,6 +140,23 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
     if (!temporary.renameTo(*target))
         throw cannotCreateFile(fileName);
     syncFolder(*target);
+}
+
+bool createFileAtomically(const std::string& fileName, std::string_view content)
+{
+    const fs::path target(fileName);
+    TemporaryFile temporary(target);
+    if (!temporary.isOpen() || ::fchmod(temporary.fd(), newFileMode()) != 0)
+        throw cannotCreateFile(fileName);
+    if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+        throw streamWriteError();
+    const int error = temporary.linkTo(target);
+    if (error == EEXIST)
+        return false;
+    if (error != 0)
+        throw cannotCreateFile(fileName);
+    syncFolder(target);
+    return true;
 }
 
 }  // namespace hopfield

@@ -32,12 +32,4 @@ SampleFileError streamWriteError() { return SampleFileError("Stream write error"
 
 SampleFileError streamReadError() { return SampleFileError("Stream read error"); }
 
-std::string reportText(std::string_view message)
-{
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
-
 }  // namespace hopfield

@@ -19,8 +19,4 @@ SampleFileError cannotCreateFile(std::string_view fileName);
 SampleFileError streamWriteError();
 SampleFileError streamReadError();
 
-// The standard error report's text: a full stop is added when the last
-// character sorts after ".".
-std::string reportText(std::string_view message);
-
 }  // namespace hopfield

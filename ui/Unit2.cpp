@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/colour_scale_legend.h"
+#include "ui/light_palette.h"
 #include "ui/plot_paper.h"
 #include "ui/weight_colours.h"
 
@@ -60,6 +61,7 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     , model_(weights)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);

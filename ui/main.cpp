@@ -1,22 +1,39 @@
-#include "network/recognition_run.h"
-#include "samples/sample_file_error.h"
+#include "model/associative_memory.h"
+#include "model/report_text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/data_folder.h"
 #include "ui/error_report.h"
+#include "ui/start_options.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <exception>
 
+namespace {
+
+constexpr int kUsageFailure = 2;
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const auto exitCode = answerWithoutWindow(argc, argv))
+        return *exitCode;
     QApplication application(argc, argv);
+    const auto options = readStartOptions(QApplication::arguments());
+    if (!options)
+        return kUsageFailure;
+    if (options->dataFolder) {
+        if (const auto failedSeed = enterDataFolder())
+            showStandardErrorReport(nullptr, *failedSeed);
+    }
     QString failure;
     try {
-        hopfield::Network network;
-        TForm1 Form1(network);
-        TForm2 Form2(network.weights());
+        hopfield::AssociativeMemory memory;
+        TForm1 Form1(memory);
+        TForm2 Form2(memory.weights());
         Form1.setWeightsWindow(&Form2);
         Form1.show();
         return application.exec();

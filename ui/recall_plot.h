@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/basin_table.h"
+#include "model/basin_table.h"
 
 #include <QWidget>
 

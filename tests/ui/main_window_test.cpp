@@ -147,7 +147,7 @@ private slots:
             for (int column = 0; column < hopfield::kSide; ++column)
                 for (int row = 0; row < hopfield::kSide; ++row)
                     QCOMPARE(program.cell(plane, column, row), hopfield::kClear);
-        QVERIFY(!program.network.weights().trained());
+        QVERIFY(!program.memory.weights().trained());
 
         program.Form1.resize(900, 500);
         program.Form1.repaint();
@@ -164,7 +164,7 @@ private slots:
         Program::writeFile(lines);
         QVERIFY(program.start());
         QCOMPARE(program.reports, QStringList{QStringLiteral("List index out of bounds (63)")});
-        QVERIFY(!program.network.weights().trained());
+        QVERIFY(!program.memory.weights().trained());
     }
 
     void aStartWithASampleFileLoadsPaintsAndTrains()
@@ -173,7 +173,7 @@ private slots:
         Program::writeFile(sampleFileWithFirstRow({"1", "+1", "0", "5", "-1", "$FFFFFFFF", "01", "x1"}));
         QVERIFY(program.start());
         QVERIFY(program.reports.isEmpty());
-        QVERIFY(program.network.weights().trained());
+        QVERIFY(program.memory.weights().trained());
         PatternGrid* grid = program.matrix(0);
         const std::array<QColor, hopfield::kSide> colours
             = {kMaroon, kMaroon, kGrey, kGrey, kWhite, kWhite, kMaroon, kMaroon};
@@ -366,9 +366,9 @@ private slots:
         Program program;
         QVERIFY(program.start());
         program.click(program.matrix(0), 0, 0);
-        QCOMPARE(program.network.weights().at(0, 1), 0);
+        QCOMPARE(program.memory.weights().at(0, 1), 0);
         QTest::mouseClick(button(program, "Button3"), Qt::LeftButton);
-        QCOMPARE(program.network.weights().at(0, 1), 6);
+        QCOMPARE(program.memory.weights().at(0, 1), 6);
     }
 
     void anUntrainedNetworkTurnsEveryCellSet()

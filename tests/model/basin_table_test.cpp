@@ -1,6 +1,7 @@
-#include "network/basin_table.h"
+#include "model/basin_table.h"
 
 #include "network/flipped_cells.h"
+#include "support/sample_values.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,18 @@
 namespace hopfield {
 namespace {
 
-PlaneStore eightCopiesOf(const Plane& sample)
+AssociativeMemory holding(const SamplePlanes& samples)
 {
-    PlaneStore planes;
-    for (int k = 0; k < kSamplePlanes; ++k)
-        planes.setPlane(k, sample);
-    return planes;
+    AssociativeMemory memory;
+    memory.replaceSamples(testing_support::samplesOfValues(samples));
+    return memory;
+}
+
+AssociativeMemory eightCopiesOf(const Plane& sample)
+{
+    SamplePlanes samples;
+    samples.fill(sample);
+    return holding(samples);
 }
 
 Plane filledWith(std::int32_t value)
@@ -67,30 +74,31 @@ TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDone)
 {
     // Samples of 4 to 60 set cells: some come back, some do not.
     std::mt19937 generator(5);
-    PlaneStore planes;
+    SamplePlanes samples;
     for (int k = 0; k < kSamplePlanes; ++k)
-        planes.setPlane(k, withFlippedCells(filledWith(kClear), 8 * k + 4, generator));
+        samples[k] = withFlippedCells(filledWith(kClear), 8 * k + 4, generator);
+    const AssociativeMemory memory = holding(samples);
     std::vector<int> done;
-    const auto first = measureBasins(planes, 3, 99, {}, [&done](int cell, int total) {
+    const auto first = measureBasins(memory, 3, 99, {}, [&done](int cell, int total) {
         EXPECT_EQ(total, kBasinRows * kSamplePlanes);
         done.push_back(cell);
     });
     ASSERT_EQ(done.size(), std::size_t{kBasinRows * kSamplePlanes});
     for (std::size_t i = 0; i < done.size(); ++i)
         EXPECT_EQ(done[i], static_cast<int>(i) + 1);
-    EXPECT_EQ(first->recalls, measureBasins(planes, 3, 99)->recalls);
+    EXPECT_EQ(first->recalls, measureBasins(memory, 3, 99)->recalls);
 }
 
 TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
 {
-    const PlaneStore planes = eightCopiesOf(leftBar());
+    const AssociativeMemory memory = eightCopiesOf(leftBar());
     std::stop_source stopBefore;
     stopBefore.request_stop();
-    EXPECT_FALSE(measureBasins(planes, 10, 1, stopBefore.get_token()));
+    EXPECT_FALSE(measureBasins(memory, 10, 1, stopBefore.get_token()));
 
     std::stop_source stopDuring;
     int reports = 0;
-    const auto table = measureBasins(planes, 10, 1, stopDuring.get_token(), [&](int, int) {
+    const auto table = measureBasins(memory, 10, 1, stopDuring.get_token(), [&](int, int) {
         ++reports;
         stopDuring.request_stop();
     });
@@ -100,9 +108,9 @@ TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
 
 TEST(BasinTable, RefusesTrialsOutsideItsBounds)
 {
-    const PlaneStore planes = eightCopiesOf(leftBar());
-    EXPECT_THROW(measureBasins(planes, 0, 1), std::invalid_argument);
-    EXPECT_THROW(measureBasins(planes, kMaxBasinTrials + 1, 1), std::invalid_argument);
+    const AssociativeMemory memory = eightCopiesOf(leftBar());
+    EXPECT_THROW(measureBasins(memory, 0, 1), std::invalid_argument);
+    EXPECT_THROW(measureBasins(memory, kMaxBasinTrials + 1, 1), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/plane_store.h"
+#include "model/associative_memory.h"
 
 #include <array>
 #include <cstdint>
@@ -32,15 +32,14 @@ struct BasinTable {
 // Told after each sample's trials for one number of flips: `done` of `total` such cells.
 using BasinProgress = std::function<void(int done, int total)>;
 
-// Trains a network of its own on the sample planes of `planes`, then for each
-// number of flips and each sample runs `trials` trials as the window would:
-// reset, draw the sample with that many distinct cells flipped, press
-// "Распознать" until the result line is no longer empty, and count the trial
-// when the state equals the sample. One std::mt19937 seeded with `seed` draws
+// Trains a copy of the memory on its samples, then for each number of flips
+// and each sample runs `trials` trials as the window would: reset, draw the
+// sample with that many distinct cells flipped, press "Распознать" until the
+// run has finished, and count the trial when the state equals the sample. One std::mt19937 seeded with `seed` draws
 // every trial's cells in that order, so a seed gives the same table
 // everywhere. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for trials outside 1 to kMaxBasinTrials.
-std::optional<BasinTable> measureBasins(const PlaneStore& planes, int trials, std::uint32_t seed,
+std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
                                         std::stop_token stop = {}, const BasinProgress& progress = {});
 
 }  // namespace hopfield
