@@ -21,10 +21,10 @@ RunTrace::RunTrace(const AssociativeMemory& memory)
 {
 }
 
-void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch branch)
+void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch branch, std::string note)
 {
-    const bool moreEdits
-        = event == TraceEvent::InputDrawn && !rows_.empty() && rows_.back().event == TraceEvent::InputDrawn;
+    const bool moreEdits = event == TraceEvent::InputDrawn && note.empty() && !rows_.empty()
+        && rows_.back().event == TraceEvent::InputDrawn && rows_.back().note.empty();
     if (!moreEdits)
         changesSince_ = lastState_;
     const int changed = hammingDistance(changesSince_, memory.state());
@@ -39,10 +39,15 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
         runEnergies_.clear();
     }
 
-    TraceRow row{event,           runPresses_,
-                 branch,          event == TraceEvent::Press && memory.finished() && !lastFinished_,
-                 memory.energy(), nearestSample(memory.planes(), memory.state()),
-                 changed};
+    TraceRow row;
+    row.event = event;
+    row.press = runPresses_;
+    row.branch = branch;
+    row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
+    row.energy = memory.energy();
+    row.nearest = nearestSample(memory.planes(), memory.state());
+    row.changedCells = changed;
+    row.note = std::move(note);
     if (moreEdits) {
         rows_.back() = row;
     } else {

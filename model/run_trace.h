@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <vector>
+#include <string>
 
 namespace hopfield {
 
@@ -27,6 +27,8 @@ struct TraceRow {
     // State cells that the operation changed; edits that follow each other
     // share one row, which counts the cells they changed together.
     int changedCells = 0;
+    // What the caller says of the operation, such as the seed of its noise.
+    std::string note;
 };
 
 // The network's energy before the first press of a run (press 0, the
@@ -46,8 +48,10 @@ public:
     // Starts from the memory as it stands.
     explicit RunTrace(const AssociativeMemory& memory);
 
-    // Call after each operation, with the memory as the operation left it.
-    void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance);
+    // Call after each operation, with the memory as the operation left it. A
+    // row with a note stands alone.
+    void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance,
+                std::string note = {});
 
     const std::deque<TraceRow>& rows() const { return rows_; }
     // The presses since the latest reset, oldest first.

@@ -25,9 +25,9 @@ EnergyPlot::EnergyPlot(QWidget* parent)
     describe();
 }
 
-void EnergyPlot::setPoints(std::vector<Point> points)
+void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
 {
-    points_ = std::move(points);
+    points_ = points;
     describe();
     update();
 }
@@ -40,7 +40,7 @@ void EnergyPlot::describe()
         return;
     }
     QStringList parts;
-    for (const Point& point : points_)
+    for (const hopfield::EnergyPoint& point : points_)
         parts << QStringLiteral("%1: %2").arg(pressName(point.press)).arg(point.energy);
     setAccessibleDescription(QStringLiteral("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
@@ -57,8 +57,9 @@ void EnergyPlot::paintEvent(QPaintEvent*)
         return;
     }
 
-    const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
-                                                 [](const Point& a, const Point& b) { return a.energy < b.energy; });
+    const auto [low, high] = std::minmax_element(
+        points_.begin(), points_.end(),
+        [](const hopfield::EnergyPoint& a, const hopfield::EnergyPoint& b) { return a.energy < b.energy; });
     const double lowest = static_cast<double>(low->energy);
     const double highest = static_cast<double>(high->energy);
     const double margin = std::max(1.0, (highest - lowest) * 0.1);
@@ -68,7 +69,7 @@ void EnergyPlot::paintEvent(QPaintEvent*)
 
     QList<PlotTick> xTicks;
     const int step = std::max(1, (last - first + kMostXTicks) / kMostXTicks);
-    for (const Point& point : points_)
+    for (const hopfield::EnergyPoint& point : points_)
         if ((point.press - first) % step == 0)
             xTicks.append({static_cast<double>(point.press), pressName(point.press)});
     QList<PlotTick> yTicks{{lowest, QString::number(low->energy)}};
@@ -79,10 +80,10 @@ void EnergyPlot::paintEvent(QPaintEvent*)
     painter.setPen(QPen(plot_paper::kMaroon, 3));
     QPainterPath line;
     line.moveTo(axes.at(points_.front().press, static_cast<double>(points_.front().energy)));
-    for (const Point& point : points_)
+    for (const hopfield::EnergyPoint& point : points_)
         line.lineTo(axes.at(point.press, static_cast<double>(point.energy)));
     painter.drawPath(line);
     painter.setBrush(plot_paper::kMaroon);
-    for (const Point& point : points_)
+    for (const hopfield::EnergyPoint& point : points_)
         painter.drawEllipse(axes.at(point.press, static_cast<double>(point.energy)), kDotRadius, kDotRadius);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/run_trace.h"
+
 #include <QWidget>
 
-#include <cstdint>
-#include <vector>
+#include <deque>
 
 // The network's energy over the presses of a run, press 0 being the drawing
 // before the first press: a falling line is the network settling.
@@ -11,16 +12,10 @@ class EnergyPlot : public QWidget {
     Q_OBJECT
 
 public:
-    struct Point {
-        int press;
-        std::int64_t energy;
-    };
-
     explicit EnergyPlot(QWidget* parent = nullptr);
 
     // Points in the order of their presses.
-    void setPoints(std::vector<Point> points);
-    const std::vector<Point>& points() const { return points_; }
+    void setPoints(const std::deque<hopfield::EnergyPoint>& points);
 
     QSize sizeHint() const override { return {420, 260}; }
 
@@ -30,5 +25,5 @@ protected:
 private:
     void describe();
 
-    std::vector<Point> points_;
+    std::deque<hopfield::EnergyPoint> points_;
 };
