@@ -11,12 +11,13 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableView>
 
 namespace {
 
 constexpr int kGap = 8;
+// The frame a window manager puts around a window, until the window has had one.
+constexpr QMargins kUsualFrame{8, 31, 8, 8};
 
 }  // namespace
 
@@ -67,10 +68,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 void TraceWindow::showBeside(const QWidget& form)
 {
     if (!isVisible()) {
-        const QRect formFrame = form.frameGeometry();
-        const QRect beside(formFrame.topRight() + QPoint(kGap, 0), frameGeometry().size());
-        const QScreen* target = form.screen();
-        setGeometry(target ? fittedFrame(beside, target->availableGeometry()) : beside);
+        move(form.frameGeometry().topRight() + QPoint(kGap, 0));
+        keepOnScreen(this, kUsualFrame);
     }
     show();
     raise();
