@@ -4,8 +4,12 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace hopfield {
+
+// The file name by which a user means standard input.
+inline constexpr std::string_view kStandardInputName = "-";
 
 // The first wantedLines lines of a file, cut as LineSplitter cuts them; the
 // rest of the file is never read. Throws SampleFileError "Cannot open file"
