@@ -14,8 +14,10 @@ namespace {
 
 class ReadableFile {
 public:
+    // Standard input is read through a copy of its descriptor, which leaves
+    // it open for the rest of the program.
     explicit ReadableFile(const std::string& fileName)
-        : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC))
+        : fd_(fileName == kStandardInputName ? ::dup(STDIN_FILENO) : ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC))
     {
         struct stat status;
         if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))) {

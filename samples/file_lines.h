@@ -11,8 +11,9 @@ namespace hopfield {
 // The file name by which a user means standard input.
 inline constexpr std::string_view kStandardInputName = "-";
 
-// The first wantedLines lines of a file, cut as LineSplitter cuts them; the
-// rest of the file is never read. Throws SampleFileError "Cannot open file"
+// The first wantedLines lines of a file, or of standard input when the name
+// is kStandardInputName, cut as LineSplitter cuts them; the rest of the file
+// is never read. Throws SampleFileError "Cannot open file"
 // for a file that is missing, unreadable or a folder.
 Lines readFirstLines(const std::string& fileName, std::size_t wantedLines);
 
