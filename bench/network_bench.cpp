@@ -1,6 +1,7 @@
 // Training and the recognition step on eight random samples of +1 and -1.
 
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
+#include "support/sample_values.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +20,25 @@ Plane randomPlane(std::mt19937& random)
     return plane;
 }
 
-Network trainedNetwork()
+AssociativeMemory trainedMemory()
 {
     std::mt19937 random(64);
-    Network network;
-    for (int sample = 0; sample < kSamplePlanes; ++sample)
-        network.planes().setPlane(sample, randomPlane(random));
-    network.planes().setPlane(kStatePlane, randomPlane(random));
-    network.train();
-    return network;
+    SamplePlanes samples;
+    for (Plane& sample : samples)
+        sample = randomPlane(random);
+    AssociativeMemory memory;
+    memory.replaceSamples(testing_support::samplesOfValues(samples));
+    memory.drawInput(randomPlane(random));
+    memory.train();
+    return memory;
 }
 
 void BM_Train(benchmark::State& state)
 {
-    Network network = trainedNetwork();
+    AssociativeMemory memory = trainedMemory();
     for (auto _ : state) {
-        network.train();
-        benchmark::DoNotOptimize(network.weights().values().data());
+        memory.train();
+        benchmark::DoNotOptimize(memory.weights().values().data());
         benchmark::ClobberMemory();
     }
 }
@@ -45,11 +48,11 @@ BENCHMARK(BM_Train);
 // state no longer moves, so each iteration does the same work.
 void BM_RecognitionStepAfterReport(benchmark::State& state)
 {
-    Network network = trainedNetwork();
-    while (network.resultLine().empty())
-        network.recognitionStep();
+    AssociativeMemory memory = trainedMemory();
+    while (!memory.finished())
+        memory.press();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(network.recognitionStep());
+        benchmark::DoNotOptimize(memory.press());
         benchmark::ClobberMemory();
     }
 }
@@ -64,22 +67,22 @@ struct DrawnRun {
     }
     void resetAndDraw()
     {
-        network.reset();
-        network.planes().setPlane(kStatePlane, drawing);
+        memory.reset();
+        memory.drawInput(drawing);
     }
 
-    Network network = trainedNetwork();
+    AssociativeMemory memory = trainedMemory();
     Plane drawing;
 };
 
 // Reset, draw and the first press, which advances: the counted step with both
-// tests, the plane moves and the step line. Includes the reset and the drawing.
+// tests, the plane moves and the result picture. Includes the reset and the drawing.
 void BM_ResetDrawAndFirstStep(benchmark::State& state)
 {
     DrawnRun run;
     for (auto _ : state) {
         run.resetAndDraw();
-        benchmark::DoNotOptimize(run.network.recognitionStep());
+        benchmark::DoNotOptimize(run.memory.press());
         benchmark::ClobberMemory();
     }
 }

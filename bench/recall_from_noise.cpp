@@ -3,74 +3,27 @@
 //
 // Usage: recall_from_noise [sample file]   (default: the bundled examples/ss.txt)
 //
-// Every trial goes through the recognition run as the window drives it:
-// reset, draw the noisy pattern into the state plane, press "Распознать"
-// until the result line is no longer empty. A trial counts as recalled when
-// the state plane then equals the sample in all 64 cells. The generator is
-// std::mt19937 with a fixed seed and the cells are chosen by this program's
-// own uniform draw, so the table is the same on every platform.
+// The trials are those of the memory test in the window and of
+// `hopfield64-cli basins`, with more of them per cell: the same seed gives
+// the same draws.
 
-#include "network/recognition_run.h"
-#include "samples/sample_file.h"
+#include "model/basin_table.h"
 #include "samples/sample_file_error.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <numeric>
-#include <random>
 #include <string>
 
 namespace {
 
 using namespace hopfield;
 
-constexpr int kMaxFlips = 16;
 constexpr int kTrials = 1000;
 constexpr std::uint32_t kSeed = 64;
 
-// A uniform integer in [0, bound), by rejection, since the standard
-// distributions differ between libraries.
-std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
+void printTable(const AssociativeMemory& memory)
 {
-    const std::uint32_t limit = static_cast<std::uint32_t>(-bound) % bound;  // 2^32 mod bound
-    for (;;) {
-        const std::uint32_t draw = generator();
-        if (draw >= limit)
-            return draw % bound;
-    }
-}
-
-// The sample with `flips` distinct cells inverted, chosen by a partial Fisher-Yates shuffle.
-Plane withFlippedCells(const Plane& sample, int flips, std::mt19937& generator)
-{
-    std::array<int, kNeurons> neurons;
-    std::iota(neurons.begin(), neurons.end(), 0);
-    Plane noisy = sample;
-    for (int f = 0; f < flips; ++f) {
-        const int pick = f + static_cast<int>(uniformBelow(generator, static_cast<std::uint32_t>(kNeurons - f)));
-        std::swap(neurons[f], neurons[pick]);
-        std::int32_t& cell = noisy[columnOfNeuron(neurons[f])][rowOfNeuron(neurons[f])];
-        cell = -cell;
-    }
-    return noisy;
-}
-
-bool recalled(Network& network, const Plane& sample, const Plane& noisy)
-{
-    network.reset();
-    network.planes().setPlane(kStatePlane, noisy);
-    while (network.resultLine().empty())
-        network.recognitionStep();
-    return network.planes().plane(kStatePlane) == sample;
-}
-
-void printTable(const LoadedSamples& samples)
-{
-    Network network;
-    storeSamplePlanes(samples.planes, network.planes());
-    network.train();
-    std::mt19937 generator(kSeed);
+    const BasinTable table = *measureBasins(memory, kTrials, kSeed);
 
     std::printf("Exact recall in %%: samples 1 to %d in file order, %d trials per sample and row, "
                 "std::mt19937 seed %u\n\n",
@@ -83,18 +36,11 @@ void printTable(const LoadedSamples& samples)
         std::printf("---:|");
     std::printf("\n");
 
-    for (int flips = 0; flips <= kMaxFlips; ++flips) {
+    for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
         std::printf("| %d |", flips);
-        int total = 0;
-        for (int sample = 0; sample < kSamplePlanes; ++sample) {
-            const Plane& pattern = samples.planes[sample];
-            int hits = 0;
-            for (int trial = 0; trial < kTrials; ++trial)
-                hits += recalled(network, pattern, withFlippedCells(pattern, flips, generator));
-            total += hits;
-            std::printf(" %.1f |", 100.0 * hits / kTrials);
-        }
-        std::printf(" %.2f |\n", 100.0 * total / (kTrials * kSamplePlanes));
+        for (int sample = 0; sample < kSamplePlanes; ++sample)
+            std::printf(" %.1f |", 100.0 * table.share(flips, sample));
+        std::printf(" %.2f |\n", 100.0 * table.shareOfAll(flips));
     }
 }
 
@@ -103,11 +49,13 @@ void printTable(const LoadedSamples& samples)
 int main(int argc, char** argv)
 {
     const std::string fileName = argc > 1 ? argv[1] : HOPFIELD_EXAMPLE_SAMPLE_FILE;
+    AssociativeMemory memory;
     try {
-        printTable(loadSampleFile(fileName));
+        memory.loadSamples(fileName);
     } catch (const SampleFileError& error) {
         std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.what());
         return 1;
     }
+    printTable(memory);
     return 0;
 }

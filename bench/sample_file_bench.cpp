@@ -1,7 +1,7 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
-#include "../tests/support/test_files.h"
 #include "samples/sample_file.h"
+#include "support/test_files.h"
 
 #include <benchmark/benchmark.h>
 

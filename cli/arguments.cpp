@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <charconv>
+#include <limits>
 
 namespace hopfield::cli {
 namespace {
@@ -12,10 +13,8 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"check", Command::Check, false},
-    {"weights", Command::Weights, false},
-    {"normalize", Command::Normalize, true},
-    {"recall", Command::Recall, true},
+    {"check", Command::Check, false},  {"weights", Command::Weights, false}, {"normalize", Command::Normalize, true},
+    {"recall", Command::Recall, true}, {"basins", Command::Basins, false},
 };
 
 const CommandName& commandNamed(std::string_view name)
@@ -27,13 +26,37 @@ const CommandName& commandNamed(std::string_view name)
     throw UsageError("unknown command '" + std::string(name) + "'");
 }
 
+// The whole text as a number from `least` to `most`, or nothing.
+template<typename Number>
+std::optional<Number> numberIn(std::string_view text, Number least, Number most)
+{
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+        return std::nullopt;
+    return number;
+}
+
 int pressCount(std::string_view text)
 {
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || count < 1)
-        throw UsageError("--presses needs a whole number of at least 1, not '" + std::string(text) + "'");
-    return count;
+    if (const auto count = numberIn(text, 1, std::numeric_limits<int>::max()))
+        return *count;
+    throw UsageError("--presses needs a whole number of at least 1, not '" + std::string(text) + "'");
+}
+
+int trialCount(std::string_view text)
+{
+    if (const auto count = numberIn(text, 1, kMaxBasinTrials))
+        return *count;
+    throw UsageError("--trials needs a whole number from 1 to " + std::to_string(kMaxBasinTrials) + ", not '"
+                     + std::string(text) + "'");
+}
+
+std::uint32_t seedValue(std::string_view text)
+{
+    if (const auto seed = numberIn(text, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max()))
+        return *seed;
+    throw UsageError("--seed needs a whole number from 0 to 4294967295, not '" + std::string(text) + "'");
 }
 
 class OptionReader {
@@ -49,6 +72,7 @@ public:
     {
         const std::string_view option = words[at];
         const bool recall = command_.command == Command::Recall;
+        const bool basins = command_.command == Command::Basins;
         if (option == "--samples") {
             arguments_.samplesFile = std::string(valueOf(words, at));
             return at + 2;
@@ -56,11 +80,17 @@ public:
         if (option == "--reset" && recall) {
             once(option);
             arguments_.reset = true;
-        } else if (option == "--json" && recall) {
+        } else if (option == "--json" && (recall || basins)) {
             once(option);
             arguments_.json = true;
         } else if (option == "--presses" && recall) {
             arguments_.presses = pressCount(valueOf(words, at));
+            return at + 2;
+        } else if (option == "--trials" && basins) {
+            arguments_.trials = trialCount(valueOf(words, at));
+            return at + 2;
+        } else if (option == "--seed" && basins) {
+            arguments_.seed = seedValue(valueOf(words, at));
             return at + 2;
         } else {
             throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option) + "'");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/basin_table.h"
+#include "samples/sample_file.h"
+
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,17 +12,20 @@
 
 namespace hopfield::cli {
 
-enum class Command { Help, Version, Check, Weights, Normalize, Recall };
+enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
 
 struct Arguments {
     Command command = Command::Help;
-    std::string samplesFile = "ss.txt";
+    std::string samplesFile = kSampleFileName;
     // OUT of normalize, PATTERN of recall.
     std::string operand;
     bool reset = false;
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
+    // The memory test of basins.
+    int trials = kDefaultBasinTrials;
+    std::uint32_t seed = kDefaultBasinSeed;
 };
 
 // Wrong arguments; what() says which, on one line.

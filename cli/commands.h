@@ -12,5 +12,6 @@ void runCheck(const Arguments& arguments, std::ostream& out);
 void runWeights(const Arguments& arguments, std::ostream& out);
 void runNormalize(const Arguments& arguments);
 void runRecall(const Arguments& arguments, std::ostream& out);
+void runBasins(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

@@ -30,14 +30,14 @@ void printPicture(std::ostream& out, const Plane& plane)
         out << pictureRow(plane, row) << '\n';
 }
 
-void printSamplePictures(std::ostream& out, const SamplePlanes& samples)
+void printSamplePictures(std::ostream& out, const AssociativeMemory& memory)
 {
     for (int sample = 0; sample < kSamplePlanes; ++sample)
         out << (sample > 0 ? kPictureGap : "") << "sample " << sample;
     out << '\n';
     for (int row = 0; row < kSide; ++row) {
         for (int sample = 0; sample < kSamplePlanes; ++sample)
-            out << (sample > 0 ? kPictureGap : "") << pictureRow(samples[sample], row);
+            out << (sample > 0 ? kPictureGap : "") << pictureRow(memory.sample(sample), row);
         out << '\n';
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/associative_memory.h"
 #include "network/plane_store.h"
-#include "samples/sample_texts.h"
 
 #include <cstdint>
 #include <ostream>
@@ -23,6 +23,6 @@ std::string pictureRow(const Plane& plane, int row);
 void printPicture(std::ostream& out, const Plane& plane);
 
 // The eight samples side by side under their numbers, as the window lines them up.
-void printSamplePictures(std::ostream& out, const SamplePlanes& samples);
+void printSamplePictures(std::ostream& out, const AssociativeMemory& memory);
 
 }  // namespace hopfield::cli

@@ -13,6 +13,7 @@ SYNOPSIS
     hopfield64-cli normalize [--samples FILE] OUT
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json]
                              PATTERN
+    hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S] [--json]
     hopfield64-cli --help | --version
 
 DESCRIPTION
@@ -73,6 +74,24 @@ COMMANDS
             ......#.
             .#....#.
             ..####..
+            nearest: sample 5, distance 0
+
+        The last line names the sample nearest to the state plane and its
+        Hamming distance, the number of cells that differ. The inverse of a
+        sample (every cell negated) is as stable as the sample and counts
+        as a match of its own: "nearest: inverse of sample 2, distance 0".
+        Ties go to the lowest sample number, and to a sample before its
+        inverse.
+
+    basins
+        Loads FILE, trains, and measures how much noise each sample takes:
+        for k = 0 to 16 flipped cells and each sample, N trials of "Очистить",
+        drawing the sample with k distinct random cells flipped and pressing
+        "Распознать" until the result line is no longer empty. It prints the
+        share of trials that end on the sample exactly, in per cent, one row
+        per k. The draws come from std::mt19937 seeded with S, so a seed
+        gives the same table everywhere; --trials 1000 --seed 64 gives the
+        table of the README for the bundled letters.
 
 OPTIONS
     --samples FILE
@@ -82,12 +101,21 @@ OPTIONS
     --presses N
         (recall) Press exactly N times, N a whole number from 1 up. Presses
         after a message go on running the network without counting.
+    --trials N
+        (basins) Trials per sample and k, from 1 to 100000; 200 by default.
+    --seed S
+        (basins) The generator's seed, from 0 to 4294967295; 64 by default.
     --json
         (recall) Print one JSON object per press, one per line, in UTF-8:
         {"press": k, "branch": "advance"|"exact"|"cycle", "counter": c,
          "step_line": "...", "result_line": "...", "energy": E,
-         "state": [[row 0, columns 0 to 7], ..., [row 7]]}
+         "state": [[row 0, columns 0 to 7], ..., [row 7]],
+         "nearest_sample": n, "nearest_inverse": false|true, "distance": d}
         where state is the state plane after the press.
+        (basins) Print one JSON object:
+        {"trials": N, "seed": S, "recalls": [[k = 0, samples 0 to 7], ...,
+         [k = 16]]}
+        where each number counts the trials that ended on the sample.
     --
         Ends the options, for a file name that begins with "-".
 
@@ -129,6 +157,7 @@ EXAMPLES
     hopfield64-cli normalize --samples edited.txt ss.txt
     hopfield64-cli recall --reset pattern.txt
     hopfield64-cli recall --presses 3 --json pattern.txt
+    hopfield64-cli basins --trials 1000 --json
 )";
 }
 

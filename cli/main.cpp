@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/pattern_file.h"
+#include "model/report_text.h"
 #include "samples/sample_file_error.h"
 
 #include <exception>
@@ -27,6 +28,7 @@ void run(const Arguments& arguments)
     case Command::Weights: runWeights(arguments, std::cout); break;
     case Command::Normalize: runNormalize(arguments); break;
     case Command::Recall: runRecall(arguments, std::cout); break;
+    case Command::Basins: runBasins(arguments, std::cout); break;
     }
 }
 

@@ -17,31 +17,37 @@ const char* branchName(Branch branch)
 
 void printPressText(std::ostream& out, const PressReport& report)
 {
-    const Network& network = report.network;
+    const AssociativeMemory& memory = report.memory;
+    const std::string resultLine = memory.resultLine();
     if (report.press > 1)
         out << '\n';
     out << "press " << report.press << ": " << branchName(report.branch) << '\n';
-    out << "step line: " << network.stepLine() << '\n';
-    out << "result line:" << (network.resultLine().empty() ? "" : " ") << network.resultLine() << '\n';
-    out << "energy: " << report.energy << '\n';
+    out << "step line: " << memory.stepLine() << '\n';
+    out << "result line:" << (resultLine.empty() ? "" : " ") << resultLine << '\n';
+    out << "energy: " << memory.energy() << '\n';
+    // Repainted only by an advance or the reset, so it can differ from the state.
     out << "result grid:\n";
-    printPicture(out, report.resultGrid);
+    printPicture(out, memory.resultPicture());
+    out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample
+        << ", distance " << report.nearest.distance << '\n';
 }
 
 void printPressJson(std::ostream& out, const PressReport& report)
 {
-    const Network& network = report.network;
+    const AssociativeMemory& memory = report.memory;
     out << "{\"press\": " << report.press << ", \"branch\": \"" << branchName(report.branch)
-        << "\", \"counter\": " << network.stepCounter() << ", \"step_line\": " << jsonString(network.stepLine())
-        << ", \"result_line\": " << jsonString(network.resultLine()) << ", \"energy\": " << report.energy
+        << "\", \"counter\": " << memory.stepCounter() << ", \"step_line\": " << jsonString(memory.stepLine())
+        << ", \"result_line\": " << jsonString(memory.resultLine()) << ", \"energy\": " << memory.energy()
         << ", \"state\": [";
     for (int row = 0; row < kSide; ++row) {
         out << (row > 0 ? ", [" : "[");
         for (int column = 0; column < kSide; ++column)
-            out << (column > 0 ? ", " : "") << network.planes().cell(kStatePlane, column, row);
+            out << (column > 0 ? ", " : "") << memory.state()[column][row];
         out << ']';
     }
-    out << "]}\n";
+    out << "], \"nearest_sample\": " << report.nearest.sample
+        << ", \"nearest_inverse\": " << (report.nearest.inverse ? "true" : "false")
+        << ", \"distance\": " << report.nearest.distance << "}\n";
 }
 
 }  // namespace hopfield::cli

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "network/plane_store.h"
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
+#include "network/nearest_sample.h"
 
-#include <cstdint>
 #include <ostream>
 
 namespace hopfield::cli {
@@ -12,11 +11,9 @@ namespace hopfield::cli {
 struct PressReport {
     int press;
     Branch branch;
-    const Network& network;
-    // The result grid is repainted only by an advance or the reset, so it can
-    // differ from the state plane.
-    const Plane& resultGrid;
-    std::int64_t energy;
+    const AssociativeMemory& memory;
+    // Of the state plane.
+    NearestSample nearest;
 };
 
 const char* branchName(Branch branch);

@@ -1,29 +1,33 @@
 #include "cli/commands.h"
 
 #include "cli/grid_picture.h"
-#include "cli/trained_network.h"
-#include "samples/sample_file.h"
+#include "model/associative_memory.h"
 
 namespace hopfield::cli {
 
 void runCheck(const Arguments& arguments, std::ostream& out)
 {
-    printSamplePictures(out, loadSampleFile(arguments.samplesFile).planes);
+    AssociativeMemory memory;
+    memory.loadSamples(arguments.samplesFile);
+    printSamplePictures(out, memory);
 }
 
 void runWeights(const Arguments& arguments, std::ostream& out)
 {
-    const Network network = trainedNetwork(arguments.samplesFile);
+    AssociativeMemory memory;
+    memory.loadSamplesAndTrain(arguments.samplesFile);
     for (int j = 0; j < kNeurons; ++j) {
         for (int i = 0; i < kNeurons; ++i)
-            out << (i > 0 ? "," : "") << network.weights().text(i, j);
+            out << (i > 0 ? "," : "") << memory.weights().text(i, j);
         out << '\n';
     }
 }
 
 void runNormalize(const Arguments& arguments)
 {
-    saveSampleFile(arguments.operand, loadSampleFile(arguments.samplesFile).texts);
+    AssociativeMemory memory;
+    memory.loadSamples(arguments.samplesFile);
+    memory.saveSamples(arguments.operand);
 }
 
 }  // namespace hopfield::cli

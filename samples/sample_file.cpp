@@ -71,10 +71,4 @@ void saveSampleFile(const std::string& fileName, const SampleTexts& texts)
     replaceFileAtomically(fileName, formatSampleFile(texts));
 }
 
-void storeSamplePlanes(const SamplePlanes& samples, PlaneStore& planes)
-{
-    for (int grid = 0; grid < kSamplePlanes; ++grid)
-        planes.setPlane(grid, samples[grid]);
-}
-
 }  // namespace hopfield

@@ -30,7 +30,4 @@ std::string formatSampleFile(const SampleTexts& texts);
 // Replaces the file atomically: on failure it stays as it was.
 void saveSampleFile(const std::string& fileName, const SampleTexts& texts);
 
-// Puts loaded samples into the sample planes.
-void storeSamplePlanes(const SamplePlanes& samples, PlaneStore& planes);
-
 }  // namespace hopfield

@@ -45,12 +45,4 @@ std::string cellTextForMessage(std::string_view cellText)
         + windows1251ToUtf8(cellText.substr(cellText.size() - kShownEnds));
 }
 
-std::string reportText(std::string_view message)
-{
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
-
 }  // namespace hopfield

@@ -37,8 +37,4 @@ SampleFileError streamReadError();
 // text too long to read at a glance cut in the middle with "…".
 std::string cellTextForMessage(std::string_view cellText);
 
-// The standard error report's text: a full stop is added when the last
-// character sorts after ".".
-std::string reportText(std::string_view message);
-
 }  // namespace hopfield

@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "samples/sample_file.h"
-#include "samples/sample_file_error.h"
+#include "model/report_text.h"
 #include "ui/Unit2.h"
+#include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
 
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ QFont designedFont(int pixelSize, bool bold = false)
     return font;
 }
 
-QColor sampleColour(std::int32_t value)
+QColor cellColour(std::int32_t value)
 {
     if (value == hopfield::kSet)
         return kMaroon;
@@ -70,12 +70,13 @@ void setLabelText(QLabel* label, const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(hopfield::Network& network, QWidget* parent)
+TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     : QScrollArea(parent)
-    , network_(network)
+    , memory_(memory)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
     setWindowTitle(QStringLiteral("Form1"));
+    setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
@@ -136,7 +137,6 @@ void TForm1::SetupMatrix(int plane, int left, int top)
     connect(grid, &PatternGrid::cellSelected, this,
             [this, plane](int column, int row) { MatrixSelectCell(plane, column, row); });
     grids_[plane] = grid;
-    network_.planes().fill(plane, hopfield::kClear);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -148,34 +148,55 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
+// The wheel belongs to the focused grid wherever the pointer is; what no grid
+// takes scrolls the window.
+bool TForm1::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* grid = qobject_cast<PatternGrid*>(focusWidget());
+        if (grid && grid->hasFocus())
+            return QCoreApplication::sendEvent(grid, event);
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
 void TForm1::FormShow()
 {
     runReporting([this] {
-        loadSamples();
-        train();
+        memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
+        paintSampleGrids();
+        paintWeights();
     });
 }
 
 void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
     const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
-    network_.planes().setCell(plane, column, row, set ? hopfield::kSet : hopfield::kClear);
-    if (plane < hopfield::kSamplePlanes)
-        sampleTexts_[plane][column][row] = hopfield::cellTextOf(set);
-    grids_[plane]->paintCell(column, row, set ? kMaroon : kWhite);
+    if (plane == hopfield::kStatePlane)
+        memory_.drawInputCell(column, row, set);
+    else
+        memory_.editSampleCell(plane, column, row, set);
+    grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
 }
 
 void TForm1::Button1Click()
 {
-    runReporting([this] { hopfield::saveSampleFile(hopfield::kSampleFileName, sampleTexts_); });
+    runReporting([this] { memory_.saveSamples(hopfield::kSampleFileName); });
 }
 
 void TForm1::Button2Click()
 {
-    runReporting([this] { loadSamples(); });
+    runReporting([this] {
+        memory_.loadSamples(hopfield::kSampleFileName);
+        paintSampleGrids();
+    });
 }
 
-void TForm1::Button3Click() { train(); }
+void TForm1::Button3Click()
+{
+    memory_.train();
+    paintWeights();
+}
 
 void TForm1::Button4Click()
 {
@@ -185,55 +206,43 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    const hopfield::Branch branch = network_.recognitionStep();
+    const hopfield::Press press = memory_.press();
     showRunLines();
-    if (branch == hopfield::Branch::Advance)
-        paintResultGrid();
+    if (press.resultPictureChanged)
+        paintPicture(StringGrid1, memory_.resultPicture());
 }
 
 void TForm1::Button6Click()
 {
-    network_.reset();
-    for (int column = 0; column < hopfield::kSide; ++column) {
-        for (int row = 0; row < hopfield::kSide; ++row) {
-            grids_[hopfield::kStatePlane]->paintCell(column, row, kWhite);
-            StringGrid1->paintCell(column, row, kWhite);
-        }
-    }
+    memory_.reset();
+    paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
+    paintPicture(StringGrid1, memory_.resultPicture());
     showRunLines();
 }
 
-void TForm1::loadSamples()
+void TForm1::paintWeights()
 {
-    hopfield::LoadedSamples loaded = hopfield::loadSampleFile(hopfield::kSampleFileName);
-    hopfield::storeSamplePlanes(loaded.planes, network_.planes());
-    sampleTexts_ = std::move(loaded.texts);
-    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
-        for (int column = 0; column < hopfield::kSide; ++column)
-            for (int row = 0; row < hopfield::kSide; ++row)
-                grids_[plane]->paintCell(column, row, sampleColour(network_.planes().cell(plane, column, row)));
-}
-
-void TForm1::train()
-{
-    network_.train();
     if (weightsWindow_)
         weightsWindow_->weightsChanged();
 }
 
-void TForm1::showRunLines()
+void TForm1::paintSampleGrids()
 {
-    setLabelText(Label4, network_.resultLine());
-    setLabelText(Label5, network_.stepLine());
+    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
+        paintPicture(grids_[plane], memory_.sample(plane));
 }
 
-void TForm1::paintResultGrid()
+void TForm1::paintPicture(PatternGrid* grid, const hopfield::Plane& picture)
 {
-    for (int row = 0; row < hopfield::kSide; ++row)
-        for (int column = 0; column < hopfield::kSide; ++column) {
-            const bool clear = network_.planes().cell(hopfield::kStatePlane, column, row) == hopfield::kClear;
-            StringGrid1->paintCell(column, row, clear ? kWhite : kMaroon);
-        }
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            grid->paintCell(column, row, cellColour(picture[column][row]));
+}
+
+void TForm1::showRunLines()
+{
+    setLabelText(Label4, memory_.resultLine());
+    setLabelText(Label5, memory_.stepLine());
 }
 
 template<typename Operation>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "network/recognition_run.h"
-#include "samples/sample_texts.h"
+#include "model/associative_memory.h"
 #include "ui/error_report.h"
 
 #include <QScrollArea>
@@ -15,8 +14,8 @@ class QPushButton;
 class TForm2;
 
 // The main window: eight sample grids, the input grid, the result grid and
-// the six commands. It maps events onto the network's operations and the
-// network's state onto the grids and labels. It scrolls when made smaller
+// the six commands. It maps events onto the memory's operations and the
+// memory's state onto the grids and labels. It scrolls when made smaller
 // than its designed client area.
 class TForm1 : public QScrollArea {
     Q_OBJECT
@@ -25,7 +24,7 @@ public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
 
-    explicit TForm1(hopfield::Network& network, QWidget* parent = nullptr);
+    explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
     void setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
     // Reports go to a modal box unless the reporter is replaced.
@@ -47,6 +46,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -61,19 +61,18 @@ private:
     void Button6Click();
 
     void createDesignedComponents();
-    void loadSamples();
-    void train();
+    void paintSampleGrids();
+    void paintWeights();
+    void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);
     void showRunLines();
-    void paintResultGrid();
     // Runs one operation; an error ends it and is reported, and the program goes on.
     template<typename Operation>
     void runReporting(Operation operation);
     void report(const std::exception& error);
 
-    hopfield::Network& network_;
+    hopfield::AssociativeMemory& memory_;
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
-    hopfield::SampleTexts sampleTexts_ = hopfield::clearedSampleTexts();
     TForm2* weightsWindow_ = nullptr;
     ErrorReporter reporter_;
     bool shown_ = false;

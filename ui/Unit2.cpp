@@ -1,5 +1,7 @@
 #include "ui/Unit2.h"
 
+#include "ui/light_palette.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
@@ -39,6 +41,7 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     , model_(weights)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);

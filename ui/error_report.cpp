@@ -19,8 +19,14 @@ QString shownInReport(const QString& text)
     return text.left(kMostShown - kEndShown - 1) + QChar(0x2026) + text.right(kEndShown);
 }
 
-void showStandardErrorReport(QWidget* parent, const QString& text)
+std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const QString& text)
 {
     const QString title = titleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    QMessageBox::critical(parent, title, shownInReport(text), QMessageBox::Ok);
+    auto box
+        = std::make_unique<QMessageBox>(QMessageBox::Critical, title, shownInReport(text), QMessageBox::Ok, parent);
+    // A message quotes a file's text, which must reach the user as it stands, markup included.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
+
+void showStandardErrorReport(QWidget* parent, const QString& text) { standardErrorReport(parent, text)->exec(); }

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // Shows the text of an error that ended an operation; the program goes on afterwards.
@@ -17,5 +19,9 @@ QString titleFromFileName(const QString& fileName);
 // which only a file's cell text can make, keeps its start and end around "…".
 QString shownInReport(const QString& text);
 
-// The standard error report: a modal box with the stop icon and an OK button.
+// The standard error report: a box with the stop icon and an OK button that
+// shows the text as plain text.
+std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const QString& text);
+
+// Shows the standard error report modally and returns when it is closed.
 void showStandardErrorReport(QWidget* parent, const QString& text);

@@ -1,5 +1,5 @@
-#include "network/recognition_run.h"
-#include "samples/sample_file_error.h"
+#include "model/associative_memory.h"
+#include "model/report_text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/error_report.h"
@@ -14,9 +14,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QString failure;
     try {
-        hopfield::Network network;
-        TForm1 Form1(network);
-        TForm2 Form2(network.weights());
+        hopfield::AssociativeMemory memory;
+        TForm1 Form1(memory);
+        TForm2 Form2(memory.weights());
         Form1.setWeightsWindow(&Form2);
         Form1.show();
         return application.exec();

@@ -52,7 +52,8 @@ PatternGrid::PatternGrid(QWidget* parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFixedSize(kOuterSize, kOuterSize);
-    setFocusPolicy(Qt::WheelFocus);
+    // The wheel edits the focused grid, so it must not move the focus itself.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     dragStepTimer_.setInterval(kDragStepInterval);
     connect(&dragStepTimer_, &QTimer::timeout, this, &PatternGrid::stepTowardsPointer);
@@ -171,8 +172,13 @@ void PatternGrid::keyPressEvent(QKeyEvent* event)
 }
 
 // Towards the user is down, one row per notch; fine-grained wheels add up to notches.
+// An unfocused grid leaves the wheel to its window, which passes it to the focused grid.
 void PatternGrid::wheelEvent(QWheelEvent* event)
 {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
     wheelRemainder_ += event->angleDelta().y();
     while (wheelRemainder_ >= kWheelNotch) {
         wheelRemainder_ -= kWheelNotch;

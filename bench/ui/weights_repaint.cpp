@@ -1,7 +1,7 @@
 // A training with the weights window open, up to the repainted grid: run it on
 // the display to measure, e.g. under Xvfb or with QT_QPA_PLATFORM=offscreen.
 
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
 #include "ui/Unit2.h"
 
 #include <QApplication>
@@ -15,15 +15,15 @@ using namespace hopfield;
 
 void BM_TrainAndRepaintWeights(benchmark::State& state)
 {
-    Network network;
+    AssociativeMemory memory;
     for (int k = 0; k < kSamplePlanes; ++k)
         for (int n = 0; n < kNeurons; ++n)
-            network.planes().setCell(k, columnOfNeuron(n), rowOfNeuron(n), (n * 7 + k) % 3 ? kSet : kClear);
-    TForm2 weightsWindow(network.weights());
+            memory.editSampleCell(k, columnOfNeuron(n), rowOfNeuron(n), (n * 7 + k) % 3 != 0);
+    TForm2 weightsWindow(memory.weights());
     weightsWindow.showWeights();
     QApplication::processEvents();
     for (auto _ : state) {
-        network.train();
+        memory.train();
         weightsWindow.weightsChanged();
         weightsWindow.StringGrid1->viewport()->repaint();
         QApplication::sync();

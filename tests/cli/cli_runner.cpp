@@ -1,6 +1,6 @@
 #include "cli_runner.h"
 
-#include "../support/test_files.h"
+#include "support/test_files.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -1,5 +1,5 @@
-#include "../support/test_files.h"
 #include "cli_runner.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -150,13 +150,14 @@ TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
               "energy: -6468\n"
               "result grid:\n"
                   + grid
-                  + "\n"
+                  + "nearest: sample 5, distance 3\n"
+                    "\n"
                     "press 2: exact\n"
                     "step line: Шаг - 2\n"
                     "result line: Точное совпадение, итерация - 2\n"
                     "energy: -6468\n"
                     "result grid:\n"
-                  + grid);
+                  + grid + "nearest: sample 5, distance 3\n");
 }
 
 TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
@@ -172,7 +173,22 @@ TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
               "[-1, -1, 1, 1, 1, 1, -1, -1], [-1, 1, -1, -1, -1, -1, 1, -1], "
               "[-1, 1, -1, -1, -1, -1, -1, -1], [-1, 1, 1, 1, 1, 1, -1, -1], "
               "[-1, -1, -1, -1, -1, -1, 1, -1], [-1, -1, -1, -1, -1, -1, 1, -1], "
-              "[-1, 1, -1, -1, -1, -1, 1, -1], [-1, -1, 1, 1, 1, 1, -1, -1]]}\n");
+              "[-1, 1, -1, -1, -1, -1, 1, -1], [-1, -1, 1, 1, 1, 1, -1, -1]], "
+              "\"nearest_sample\": 5, \"nearest_inverse\": false, \"distance\": 3}\n");
+}
+
+TEST(CliRecall, AnInvertedSampleIsNamedAsSuch)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), kClearSamples);
+    writeFile(folder.file("pattern.txt"), repeatedLine("1", "\n", 8));
+
+    const CliRun text = runCli({"recall", "--reset", "pattern.txt"}, folder.path());
+    const CliRun json = runCli({"recall", "--reset", "--json", "pattern.txt"}, folder.path());
+
+    EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 0, distance 0\n");
+    EXPECT_NE(json.out.find("\"nearest_sample\": 0, \"nearest_inverse\": true, \"distance\": 0}"), std::string::npos)
+        << json.out;
 }
 
 TEST(CliRecall, MatchLeavesTheResultGridAsTheResetPaintedIt)

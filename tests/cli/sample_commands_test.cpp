@@ -1,5 +1,5 @@
-#include "../support/test_files.h"
 #include "cli_runner.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadFailure{"MissingDefaultFile", {"check"}, "", "Cannot open file ss.txt."},
         LoadFailure{"MissingNamedFile", {"weights", "--samples", "none.txt"}, "", "Cannot open file none.txt."},
+        LoadFailure{"MissingFileForBasins", {"basins"}, "", "Cannot open file ss.txt."},
         LoadFailure{"FolderForFile", {"check", "--samples", "/tmp"}, "", "Cannot open file /tmp."},
         LoadFailure{"ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "List index out of bounds (63)"},
         LoadFailure{"OneEmptyLine", {"weights"}, "\n", "List index out of bounds (1)"},

@@ -1,5 +1,5 @@
-#include "../support/test_files.h"
 #include "cli_runner.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"PressesNotANumber", {"recall", "--presses", "3x", "pattern.txt"}},
                       UsageCase{"PressesTooLarge", {"recall", "--presses", "99999999999", "pattern.txt"}},
                       UsageCase{"ResetTwice", {"recall", "--reset", "--reset", "pattern.txt"}},
+                      UsageCase{"ZeroTrials", {"basins", "--trials", "0"}},
+                      UsageCase{"TrialsBeyondTheBound", {"basins", "--trials", "100001"}},
+                      UsageCase{"NegativeSeed", {"basins", "--seed", "-1"}},
+                      UsageCase{"SeedBeyondThirtyTwoBits", {"basins", "--seed", "4294967296"}},
+                      UsageCase{"TrialsForRecall", {"recall", "--trials", "5", "pattern.txt"}},
+                      UsageCase{"BasinsWithAnOperand", {"basins", "pattern.txt"}},
                       UsageCase{"HelpWithMore", {"--help", "check"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

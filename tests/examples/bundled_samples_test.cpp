@@ -1,6 +1,7 @@
-#include "../support/test_files.h"
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
+#include "model/basin_table.h"
 #include "samples/sample_file.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -31,31 +32,35 @@ TEST(BundledSampleFile, HoldsOnlySetAndClearCells)
 // Trained on all eight bundled samples, as the window is after start-up.
 class BundledSample : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
-        loaded_ = loadSampleFile(kExampleFile);
-        storeSamplePlanes(loaded_.planes, network_.planes());
-        network_.train();
-    }
+    void SetUp() override { memory_.loadSamplesAndTrain(kExampleFile); }
 
-    LoadedSamples loaded_;
-    Network network_;
+    AssociativeMemory memory_;
 };
 
 TEST_P(BundledSample, IsAFixedPointReportedOnTheSecondStep)
 {
-    const Plane& sample = loaded_.planes[GetParam()];
-    network_.reset();
-    network_.planes().setPlane(kStatePlane, sample);
+    const Plane sample = memory_.sample(GetParam());
+    memory_.reset();
+    memory_.drawInput(sample);
 
-    EXPECT_EQ(network_.recognitionStep(), Branch::Advance);
-    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
-    EXPECT_EQ(network_.recognitionStep(), Branch::ExactMatch);
-    EXPECT_EQ(network_.resultLine(), "Точное совпадение, итерация - 2");
-    EXPECT_EQ(network_.planes().plane(kStatePlane), sample);
+    EXPECT_EQ(memory_.press().branch, Branch::Advance);
+    EXPECT_EQ(memory_.state(), sample);
+    EXPECT_EQ(memory_.press().branch, Branch::ExactMatch);
+    EXPECT_EQ(memory_.resultLine(), "Точное совпадение, итерация - 2");
+    EXPECT_EQ(memory_.state(), sample);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheEight, BundledSample, testing::Range(0, kSamplePlanes));
+
+// README's table of recall from noise: its seed and trials give its figures.
+TEST_F(BundledSample, MemoryTestGivesTheFiguresOfReadme)
+{
+    const BasinTable table = *measureBasins(memory_, 1000, 64);
+    using Row = std::array<int, kSamplePlanes>;
+    EXPECT_EQ(table.recalls[4], (Row{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(table.recalls[8], (Row{999, 997, 998, 1000, 999, 997, 1000, 982}));
+    EXPECT_EQ(table.recalls[16], (Row{911, 910, 860, 847, 911, 820, 845, 832}));
+}
 
 }  // namespace
 }  // namespace hopfield

@@ -1,4 +1,3 @@
-#include "network/recognition_run.h"
 #include "network/weight_matrix.h"
 
 #include <gtest/gtest.h>
@@ -113,24 +112,6 @@ TEST(Training, IsSymmetricAndRepeatable)
     for (int i = 0; i < kNeurons; ++i)
         for (int j = 0; j < kNeurons; ++j)
             ASSERT_EQ(first.at(i, j), first.at(j, i));
-}
-
-TEST(Training, LeavesTheRunAsItWas)
-{
-    Network network;
-    network.planes().fill(kStatePlane, kClear);
-    network.reset();
-    network.recognitionStep();
-    const PlaneStore before = network.planes();
-    const std::string resultLine = network.resultLine();
-
-    network.train();
-
-    for (int plane = kOutputPlane; plane <= kEarlierOutputPlane; ++plane)
-        EXPECT_EQ(network.planes().plane(plane), before.plane(plane)) << "plane " << plane;
-    EXPECT_EQ(network.stepCounter(), 1);
-    EXPECT_EQ(network.stepLine(), "Шаг - 1");
-    EXPECT_EQ(network.resultLine(), resultLine);
 }
 
 }  // namespace

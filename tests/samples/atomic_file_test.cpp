@@ -1,7 +1,7 @@
-#include "../support/special_files.h"
-#include "../support/test_files.h"
 #include "samples/atomic_file.h"
 #include "samples/sample_file_error.h"
+#include "support/special_files.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // through a link the kernel would refuse: a load, a PATTERN read and a save
 // each refuse them at once, with the usual message, and change nothing.
 
-#include "../support/special_files.h"
-#include "../support/test_files.h"
 #include "samples/file_lines.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
+#include "support/special_files.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "../support/test_files.h"
 #include "samples/line_splitter.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -249,18 +249,6 @@ TEST_F(SampleFileOnDisk, CannotOpenAMissingFileOrAFolder)
             EXPECT_EQ(std::string(error.what()), "Cannot open file " + file);
         }
     }
-}
-
-TEST(ReportText, AddsAFullStopAfterALastCharacterThatSortsAfterIt)
-{
-    EXPECT_EQ(reportText("Cannot open file ss.txt"), "Cannot open file ss.txt.");
-    EXPECT_EQ(reportText("List index out of bounds (63)"), "List index out of bounds (63)");
-    EXPECT_EQ(reportText("'' is not a valid integer value"), "'' is not a valid integer value.");
-    EXPECT_EQ(reportText("Stream write error"), "Stream write error.");
-    EXPECT_EQ(reportText("ends with a stop."), "ends with a stop.");
-    EXPECT_EQ(reportText("ends with a comma,"), "ends with a comma,");
-    EXPECT_EQ(reportText("Ая"), "Ая.");
-    EXPECT_EQ(reportText(""), "");
 }
 
 }  // namespace

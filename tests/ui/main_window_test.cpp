@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -146,7 +147,7 @@ private slots:
             for (int column = 0; column < hopfield::kSide; ++column)
                 for (int row = 0; row < hopfield::kSide; ++row)
                     QCOMPARE(program.cell(plane, column, row), hopfield::kClear);
-        QVERIFY(!program.network.weights().trained());
+        QVERIFY(!program.memory.weights().trained());
 
         program.Form1.resize(900, 500);
         program.Form1.repaint();
@@ -163,7 +164,7 @@ private slots:
         Program::writeFile(lines);
         QVERIFY(program.start());
         QCOMPARE(program.reports, QStringList{QStringLiteral("List index out of bounds (63)")});
-        QVERIFY(!program.network.weights().trained());
+        QVERIFY(!program.memory.weights().trained());
     }
 
     void aStartWithASampleFileLoadsPaintsAndTrains()
@@ -172,7 +173,7 @@ private slots:
         Program::writeFile(sampleFileWithFirstRow({"1", "+1", "0", "5", "-1", "$FFFFFFFF", "01", "x1"}));
         QVERIFY(program.start());
         QVERIFY(program.reports.isEmpty());
-        QVERIFY(program.network.weights().trained());
+        QVERIFY(program.memory.weights().trained());
         PatternGrid* grid = program.matrix(0);
         const std::array<QColor, hopfield::kSide> colours
             = {kMaroon, kMaroon, kGrey, kGrey, kWhite, kWhite, kMaroon, kMaroon};
@@ -264,6 +265,31 @@ private slots:
         QCOMPARE(shownColour(grid, 2, 1), kMaroon);
     }
 
+    void theWheelEditsTheFocusedGridWhereverThePointerIs_data()
+    {
+        QTest::addColumn<QString>("underPointer");
+        QTest::newRow("another grid") << "Matrix3";
+        QTest::newRow("a button") << "Button1";
+        QTest::newRow("a heading") << "Label2";
+    }
+
+    void theWheelEditsTheFocusedGridWhereverThePointerIs()
+    {
+        QFETCH(QString, underPointer);
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        PatternGrid* focused = program.matrix(0);
+        focused->setFocus();
+        turnWheel(program.Form1.findChild<QWidget*>(underPointer), -1);
+        QCOMPARE(program.cell(0, 0, 1), hopfield::kSet);
+        QVERIFY(focused->hasFocus());
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                QCOMPARE(program.cell(3, column, row), hopfield::kClear);
+    }
+
     void theResultGridEditsNothing()
     {
         Program program;
@@ -340,9 +366,9 @@ private slots:
         Program program;
         QVERIFY(program.start());
         program.click(program.matrix(0), 0, 0);
-        QCOMPARE(program.network.weights().at(0, 1), 0);
+        QCOMPARE(program.memory.weights().at(0, 1), 0);
         QTest::mouseClick(button(program, "Button3"), Qt::LeftButton);
-        QCOMPARE(program.network.weights().at(0, 1), 6);
+        QCOMPARE(program.memory.weights().at(0, 1), 6);
     }
 
     void anUntrainedNetworkTurnsEveryCellSet()
@@ -395,6 +421,21 @@ private slots:
             QCOMPARE(shownColour(input, cell.x(), cell.y()), kWhite);
             QCOMPARE(shownColour(result, cell.x(), cell.y()), kWhite);
         }
+    }
+
+    void theReportShowsTheFilesCharactersAsTheyStand()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"<b>x</b>", "1", "1", "1", "1", "1", "1", "1"}));
+        QVERIFY(program.start());
+        const QString expected = QStringLiteral("'<b>x</b>' is not a valid integer value.");
+        QCOMPARE(program.reports, QStringList{expected});
+        const std::unique_ptr<QMessageBox> box = standardErrorReport(&program.Form1, expected);
+        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->text(), expected);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
     }
 
     void theReportTitleIsTheProgramName_data()

@@ -218,13 +218,13 @@ private slots:
         QCOMPARE(selected(spy), (Cells{{1, 0}}));
     }
 
-    void theWheelGivesTheFocus()
+    void anUnfocusedGridLeavesTheWheelAndTheFocus()
     {
         next_->setFocus();
         QSignalSpy spy(grid_, &PatternGrid::cellSelected);
         turnWheel(grid_, -1);
-        QVERIFY(grid_->hasFocus());
-        QCOMPARE(selected(spy), (Cells{{0, 1}}));
+        QVERIFY(next_->hasFocus());
+        QVERIFY(spy.isEmpty());
     }
 
     void showsTheBackgroundUntilACellIsPaintedAndKeepsItsColours()

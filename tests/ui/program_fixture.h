@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/recognition_run.h"
+#include "model/associative_memory.h"
 #include "samples/sample_file.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -44,7 +44,7 @@ public:
         QTest::mouseClick(grid, Qt::LeftButton, modifiers, grid->cellRect(column, row).center());
     }
 
-    std::int32_t cell(int plane, int column, int row) const { return network.planes().cell(plane, column, row); }
+    std::int32_t cell(int plane, int column, int row) const { return memory.planes().cell(plane, column, row); }
 
     static void writeFile(const QByteArray& content)
     {
@@ -64,9 +64,9 @@ private:
     QString previousDirectory_;
 
 public:
-    hopfield::Network network;
-    TForm1 Form1{network};
-    TForm2 Form2{network.weights()};
+    hopfield::AssociativeMemory memory;
+    TForm1 Form1{memory};
+    TForm2 Form2{memory.weights()};
     QStringList reports;
 };
 

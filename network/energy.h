@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-namespace hopfield::cli {
+namespace hopfield {
 
 // E = -1/2 * sum over i and j of w(i, j) * x(i) * x(j) for a state of +1 and
 // -1 cells. In 64 bits no term or sum can overflow: 4096 weights of at most
 // 2^31 each.
-std::int64_t networkEnergy(const WeightMatrix& weights, const PlaneStore& planes, int plane);
+std::int64_t energy(const WeightMatrix& weights, const Plane& state);
 
-}  // namespace hopfield::cli
+}  // namespace hopfield

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "network/plane_store.h"
+#include "network/recognition_step.h"
+#include "network/weight_matrix.h"
+#include "samples/sample_file.h"
+#include "samples/sample_texts.h"
+
+#include <cstdint>
+#include <string>
+
+namespace hopfield {
+
+inline constexpr int kStepLimit = 10;
+
+// Where the recognition run stands. A run that has finished stays finished
+// until the reset: further presses still run the network but are not counted.
+enum class RunOutcome { Running, ExactMatch, Cycle, NotRecognised };
+
+// What one press of "Распознать" did.
+struct Press {
+    Branch branch;
+    // Only an advance shows its output; an exact match or a cycle leaves the
+    // result picture as the last advance or reset left it.
+    bool resultPictureChanged;
+};
+
+// The whole state of the program and every operation on it: the eight
+// samples, texts and values together, the weights, the recognition run, and
+// the pictures of the input and result grids. It starts as the program does:
+// every sample cell "-1" and -1, the state -1, the output and history planes
+// 0, the step line "Шаг - 0".
+class AssociativeMemory {
+public:
+    AssociativeMemory();
+
+    const SampleTexts& sampleTexts() const { return sampleTexts_; }
+    const Plane& sample(int k) const { return planes_.plane(k); }
+    // The edit writes the text "1" or "-1" beside the value.
+    void editSampleCell(int sample, int column, int row, bool set);
+    // Samples as a load gives them, replacing all eight.
+    void replaceSamples(LoadedSamples samples);
+    // Throw SampleFileError; a failed load changes nothing.
+    void loadSamples(const std::string& fileName);
+    void saveSamples(const std::string& fileName) const;
+    // What the main window does when first shown: a failed load skips the training.
+    void loadSamplesAndTrain(const std::string& fileName);
+
+    void train() { weights_.train(planes_); }
+    const WeightMatrix& weights() const { return weights_; }
+
+    // Drawing changes the state plane: after an advance, that is the output.
+    void drawInputCell(int column, int row, bool set);
+    // A whole drawing at once; a cell is set where the pattern holds +1.
+    void drawInput(const Plane& pattern);
+    Press press();
+    void reset();
+
+    const PlaneStore& planes() const { return planes_; }
+    const Plane& state() const { return planes_.plane(kStatePlane); }
+    // What the input grid shows: the cells drawn, all -1 after a reset, 0
+    // where nothing has been drawn since the start.
+    const Plane& inputPicture() const { return inputPicture_; }
+    // What the result grid shows: the state after the latest advance or
+    // reset, 0 before either.
+    const Plane& resultPicture() const { return resultPicture_; }
+    std::int64_t energy() const;
+
+    RunOutcome outcome() const { return outcome_; }
+    bool finished() const { return outcome_ != RunOutcome::Running; }
+    std::int32_t stepCounter() const { return stepCounter_; }
+    std::string stepLine() const;
+    std::string resultLine() const;
+
+private:
+    PlaneStore planes_;
+    SampleTexts sampleTexts_ = clearedSampleTexts();
+    WeightMatrix weights_;
+    Plane inputPicture_{};
+    Plane resultPicture_{};
+    std::int32_t stepCounter_ = 0;
+    RunOutcome outcome_ = RunOutcome::Running;
+    // The reset blanks the step line until the next counted press.
+    bool stepLineBlank_ = false;
+};
+
+}  // namespace hopfield

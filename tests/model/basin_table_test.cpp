@@ -1,0 +1,117 @@
+#include "model/basin_table.h"
+
+#include "network/flipped_cells.h"
+#include "support/sample_values.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace hopfield {
+namespace {
+
+AssociativeMemory holding(const SamplePlanes& samples)
+{
+    AssociativeMemory memory;
+    memory.replaceSamples(testing_support::samplesOfValues(samples));
+    return memory;
+}
+
+AssociativeMemory eightCopiesOf(const Plane& sample)
+{
+    SamplePlanes samples;
+    samples.fill(sample);
+    return holding(samples);
+}
+
+Plane filledWith(std::int32_t value)
+{
+    Plane plane;
+    for (auto& column : plane)
+        column.fill(value);
+    return plane;
+}
+
+// Column 0 set, the rest clear.
+Plane leftBar()
+{
+    Plane plane = filledWith(kClear);
+    plane[0].fill(kSet);
+    return plane;
+}
+
+// Trained on eight copies of P, neuron j sums to 8 p(j) (m - p(j) s(j)) with
+// m = 64 - 2d, for a state s at distance d from P. Up to d = 31 that has the
+// sign of p(j): the first press gives P, the second an exact match on it.
+TEST(BasinTable, EightCopiesOfOnePatternComeBackFromEveryNoise)
+{
+    const BasinTable table = *measureBasins(eightCopiesOf(leftBar()), 5, 1);
+    EXPECT_EQ(table.trials, 5);
+    EXPECT_EQ(table.seed, 1u);
+    for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
+        for (int k = 0; k < kSamplePlanes; ++k)
+            EXPECT_EQ(table.recalls[flips][k], 5) << flips << " flips, sample " << k;
+        EXPECT_EQ(table.shareOfAll(flips), 1.0);
+    }
+}
+
+// The reset leaves the history all clear, so an all-clear first output is an
+// exact match at once, and the state stays the noisy drawing: only the
+// noiseless one counts.
+TEST(BasinTable, AnAllClearSampleComesBackOnlyWithoutNoise)
+{
+    const BasinTable table = *measureBasins(eightCopiesOf(filledWith(kClear)), 4, 7);
+    for (int k = 0; k < kSamplePlanes; ++k) {
+        EXPECT_EQ(table.share(0, k), 1.0);
+        for (int flips = 1; flips <= kMaxFlippedCells; ++flips)
+            EXPECT_EQ(table.recalls[flips][k], 0) << flips << " flips, sample " << k;
+    }
+}
+
+TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDone)
+{
+    // Samples of 4 to 60 set cells: some come back, some do not.
+    std::mt19937 generator(5);
+    SamplePlanes samples;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        samples[k] = withFlippedCells(filledWith(kClear), 8 * k + 4, generator);
+    const AssociativeMemory memory = holding(samples);
+    std::vector<int> done;
+    const auto first = measureBasins(memory, 3, 99, {}, [&done](int cell, int total) {
+        EXPECT_EQ(total, kBasinRows * kSamplePlanes);
+        done.push_back(cell);
+    });
+    ASSERT_EQ(done.size(), std::size_t{kBasinRows * kSamplePlanes});
+    for (std::size_t i = 0; i < done.size(); ++i)
+        EXPECT_EQ(done[i], static_cast<int>(i) + 1);
+    EXPECT_EQ(first->recalls, measureBasins(memory, 3, 99)->recalls);
+}
+
+TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
+{
+    const AssociativeMemory memory = eightCopiesOf(leftBar());
+    std::stop_source stopBefore;
+    stopBefore.request_stop();
+    EXPECT_FALSE(measureBasins(memory, 10, 1, stopBefore.get_token()));
+
+    std::stop_source stopDuring;
+    int reports = 0;
+    const auto table = measureBasins(memory, 10, 1, stopDuring.get_token(), [&](int, int) {
+        ++reports;
+        stopDuring.request_stop();
+    });
+    EXPECT_FALSE(table);
+    EXPECT_EQ(reports, 1) << "the next trial sees the request";
+}
+
+TEST(BasinTable, RefusesTrialsOutsideItsBounds)
+{
+    const AssociativeMemory memory = eightCopiesOf(leftBar());
+    EXPECT_THROW(measureBasins(memory, 0, 1), std::invalid_argument);
+    EXPECT_THROW(measureBasins(memory, kMaxBasinTrials + 1, 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace hopfield
