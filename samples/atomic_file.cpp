@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace hopfield {
 namespace {
 
@@ -75,6 +77,32 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
     if (!temporary.renameTo(destination->name))
         throw cannotCreateFile(fileName);
     syncFolder(destination->folder);
+}
+
+bool createFileAtomically(const std::string& fileName, std::string_view content)
+{
+    const std::filesystem::path path(fileName);
+    const std::filesystem::path folderPath = path.has_parent_path() ? path.parent_path() : ".";
+    const FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || !path.has_filename())
+        throw cannotCreateFile(fileName);
+    const std::string name = path.filename().string();
+    removeStaleTemporaryFiles(folder, name);
+
+    TemporaryFile temporary(folder, name, 0666);
+    if (!temporary.isOpen())
+        throw cannotCreateFile(fileName);
+    if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+        throw streamWriteError();
+    // link() refuses a name that is taken, whatever holds it; the temporary
+    // name goes with the object.
+    const int error = temporary.linkTo(name);
+    if (error == EEXIST)
+        return false;
+    if (error != 0)
+        throw cannotCreateFile(fileName);
+    syncFolder(folder);
+    return true;
 }
 
 }  // namespace hopfield

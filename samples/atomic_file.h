@@ -15,4 +15,9 @@ namespace hopfield {
 // file" when the file may not be replaced, "Stream write error" when writing fails.
 void replaceFileAtomically(const std::string& fileName, std::string_view content);
 
+// Writes a new file whole or not at all, and never in place of one: returns
+// false, having written nothing, when something (a dangling link too) already
+// has that name. Throws as replaceFileAtomically does.
+bool createFileAtomically(const std::string& fileName, std::string_view content);
+
 }  // namespace hopfield

@@ -70,6 +70,11 @@ bool TemporaryFile::renameTo(const std::string& targetName)
     return renamed_;
 }
 
+int TemporaryFile::linkTo(const std::string& targetName)
+{
+    return ::linkat(folder_, name_.c_str(), folder_, targetName.c_str(), 0) == 0 ? 0 : errno;
+}
+
 void removeStaleTemporaryFiles(const FileDescriptor& folder, const std::string& targetName)
 {
     // Cleaning up is a courtesy: a folder that may not be listed is left as it is.

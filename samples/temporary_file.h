@@ -23,6 +23,8 @@ public:
     int fd() const { return file_.get(); }
     bool close() { return file_.close(); }
     bool renameTo(const std::string& targetName);
+    // Gives the file a second name, as link() does: 0, or the error.
+    int linkTo(const std::string& targetName);
 
 private:
     int folder_;

@@ -4,10 +4,12 @@
 #include "ui/Unit2.h"
 #include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
+#include "ui/screen_fit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -85,6 +87,12 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     createDesignedComponents();
     FormCreate();
+    // On a screen too small for the layout, the control that takes the focus
+    // scrolls into view, the first one too when the window opens.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget()->isAncestorOf(now))
+            ensureWidgetVisible(now);
+    });
 }
 
 void TForm1::createDesignedComponents()
@@ -141,6 +149,8 @@ void TForm1::SetupMatrix(int plane, int left, int top)
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        keepOnScreen(this, kDesignedFrame);
     QScrollArea::showEvent(event);
     if (!shown_) {
         shown_ = true;

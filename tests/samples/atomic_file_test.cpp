@@ -83,24 +83,65 @@ TEST_F(AtomicFile, RefusesWhatCannotBeReplacedAndLeavesItAlone)
     expectOnly({"ss.txt", "folder.txt"});
 }
 
+// A file size limit makes writes fail as a full disk would.
+class FullDisk {
+public:
+    FullDisk()
+        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int);
+};
+
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte)
 {
     writeFile(name, "the user's samples");
-    // A file size limit makes the write fail as a full disk would.
-    rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-    const std::string message = messageOfReplacing(name, std::string(1000, 'x'));
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string message;
+    {
+        FullDisk full;
+        message = messageOfReplacing(name, std::string(1000, 'x'));
+    }
     EXPECT_EQ(message, "Stream write error");
     EXPECT_EQ(readFile(name), "the user's samples");
     expectOnly({"ss.txt"});
+}
+
+TEST_F(AtomicFile, CreatesANewFileButNeverInPlaceOfOne)
+{
+    EXPECT_TRUE(createFileAtomically(name, "seeded"));
+    EXPECT_EQ(readFile(name), "seeded");
+    EXPECT_FALSE(createFileAtomically(name, "again"));
+    EXPECT_EQ(readFile(name), "seeded");
+
+    const std::string dangling = folder.file("dangling.txt");
+    fs::create_symlink("nowhere.txt", dangling);
+    EXPECT_FALSE(createFileAtomically(dangling, "x"));
+    EXPECT_FALSE(fs::exists(folder.path() / "nowhere.txt"));
+    expectOnly({"ss.txt", "dangling.txt"});
+}
+
+TEST_F(AtomicFile, ACreationThatFailsLeavesNoFile)
+{
+    {
+        FullDisk full;
+        EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), SampleFileError);
+    }
+    EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), SampleFileError);
+    expectOnly({});
 }
 
 TEST_F(AtomicFile, KeepsTheOwnerAndGroupOfAnotherUsersFile)
