@@ -13,8 +13,9 @@ inline constexpr std::string_view kStandardInputName = "-";
 
 // The first wantedLines lines of a file, or of standard input when the name
 // is kStandardInputName, cut as LineSplitter cuts them; the rest of the file
-// is never read. Throws SampleFileError "Cannot open file"
-// for a file that is missing, unreadable or a folder.
+// is never read. Throws SampleFileError: "Cannot open file" for anything but
+// a readable regular file or standard input, and LineSplitter's error for a
+// line too long.
 Lines readFirstLines(const std::string& fileName, std::size_t wantedLines);
 
 }  // namespace hopfield
