@@ -39,9 +39,10 @@ std::optional<Number> numberIn(std::string_view text, Number least, Number most)
 
 int pressCount(std::string_view text)
 {
-    if (const auto count = numberIn(text, 1, std::numeric_limits<int>::max()))
+    if (const auto count = numberIn(text, 1, kMaxPresses))
         return *count;
-    throw UsageError("--presses needs a whole number of at least 1, not '" + std::string(text) + "'");
+    throw UsageError("--presses needs a whole number from 1 to " + std::to_string(kMaxPresses) + ", not '"
+                     + std::string(text) + "'");
 }
 
 int trialCount(std::string_view text)

@@ -99,8 +99,8 @@ OPTIONS
     --reset
         (recall) Press "Очистить" before drawing the pattern.
     --presses N
-        (recall) Press exactly N times, N a whole number from 1 up. Presses
-        after a message go on running the network without counting.
+        (recall) Press exactly N times, N a whole number from 1 to 100000.
+        Presses after a message go on running the network without counting.
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
     --seed S

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"NegativePresses", {"recall", "--presses", "-1", "pattern.txt"}},
                       UsageCase{"PressesNotANumber", {"recall", "--presses", "3x", "pattern.txt"}},
                       UsageCase{"PressesTooLarge", {"recall", "--presses", "99999999999", "pattern.txt"}},
+                      UsageCase{"PressesBeyondTheBound", {"recall", "--presses", "100001", "pattern.txt"}},
                       UsageCase{"ResetTwice", {"recall", "--reset", "--reset", "pattern.txt"}},
                       UsageCase{"ZeroTrials", {"basins", "--trials", "0"}},
                       UsageCase{"TrialsBeyondTheBound", {"basins", "--trials", "100001"}},
@@ -92,6 +93,18 @@ TEST(CliUsage, OutputThatCannotBeWrittenIsAFailure)
     writeFile(folder.file("ss.txt"), fixture("digits.txt"));
 
     const CliRun run = runCli({"weights"}, folder.path(), "/dev/full");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Stream write error.\n");
+}
+
+TEST(CliUsage, RecallStopsAtTheFirstFailedWrite)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    writeFile(folder.file("pattern.txt"), fixture("fixed_point.txt"));
+
+    const CliRun run = runCli({"recall", "--presses", "100000", "pattern.txt"}, folder.path(), "/dev/full");
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Stream write error.\n");
