@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"TrialsForRecall", {"recall", "--trials", "5", "pattern.txt"}},
                       UsageCase{"BasinsWithAnOperand", {"basins", "pattern.txt"}},
                       UsageCase{"HelpWithMore", {"--help", "check"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST(CliUsage, DoubleDashEndsTheOptions)
 {
