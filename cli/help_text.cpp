@@ -14,7 +14,7 @@ SYNOPSIS
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json]
                              PATTERN
     hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S] [--json]
-    hopfield64-cli --help | --version
+    hopfield64-cli --help | -h | help | --version
 
 DESCRIPTION
     The command-line face of hopfield64. It works on the same sample file and
@@ -95,12 +95,14 @@ COMMANDS
 
 OPTIONS
     --samples FILE
-        The sample file; by default ss.txt in the current folder.
+        The sample file; by default ss.txt in the current folder. "-" reads
+        it from standard input, as PATTERN "-" does the drawing; only one of
+        them can be "-".
     --reset
         (recall) Press "Очистить" before drawing the pattern.
     --presses N
-        (recall) Press exactly N times, N a whole number from 1 up. Presses
-        after a message go on running the network without counting.
+        (recall) Press exactly N times, N a whole number from 1 to 100000.
+        Presses after a message go on running the network without counting.
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
     --seed S
@@ -119,7 +121,8 @@ OPTIONS
     --
         Ends the options, for a file name that begins with "-".
 
-    Options may stand before or after the file names.
+    Options may stand before or after the file names. An option's value
+    may follow it after "=" as well as after a space: --samples=FILE.
 
 FILES
     Sample file (ss.txt)

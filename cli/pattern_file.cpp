@@ -4,7 +4,6 @@
 #include "samples/file_lines.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
-#include "samples/windows1251.h"
 
 namespace hopfield::cli {
 namespace {
@@ -14,7 +13,7 @@ PatternError notACellValue(const std::string& fileName, int column, int row, con
     std::string shown = "empty";
     if (!text.empty()) {
         shown = "'";
-        shown += windows1251ToUtf8(text);
+        shown += cellTextForMessage(text);
         shown += "'";
     }
     return PatternError(fileName + ": row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1)

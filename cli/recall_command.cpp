@@ -3,6 +3,7 @@
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
 #include "model/associative_memory.h"
+#include "samples/sample_file_error.h"
 
 namespace hopfield::cli {
 namespace {
@@ -33,6 +34,9 @@ void runRecall(const Arguments& arguments, std::ostream& out)
             printPressJson(out, report);
         else
             printPressText(out, report);
+        // Once the output is lost, the presses still to come are work for no one.
+        if (!out)
+            throw streamWriteError();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/associative_memory.h"
 #include "ui/error_report.h"
 
+#include <QMargins>
 #include <QScrollArea>
 
 #include <array>
@@ -23,6 +24,8 @@ class TForm1 : public QScrollArea {
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
+    // The frame around the client area that the layout's outer size allows for.
+    static constexpr QMargins kDesignedFrame{8, 31, 8, 8};
 
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 

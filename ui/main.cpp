@@ -2,16 +2,33 @@
 #include "model/report_text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/data_folder.h"
 #include "ui/error_report.h"
+#include "ui/start_options.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <exception>
 
+namespace {
+
+constexpr int kUsageFailure = 2;
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const auto exitCode = answerWithoutWindow(argc, argv))
+        return *exitCode;
     QApplication application(argc, argv);
+    const auto options = readStartOptions(QApplication::arguments());
+    if (!options)
+        return kUsageFailure;
+    if (options->dataFolder) {
+        if (const auto failedSeed = enterDataFolder())
+            showStandardErrorReport(nullptr, *failedSeed);
+    }
     QString failure;
     try {
         hopfield::AssociativeMemory memory;

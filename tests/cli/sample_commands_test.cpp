@@ -78,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
     kCaseName);
 
+// A pipe, which a file name may not be, is read when the user names it "-".
+TEST(CliStandardInput, ReadsTheSamplesOrThePatternAsAFileGivesThem)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    writeFile(folder.file("pattern.txt"), fixture("fixed_point.txt"));
+
+    const CliRun fromFile = runCli({"check"}, folder.path());
+    const CliRun fromInput = runCli({"check", "--samples", "-"}, folder.path(), "", fixture("digits.txt"));
+    EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const CliRun patternFromFile = runCli({"recall", "pattern.txt"}, folder.path());
+    const CliRun patternFromInput = runCli({"recall", "-"}, folder.path(), "", fixture("fixed_point.txt"));
+    EXPECT_EQ(patternFromInput.exitCode, 0) << patternFromInput.err;
+    EXPECT_EQ(patternFromInput.out, patternFromFile.out);
+
+    const CliRun shortInput
+        = runCli({"weights", "--samples=-"}, folder.path(), "", firstLines(fixture("digits.txt"), 63));
+    EXPECT_EQ(shortInput.exitCode, 1);
+    EXPECT_EQ(shortInput.err, "List index out of bounds (63)\n");
+}
+
 TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)
 {
     TemporaryFolder folder;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server, clicks cells and buttons with
 # xdotool and checks the screen's pixels. Exits 77 (skipped) without Xvfb.
+# The screen is ${screen_size} (see scripts/lib/virtual_display.sh).
 # Usage: end_to_end.sh PROGRAM CLOSE-WINDOW-TOOL
 set -euo pipefail
 
@@ -50,6 +51,11 @@ form=$(find_window Form1) || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$form")"
 form_x=$X form_y=$Y
 [ "$WIDTH" = 848 ] && [ "$HEIGHT" = 376 ] || fail "client area ${WIDTH}x$HEIGHT"
+# All of the window, the right-hand buttons and the bottom one included, is on the screen.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+[ "$form_x" -ge 0 ] && [ "$form_y" -ge 0 ] && [ $((form_x + WIDTH)) -le "$screen_width" ] \
+    && [ $((form_y + HEIGHT)) -le "$screen_height" ] \
+    || fail "the window at $form_x,$form_y runs off the ${screen_width}x$screen_height screen"
 
 white=ffffff maroon=800000
 # Matrix1 at 91,30: a click sets a cell, a Shift click clears it again.

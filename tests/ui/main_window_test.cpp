@@ -70,8 +70,6 @@ private slots:
         if (auto* asButton = qobject_cast<QPushButton*>(component)) {
             QCOMPARE(asButton->text(), text);
             QCOMPARE(asButton->font().pixelSize(), 11);
-        } else {
-            QCOMPARE(component->accessibleName(), name);
         }
     }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# --help and --version without a display, and a wrong option refused.
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+
+program=$1
+version=$2
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# xcb, with no display to connect to, is what a text console offers.
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@"; }
+
+for option in --help -h; do
+    out=$(without_display "$option" 2>&1) || fail "$option: exit code $?"
+    grep -q -- '--data-folder' <<<"$out" || fail "$option does not describe --data-folder: $out"
+done
+for option in --version -v; do
+    out=$(without_display "$option" 2>&1) || fail "$option: exit code $?"
+    [ "$out" = "hopfield64 $version" ] || fail "$option printed '$out'"
+done
+
+for wrong in --bogus extra; do
+    out=$(QT_QPA_PLATFORM=offscreen "$program" "$wrong" 2>&1 >/dev/null)
+    status=$?
+    [ $status = 2 ] || fail "$wrong: exit code $status"
+    grep -q "hopfield64: .*'${wrong#--}'.* See 'hopfield64 --help'" <<<"$out" || fail "$wrong: $out"
+done
+
+[ $failures = 0 ] && echo "command line passed"
+exit $((failures > 0))

@@ -1,0 +1,78 @@
+#include "program_fixture.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+// Whether a child is fully inside the part of a scrolling window that is shown.
+bool shownIn(const QAbstractScrollArea& window, const QWidget* child, const QRect& rect)
+{
+    const QRect inViewport(child->mapTo(window.viewport(), rect.topLeft()), rect.size());
+    return window.viewport()->rect().contains(inViewport);
+}
+
+}  // namespace
+
+// Both windows on the screen the test runs on: the screen's size comes from
+// the platform's configuration, so the same tests run on several screens.
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMainWindowKeepsItsLayoutWhereItFitsAndIsOnTheScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QRect available = program.Form1.screen()->availableGeometry();
+        QVERIFY(available.contains(program.Form1.frameGeometry()));
+        const QRect layout(QPoint(277, 213), QSize(864, 415));
+        if (available.contains(layout)) {
+            QCOMPARE(program.Form1.pos(), QPoint(277, 213));
+        }
+        if (available.width() >= layout.width() && available.height() >= layout.height()) {
+            QCOMPARE(program.Form1.size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+        }
+    }
+
+    void everyButtonCanBeTabbedToAndIsThenShown()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        const QRect screen = program.Form1.screen()->geometry();
+        for (QPushButton* button : program.Form1.findChildren<QPushButton*>()) {
+            for (int presses = 0; presses < 20 && !button->hasFocus(); ++presses)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+            QVERIFY2(shownIn(program.Form1, button, button->rect()), qPrintable(button->objectName()));
+            QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+        }
+    }
+
+    void theWeightsWindowFillsTheAreaAndScrollsToItsLastCellOnlyWhenItMust()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.Button4->click();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        const QRect available = program.Form2.screen()->availableGeometry();
+        QVERIFY(available.contains(program.Form2.frameGeometry()));
+
+        const bool fits = available.height() >= TForm2::kGridHeight && available.width() >= TForm2::kGridWidth;
+        QCOMPARE(program.Form2.verticalScrollBar()->isVisible() || program.Form2.horizontalScrollBar()->isVisible(),
+                 !fits);
+        program.Form2.verticalScrollBar()->setValue(program.Form2.verticalScrollBar()->maximum());
+        program.Form2.horizontalScrollBar()->setValue(program.Form2.horizontalScrollBar()->maximum());
+        QTableView* grid = program.Form2.StringGrid1;
+        const QRect lastCell = grid->visualRect(grid->model()->index(hopfield::kNeurons - 1, hopfield::kNeurons - 1));
+        QVERIFY(shownIn(program.Form2, grid->viewport(), lastCell));
+    }
+};
+
+QTEST_MAIN(WindowPlacementTest)
+#include "window_placement_test.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+// Where a window's outer rectangle goes in the available area of its screen:
+// where it is, if all of it fits there; otherwise moved, and shrunk to the
+// area where it is larger, so that all of it is inside.
+QRect fittedFrame(const QRect& frame, const QRect& available);
+
+// Moves and shrinks a top-level window by fittedFrame on the screen it is on.
+// The window frame's width is known only once the window has been on the
+// screen; before that, `expectedFrame` stands in for it.
+void keepOnScreen(QWidget* window, const QMargins& expectedFrame);
