@@ -8,10 +8,15 @@ set -euo pipefail
 program=$1
 close_window=$2
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
-# A session bus of the run's own, on which the program and a screen reader
-# meet over AT-SPI; it ends with the run.
+# A session bus and a runtime folder of the run's own, on which the program
+# and a screen reader meet over AT-SPI; both end with the run, so that runs
+# side by side do not share an accessibility bus.
 if [ -z "${END_TO_END_BUS:-}" ]; then
-    END_TO_END_BUS=1 exec dbus-run-session -- "$0" "$@"
+    runtime=$(mktemp -d)
+    status=0
+    END_TO_END_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 read_accessible=$(dirname "$(realpath "$0")")/read_accessible.py
