@@ -23,6 +23,14 @@ std::string firstLines(const std::string& content, int count)
 
 std::string withoutFirstLine(const std::string& content) { return content.substr(content.find('\n') + 1); }
 
+// The content with line `number`, counted from 1, put in place of its own.
+std::string withLine(const std::string& content, int number, const std::string& line)
+{
+    const std::string before = firstLines(content, number - 1);
+    const std::string after = content.substr(firstLines(content, number).size());
+    return before + line + "\n" + after;
+}
+
 struct LoadFailure {
     const char* name;
     std::vector<std::string> arguments;
@@ -57,12 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"MissingNamedFile", {"weights", "--samples", "none.txt"}, "", "Cannot open file none.txt."},
         LoadFailure{"MissingFileForBasins", {"basins"}, "", "Cannot open file ss.txt."},
         LoadFailure{"FolderForFile", {"check", "--samples", "/tmp"}, "", "Cannot open file /tmp."},
-        LoadFailure{"ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "List index out of bounds (63)"},
-        LoadFailure{"OneEmptyLine", {"weights"}, "\n", "List index out of bounds (1)"},
+        LoadFailure{
+            "ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "ss.txt: List index out of bounds (63)"},
+        LoadFailure{"OneEmptyLine", {"weights"}, "\n", "ss.txt: List index out of bounds (1)"},
         LoadFailure{"TextThatIsNoNumber",
                     {"check"},
                     "2x" + fixture("digits.txt").substr(2),
-                    "'2x' is not a valid integer value."},
+                    "ss.txt:1: '2x' is not a valid integer value."},
+        LoadFailure{"TextThatIsNoNumberOnLine40",
+                    {"check"},
+                    withLine(fixture("digits.txt"), 40, "1,1,1,1,1,1,1,one"),
+                    "ss.txt:40: 'one' is not a valid integer value."},
         LoadFailure{"RecallBeforeThePattern", {"recall", "missing_pattern.txt"}, "", "Cannot open file ss.txt."},
         LoadFailure{"MissingPattern",
                     {"recall", "missing_pattern.txt"},
@@ -71,11 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"PatternCellNotSetOrClear",
                     {"recall", "bad_cell.txt"},
                     fixture("digits.txt"),
-                    "bad_cell.txt: row 2, column 5 is '0', not 1 or -1."},
+                    "bad_cell.txt:2: column 5 is '0', not 1 or -1."},
         LoadFailure{"PatternRowMissing",
                     {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
                     firstLines(fixture("fixed_point.txt"), 7),
-                    "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
+                    "ss.txt:8: column 1 is empty, not 1 or -1."}),
     kCaseName);
 
 // A pipe, which a file name may not be, is read when the user names it "-".
@@ -98,7 +111,7 @@ TEST(CliStandardInput, ReadsTheSamplesOrThePatternAsAFileGivesThem)
     const CliRun shortInput
         = runCli({"weights", "--samples=-"}, folder.path(), "", firstLines(fixture("digits.txt"), 63));
     EXPECT_EQ(shortInput.exitCode, 1);
-    EXPECT_EQ(shortInput.err, "List index out of bounds (63)\n");
+    EXPECT_EQ(shortInput.err, "-: List index out of bounds (63)\n");
 }
 
 TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)
