@@ -12,6 +12,10 @@
 
 namespace hopfield::cli {
 
+// Far beyond the ten presses after which every run has its message, and few
+// enough to print in seconds.
+inline constexpr int kMaxPresses = 100000;
+
 enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
 
 struct Arguments {

@@ -1,10 +1,11 @@
 #include "cli/pattern_file.h"
 
+#include "cli/file_location.h"
+
 #include "samples/cell_value.h"
 #include "samples/file_lines.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
-#include "samples/windows1251.h"
 
 namespace hopfield::cli {
 namespace {
@@ -14,11 +15,12 @@ PatternError notACellValue(const std::string& fileName, int column, int row, con
     std::string shown = "empty";
     if (!text.empty()) {
         shown = "'";
-        shown += windows1251ToUtf8(text);
+        shown += cellTextForMessage(text);
         shown += "'";
     }
-    return PatternError(fileName + ": row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1)
-                        + " is " + shown + ", not 1 or -1.");
+    // Row r of the drawing is line r + 1 of the file.
+    return PatternError(
+        located(fileName, row + 1, "column " + std::to_string(column + 1) + " is " + shown + ", not 1 or -1."));
 }
 
 }  // namespace

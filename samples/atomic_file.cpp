@@ -1,6 +1,8 @@
 #include "samples/atomic_file.h"
 
 #include "samples/sample_file_error.h"
+#include "samples/save_destination.h"
+#include "samples/temporary_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,37 +10,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 
 namespace hopfield {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kMaxLinkHops = 40;
-
-// The file that a chain of symbolic links ends at, which need not exist yet.
-std::optional<fs::path> linkTarget(const fs::path& name)
-{
-    fs::path path = name;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return path;
-        const fs::path next = fs::read_symlink(path, error);
-        if (error)
-            return std::nullopt;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 bool writeAll(int fd, std::string_view content)
 {
@@ -53,109 +27,81 @@ bool writeAll(int fd, std::string_view content)
     return true;
 }
 
-// A hidden name beside the target, with the six places that mkstemp fills in.
-std::string temporaryNamePattern(const fs::path& target)
+// A file without write bits is read-only even to a user whom access() lets through.
+bool mayReplace(const SaveDestination& destination)
 {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    return (target.parent_path() / name).string();
+    return !destination.existing
+        || (::faccessat(destination.folder.get(), destination.name.c_str(), W_OK, 0) == 0
+            && (destination.existing->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0);
 }
 
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& target)
-        : path_(temporaryNamePattern(target))
-        , fd_(::mkstemp(path_.data()))
-    {
-    }
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!kept_)
-            ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool isOpen() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    bool renameTo(const fs::path& target)
-    {
-        kept_ = ::rename(path_.c_str(), target.c_str()) == 0;
-        return kept_;
-    }
-    // A second name for the file, which link() refuses to give when taken;
-    // the temporary name itself goes with the object.
-    int linkTo(const fs::path& target) { return ::link(path_.c_str(), target.c_str()) == 0 ? 0 : errno; }
-
-private:
-    std::string path_;
-    int fd_;
-    bool kept_ = false;
-};
-
-void syncFolder(const fs::path& file)
+// Gives the new file the old one's owner, group and permissions, as far as the
+// process may: root keeps both, another user the group where they belong to
+// it. A set-user or set-group bit is kept only with the owner or group it was for.
+bool takeOverAttributes(int fd, const struct stat& old)
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        mode &= ~S_ISUID;
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+            mode &= ~S_ISGID;
     }
+    return ::fchmod(fd, mode) == 0;
+}
+
+void syncFolder(const FileDescriptor& folder)
+{
+    const FileDescriptor opened(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.isOpen())
+        ::fsync(opened.get());
 }
 
 }  // namespace
 
 void replaceFileAtomically(const std::string& fileName, std::string_view content)
 {
-    const auto target = linkTarget(fileName);
-    if (!target)
+    const auto destination = saveDestination(fileName);
+    if (!destination || !mayReplace(*destination))
         throw cannotCreateFile(fileName);
+    removeStaleTemporaryFiles(destination->folder, destination->name);
 
-    struct stat existing;
-    const bool exists = ::stat(target->c_str(), &existing) == 0;
-    // A file without write bits is read-only even to a user whom access() lets through.
-    if (exists
-        && (S_ISDIR(existing.st_mode) || ::access(target->c_str(), W_OK) != 0
-            || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        throw cannotCreateFile(fileName);
-
-    TemporaryFile temporary(*target);
-    if (!temporary.isOpen())
-        throw cannotCreateFile(fileName);
-    const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
-    if (::fchmod(temporary.fd(), mode) != 0)
+    // A new file gets what the folder gives any file made in it (the umask or
+    // a default ACL); a replaced one takes over the old file's.
+    const auto& existing = destination->existing;
+    TemporaryFile temporary(destination->folder, destination->name, existing ? S_IRUSR | S_IWUSR : 0666);
+    if (!temporary.isOpen() || (existing && !takeOverAttributes(temporary.fd(), *existing)))
         throw cannotCreateFile(fileName);
 
     if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
         throw streamWriteError();
-    if (!temporary.renameTo(*target))
+    if (!temporary.renameTo(destination->name))
         throw cannotCreateFile(fileName);
-    syncFolder(*target);
+    syncFolder(destination->folder);
 }
 
 bool createFileAtomically(const std::string& fileName, std::string_view content)
 {
-    const fs::path target(fileName);
-    TemporaryFile temporary(target);
-    if (!temporary.isOpen() || ::fchmod(temporary.fd(), newFileMode()) != 0)
+    const std::filesystem::path path(fileName);
+    const std::filesystem::path folderPath = path.has_parent_path() ? path.parent_path() : ".";
+    const FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || !path.has_filename())
+        throw cannotCreateFile(fileName);
+    const std::string name = path.filename().string();
+    removeStaleTemporaryFiles(folder, name);
+
+    TemporaryFile temporary(folder, name, 0666);
+    if (!temporary.isOpen())
         throw cannotCreateFile(fileName);
     if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
         throw streamWriteError();
-    const int error = temporary.linkTo(target);
+    // link() refuses a name that is taken, whatever holds it; the temporary
+    // name goes with the object.
+    const int error = temporary.linkTo(name);
     if (error == EEXIST)
         return false;
     if (error != 0)
         throw cannotCreateFile(fileName);
-    syncFolder(target);
+    syncFolder(folder);
     return true;
 }
 

@@ -6,10 +6,13 @@
 namespace hopfield {
 
 // Writes content to a temporary file beside fileName and renames it over the
-// file, so that a failure leaves the file byte for byte as it was. A symbolic
-// link is followed and the file it points to replaced; an existing file keeps
-// its permission bits. Throws SampleFileError: "Cannot create file" when the
-// file may not be replaced, "Stream write error" when writing fails.
+// file, so that a failure leaves the file byte for byte as it was. Only a
+// regular file, or a name that holds nothing yet, is replaced; a symbolic link
+// is followed as the kernel follows it and the file it reaches replaced, which
+// keeps its owner, group and permissions as far as the process may. Hard links
+// to the old file keep the old content. Temporary files that killed saves left
+// beside the file are removed first. Throws SampleFileError: "Cannot create
+// file" when the file may not be replaced, "Stream write error" when writing fails.
 void replaceFileAtomically(const std::string& fileName, std::string_view content);
 
 // Writes a new file whole or not at all, and never in place of one: returns

@@ -1,5 +1,6 @@
 #include "samples/file_lines.h"
 
+#include "samples/file_descriptor.h"
 #include "samples/sample_file_error.h"
 
 #include <cerrno>
@@ -12,28 +13,50 @@
 namespace hopfield {
 namespace {
 
+bool isRegularFile(const struct stat& status) { return S_ISREG(status.st_mode); }
+
+// Only a regular file is sure to end, and to end soon: a FIFO, a terminal or
+// a device can keep a read waiting for ever. The first look spares a device
+// being opened at all, which for some has effects of its own; the second, on
+// what was opened, covers a file swapped in between. O_NONBLOCK keeps the open
+// of a FIFO from waiting for a writer and O_NOCTTY keeps a terminal from
+// becoming the process's own; neither changes how a regular file reads.
+FileDescriptor openRegularFile(const std::string& fileName)
+{
+    struct stat status;
+    if (::stat(fileName.c_str(), &status) != 0 || !isRegularFile(status))
+        throw cannotOpenFile(fileName);
+    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !isRegularFile(status))
+        throw cannotOpenFile(fileName);
+    return file;
+}
+
+// Standard input may be a pipe or a terminal, since the user named it; it is
+// read through a copy of its descriptor, which leaves it open for the rest of
+// the program.
+FileDescriptor openForReading(const std::string& fileName)
+{
+    if (fileName != kStandardInputName)
+        return openRegularFile(fileName);
+    FileDescriptor input(::dup(STDIN_FILENO));
+    if (!input.isOpen())
+        throw cannotOpenFile(fileName);
+    return input;
+}
+
 class ReadableFile {
 public:
     explicit ReadableFile(const std::string& fileName)
-        : fd_(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC))
+        : file_(openForReading(fileName))
     {
-        struct stat status;
-        if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || S_ISDIR(status.st_mode))) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-        if (fd_ < 0)
-            throw cannotOpenFile(fileName);
     }
-    ~ReadableFile() { ::close(fd_); }
-    ReadableFile(const ReadableFile&) = delete;
-    ReadableFile& operator=(const ReadableFile&) = delete;
 
     // Up to size bytes; 0 at the end of the file.
     std::size_t read(char* buffer, std::size_t size)
     {
         for (;;) {
-            const ssize_t got = ::read(fd_, buffer, size);
+            const ssize_t got = ::read(file_.get(), buffer, size);
             if (got >= 0)
                 return static_cast<std::size_t>(got);
             if (errno != EINTR)
@@ -42,7 +65,7 @@ public:
     }
 
 private:
-    int fd_;
+    FileDescriptor file_;
 };
 
 }  // namespace

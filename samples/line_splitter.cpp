@@ -1,5 +1,7 @@
 #include "samples/line_splitter.h"
 
+#include "samples/sample_file_error.h"
+
 #include <algorithm>
 
 namespace hopfield {
@@ -9,15 +11,17 @@ bool endsLineOrContent(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 }  // namespace
 
-LineSplitter::LineSplitter(std::size_t wantedLines)
+LineSplitter::LineSplitter(std::size_t wantedLines, std::size_t maxLineLength)
     : wanted_(wantedLines)
+    , maxLineLength_(maxLineLength)
 {
     lines_.ends_.reserve(wantedLines);
 }
 
 void LineSplitter::endLine()
 {
-    lines_.ends_.push_back(lines_.text_.size());
+    lineStart_ = lines_.text_.size();
+    lines_.ends_.push_back(lineStart_);
     lineStarted_ = false;
 }
 
@@ -33,6 +37,10 @@ bool LineSplitter::feed(std::string_view piece)
         afterCarriageReturn_ = false;
         const auto stop = std::find_if(pos, piece.end(), endsLineOrContent);
         if (stop != pos) {
+            // Checked before the append, so a long piece is never copied.
+            const auto length = lines_.text_.size() - lineStart_ + static_cast<std::size_t>(stop - pos);
+            if (length > maxLineLength_)
+                throw lineTooLong(static_cast<int>(lines_.size()) + 1, maxLineLength_);
             lines_.text_.append(pos, stop);
             lineStarted_ = true;
         }

@@ -29,7 +29,7 @@ LoadedSamples samplesFromLines(const Lines& lines)
                 const std::string& text = loaded.texts[grid][column][row];
                 const auto value = cellValue(text);
                 if (!value)
-                    throw notAValidInteger(text);
+                    throw notAValidInteger(text, grid * kSide + row + 1);
                 loaded.planes[grid][column][row] = *value;
             }
         }

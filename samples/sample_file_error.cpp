@@ -14,13 +14,15 @@ SampleFileError listIndexOutOfBounds(int index)
     return SampleFileError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-SampleFileError notAValidInteger(std::string_view cellText)
+SampleFileError notAValidInteger(std::string_view cellText, int line)
 {
-    // Cell texts are the file's own bytes, single-byte Cyrillic text.
-    std::string message = "'";
-    message += windows1251ToUtf8(cellText);
-    message += "' is not a valid integer value";
-    return SampleFileError(message);
+    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line);
+}
+
+SampleFileError lineTooLong(int line, std::size_t maxLength)
+{
+    return SampleFileError(
+        "Line " + std::to_string(line) + " is too long (over " + std::to_string(maxLength) + " bytes)", line);
 }
 
 SampleFileError cannotCreateFile(std::string_view fileName)
@@ -31,5 +33,16 @@ SampleFileError cannotCreateFile(std::string_view fileName)
 SampleFileError streamWriteError() { return SampleFileError("Stream write error"); }
 
 SampleFileError streamReadError() { return SampleFileError("Stream read error"); }
+
+std::string cellTextForMessage(std::string_view cellText)
+{
+    // Long enough for any number, short enough for one line of a report.
+    constexpr std::size_t kShownEnds = 30;
+    // Cut before decoding: every byte is one character.
+    if (cellText.size() <= 2 * kShownEnds + 1)
+        return windows1251ToUtf8(cellText);
+    return windows1251ToUtf8(cellText.substr(0, kShownEnds)) + "…"
+        + windows1251ToUtf8(cellText.substr(cellText.size() - kShownEnds));
+}
 
 }  // namespace hopfield

@@ -1,9 +1,11 @@
 #include "samples/atomic_file.h"
 #include "samples/sample_file_error.h"
+#include "support/special_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -140,6 +142,63 @@ TEST_F(AtomicFile, ACreationThatFailsLeavesNoFile)
     }
     EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), SampleFileError);
     expectOnly({});
+}
+
+TEST_F(AtomicFile, KeepsTheOwnerAndGroupOfAnotherUsersFile)
+{
+    if (!testing_support::runningAsRoot())
+        GTEST_SKIP() << "only root may save a file that another user keeps";
+    constexpr uid_t kNobody = 65534;
+    writeFile(name, "theirs");
+    ASSERT_EQ(::chown(name.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(name.c_str(), 0640), 0);
+    replaceFileAtomically(name, "saved by root");
+    struct stat status;
+    ASSERT_EQ(::stat(name.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNobody);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(name), "saved by root");
+}
+
+TEST_F(AtomicFile, RemovesOnlyItsOwnStaleTemporaryFiles)
+{
+    const auto writtenAgo = [](const std::string& file, std::chrono::minutes age) {
+        if (!fs::exists(file))
+            writeFile(file, "left behind");
+        fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+    };
+    using std::chrono::minutes;
+    writtenAgo(folder.file(".ss.txt.Ab12Cd"), minutes(6));
+    writtenAgo(folder.file(".ss.txt.Zz99zz"), minutes(60 * 24));
+    writtenAgo(folder.file(".ss.txt.fresh1"), minutes(1));  // a save that may still run
+    writtenAgo(folder.file(".ss.txt.short"), minutes(60));
+    writtenAgo(folder.file(".other.txt.Ab12Cd"), minutes(60));
+    writtenAgo(folder.file("ss.txt.Ab12Cd"), minutes(60));
+    fs::create_directory(folder.file(".ss.txt.Folder"));
+    writtenAgo(folder.file(".ss.txt.Folder"), minutes(60));
+    std::set<std::string> kept
+        = {"ss.txt", ".ss.txt.fresh1", ".ss.txt.short", ".other.txt.Ab12Cd", "ss.txt.Ab12Cd", ".ss.txt.Folder"};
+    if (testing_support::runningAsRoot()) {
+        writtenAgo(folder.file(".ss.txt.Theirs"), minutes(60));
+        ASSERT_EQ(::chown(folder.file(".ss.txt.Theirs").c_str(), 65534, 65534), 0);
+        kept.insert(".ss.txt.Theirs");
+    }
+
+    replaceFileAtomically(name, "new");
+
+    std::set<std::string> present;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        present.insert(entry.path().filename().string());
+    EXPECT_EQ(present, kept);
+}
+
+TEST_F(AtomicFile, GivesANewFileThePermissionsTheUmaskLeaves)
+{
+    const mode_t saved = ::umask(027);
+    replaceFileAtomically(name, "new");
+    ::umask(saved);
+    EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 }  // namespace

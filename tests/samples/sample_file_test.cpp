@@ -1,3 +1,4 @@
+#include "samples/line_splitter.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 #include "support/test_files.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace hopfield {
@@ -132,6 +134,48 @@ TEST(SampleFile, ConvertsColumnByColumnSoTheFirstColumnsErrorWins)
     EXPECT_EQ(messageOf(content), "'c1" + kInvalidValue);
 }
 
+std::optional<int> lineOfError(std::string_view content)
+{
+    try {
+        parseSampleFile(content);
+    } catch (const SampleFileError& error) {
+        return error.line();
+    }
+    return std::nullopt;
+}
+
+TEST(SampleFile, AnErrorInALineNamesItsLine)
+{
+    std::string content = repeated(kValidLine, 64);
+    content.replace(10 * kValidLine.size() + 3, 2, "q");  // grid 1, column 1, row 2
+    EXPECT_EQ(lineOfError(content), 11);
+    EXPECT_EQ(lineOfError(repeated(kValidLine, 63)), std::nullopt) << "a missing line is not a line of the file";
+}
+
+TEST(SampleFile, ALineLongerThanTheLimitFailsTheLoadAndIsNamed)
+{
+    const std::string row = kValidLine.substr(0, kValidLine.size() - 2);
+    const std::string longest = std::string(kMaxLineLength - row.size(), ' ') + row;
+    const std::string content = repeated(kValidLine, 2) + longest + "\r\n" + repeated(kValidLine, 61);
+    EXPECT_EQ(parseSampleFile(content).texts, clearedSampleTexts()) << "a line of the longest length loads";
+
+    const std::string tooLong = repeated(kValidLine, 2) + " " + longest + "\r\n" + repeated(kValidLine, 61);
+    EXPECT_EQ(messageOf(tooLong), "Line 3 is too long (over 65536 bytes)");
+    EXPECT_EQ(lineOfError(tooLong), 3);
+    EXPECT_EQ(messageOf(repeated(kValidLine, 64) + std::string(10 * kMaxLineLength, '1')), "loaded")
+        << "lines after the 64th are never looked at";
+}
+
+TEST(SampleFile, AMessageShortensALongTextInTheMiddle)
+{
+    const std::string text = std::string(30, 'a') + std::string(500, '\xC0') + std::string(30, 'z');
+    EXPECT_EQ(messageOf(text + kValidLine.substr(2) + repeated(kValidLine, 63)),
+              "'" + std::string(30, 'a') + "…" + std::string(30, 'z') + kInvalidValue);
+    const std::string shortEnough = std::string(61, 'b');
+    EXPECT_EQ(messageOf(shortEnough + kValidLine.substr(2) + repeated(kValidLine, 63)),
+              "'" + shortEnough + kInvalidValue);
+}
+
 TEST(SampleFile, WritesSixtyFourRowLinesEndedByCrLf)
 {
     const std::string cleared = formatSampleFile(clearedSampleTexts());
@@ -180,6 +224,19 @@ TEST_F(SampleFileOnDisk, SplitsLinesAcrossReadBuffers)
     const LoadedSamples loaded = loadSampleFile(name);
     EXPECT_EQ(loaded.planes[0][7][0], 1);
     EXPECT_EQ(loaded.planes[0][7][1], -1) << "row 1 is the file's second row line";
+}
+
+TEST_F(SampleFileOnDisk, StopsReadingALongLineAtTheLimit)
+{
+    // Grows without a line end for many read buffers past the limit.
+    writeFile(name, kValidLine + std::string(16 * kMaxLineLength, '1') + "\r\n");
+    try {
+        loadSampleFile(name);
+        ADD_FAILURE() << "loaded";
+    } catch (const SampleFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Line 2 is too long (over 65536 bytes)");
+        EXPECT_EQ(error.line(), 2);
+    }
 }
 
 TEST_F(SampleFileOnDisk, CannotOpenAMissingFileOrAFolder)

@@ -1,0 +1,78 @@
+#include "samples/save_destination.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+namespace hopfield {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The path of the file that a descriptor holds, as the kernel reached it.
+std::optional<fs::path> pathOf(const FileDescriptor& file)
+{
+    std::array<char, 4096> target;
+    const std::string link = "/proc/self/fd/" + std::to_string(file.get());
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size() || target[0] != '/')
+        return std::nullopt;
+    return fs::path(std::string(target.data(), static_cast<std::size_t>(length)));
+}
+
+// The regular file that a link leads to, opened only as a place, so that
+// nothing of a device's is run; the kernel refuses what it would refuse to
+// any other program.
+std::optional<fs::path> linkedRegularFile(const std::string& fileName, struct stat& status)
+{
+    const FileDescriptor file(::open(fileName.c_str(), O_PATH | O_CLOEXEC));
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return pathOf(file);
+}
+
+}  // namespace
+
+std::optional<SaveDestination> saveDestination(const std::string& fileName)
+{
+    fs::path path = fileName;
+    struct stat status;
+    std::optional<struct stat> existing;
+    if (::lstat(fileName.c_str(), &status) == 0) {
+        if (S_ISLNK(status.st_mode)) {
+            const auto linked = linkedRegularFile(fileName, status);
+            if (!linked)
+                return std::nullopt;
+            path = *linked;
+        } else if (!S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        existing = status;
+    } else if (errno != ENOENT) {
+        return std::nullopt;
+    }
+    if (!path.has_filename())
+        return std::nullopt;
+
+    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    SaveDestination destination{
+        FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        path.filename().string(),
+        existing,
+    };
+    if (!destination.folder.isOpen())
+        return std::nullopt;
+
+    // The name must still hold the file looked at above, or still be free.
+    struct stat now;
+    const bool present = ::fstatat(destination.folder.get(), destination.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existing ? !present || !sameFile(now, *existing) : present || errno != ENOENT)
+        return std::nullopt;
+    return destination;
+}
+
+}  // namespace hopfield

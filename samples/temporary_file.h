@@ -1,0 +1,42 @@
+#pragma once
+
+#include "samples/file_descriptor.h"
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace hopfield {
+
+// The file that a save writes before it takes the target's name: hidden,
+// beside the target, named "." + the target's name + "." + six letters or
+// digits. It is removed with its owner unless it was renamed.
+class TemporaryFile {
+public:
+    // Made with the given permissions, less the umask; check isOpen().
+    TemporaryFile(const FileDescriptor& folder, const std::string& targetName, mode_t mode);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    int fd() const { return file_.get(); }
+    bool close() { return file_.close(); }
+    bool renameTo(const std::string& targetName);
+    // Gives the file a second name, as link() does: 0, or the error.
+    int linkTo(const std::string& targetName);
+
+private:
+    int folder_;
+    std::string name_;
+    FileDescriptor file_;
+    bool created_ = false;
+    bool renamed_ = false;
+};
+
+// Removes the temporary files of targetName in folder that a save left when it
+// was killed: those of this user that have not been written to for longer than
+// any save takes.
+void removeStaleTemporaryFiles(const FileDescriptor& folder, const std::string& targetName);
+
+}  // namespace hopfield

@@ -1,0 +1,150 @@
+// Names that hold something other than a regular file, or lead to one only
+// through a link the kernel would refuse: a load, a PATTERN read and a save
+// each refuse them at once, with the usual message, and change nothing.
+
+#include "samples/file_lines.h"
+#include "samples/sample_file.h"
+#include "samples/sample_file_error.h"
+#include "support/special_files.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace hopfield {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+// Everything in the folder: each entry's kind, and a regular file's content or
+// a link's target.
+std::map<std::string, std::string> snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        std::string description = std::to_string(static_cast<int>(entry.symlink_status().type()));
+        if (entry.is_symlink())
+            description += " -> " + fs::read_symlink(path).string();
+        else if (entry.is_regular_file())
+            description += " " + readFile(path.string());
+        entries[fs::relative(path, folder).string()] = description;
+    }
+    return entries;
+}
+
+bool protectedSymlinks()
+{
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int value = 0;
+    return setting >> value && value == 1;
+}
+
+// Makes the hostile name in the folder and returns it; empty, with the reason
+// in skipReason, where this machine cannot make it.
+struct HostileName {
+    const char* name;
+    std::function<std::string(const TemporaryFolder&, std::string& skipReason)> make;
+};
+
+void PrintTo(const HostileName& value, std::ostream* out) { *out << value.name; }
+
+const HostileName kHostileNames[] = {
+    {"Fifo",
+     [](const TemporaryFolder& folder, std::string&) {
+         makeFifo(folder.file("ss.txt"));
+         return folder.file("ss.txt");
+     }},
+    {"Socket",
+     [](const TemporaryFolder& folder, std::string& skipReason) {
+         if (!makeSocket(folder.file("ss.txt")))
+             skipReason = "cannot bind a socket here";
+         return folder.file("ss.txt");
+     }},
+    {"DeviceThroughLink",
+     [](const TemporaryFolder& folder, std::string& skipReason) {
+         if (!runningAsRoot() || !makeNullDevice(folder.file("null"))) {
+             skipReason = "only root may make a device node";
+             return std::string();
+         }
+         fs::create_symlink("null", folder.file("ss.txt"));
+         return folder.file("ss.txt");
+     }},
+    {"DanglingLink",
+     [](const TemporaryFolder& folder, std::string&) {
+         fs::create_symlink("missing.txt", folder.file("ss.txt"));
+         return folder.file("ss.txt");
+     }},
+    // Another user's link in a sticky world-writable folder, to root's file.
+    {"LinkInStickyFolder",
+     [](const TemporaryFolder& folder, std::string& skipReason) {
+         if (!runningAsRoot() || !protectedSymlinks()) {
+             skipReason = "needs root and fs.protected_symlinks=1";
+             return std::string();
+         }
+         writeFile(folder.file("root-owned.txt"), "root's own");
+         fs::create_directory(folder.file("sticky"));
+         fs::permissions(folder.file("sticky"), fs::perms::all | fs::perms::sticky_bit);
+         std::string link = folder.file("sticky/ss.txt");
+         fs::create_symlink("../root-owned.txt", link);
+         constexpr uid_t kNobody = 65534;
+         if (::lchown(link.c_str(), kNobody, kNobody) != 0)
+             skipReason = "cannot give the link to another user";
+         return link;
+     }},
+};
+
+struct Operation {
+    const char* name;
+    std::function<void(const std::string&)> run;
+    const char* messageStart;
+};
+
+void PrintTo(const Operation& value, std::ostream* out) { *out << value.name; }
+
+const Operation kOperations[] = {
+    {"Load", [](const std::string& file) { loadSampleFile(file); }, "Cannot open file "},
+    {"PatternRead", [](const std::string& file) { readFirstLines(file, kSide); }, "Cannot open file "},
+    {"Save", [](const std::string& file) { saveSampleFile(file, clearedSampleTexts()); }, "Cannot create file "},
+};
+
+class HostileFile : public testing::TestWithParam<std::tuple<HostileName, Operation>> {};
+
+TEST_P(HostileFile, IsRefusedAndLeftAsItWas)
+{
+    const auto& [hostile, operation] = GetParam();
+    TemporaryFolder folder;
+    std::string skipReason;
+    const std::string file = hostile.make(folder, skipReason);
+    if (!skipReason.empty())
+        GTEST_SKIP() << skipReason;
+    const auto before = snapshot(folder.path());
+
+    std::string message = "succeeded";
+    try {
+        operation.run(file);
+    } catch (const SampleFileError& error) {
+        message = error.what();
+    }
+
+    EXPECT_EQ(message, operation.messageStart + file);
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HostileFile,
+                         testing::Combine(testing::ValuesIn(kHostileNames), testing::ValuesIn(kOperations)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
+                         });
+
+}  // namespace
+}  // namespace hopfield
