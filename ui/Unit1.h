@@ -17,7 +17,7 @@ class TForm2;
 // The main window: eight sample grids, the input grid, the result grid and
 // the six commands. It maps events onto the memory's operations and the
 // memory's state onto the grids and labels. It scrolls when made smaller
-// than its designed client area.
+// than the client area of its layout.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
     // The frame around the client area that the layout's outer size allows for.
-    static constexpr QMargins kDesignedFrame{8, 31, 8, 8};
+    static constexpr QMargins kLayoutFrame{8, 31, 8, 8};
 
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
@@ -33,7 +33,7 @@ public:
     // Reports go to a modal box unless the reporter is replaced.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
 
-    // The designed components, in their design order.
+    // The form's own components, in the order of its layout.
     QLabel* Label1;
     QPushButton* Button1;
     QPushButton* Button2;
@@ -63,7 +63,7 @@ private:
     void Button5Click();
     void Button6Click();
 
-    void createDesignedComponents();
+    void createComponents();
     void paintSampleGrids();
     void paintWeights();
     void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);

@@ -29,7 +29,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsTheDesignedWindow()
+    void showsTheWindowAsLaidOut()
     {
         Program program;
         QVERIFY(program.start());
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(QFontInfo(shown->font()).family().contains(QLatin1String("Sans")));
     }
 
-    void tabbingFollowsTheDesignedOrder()
+    void tabbingFollowsTheLayoutOrder()
     {
         Program program;
         QVERIFY(program.start());
