@@ -18,7 +18,7 @@ class TForm2;
 // The main window: eight sample grids, the input grid, the result grid and
 // the six commands. It maps events onto the memory's operations and the
 // memory's state onto the grids and labels. It scrolls when made smaller
-// than its designed client area.
+// than the client area of its layout.
 class TForm1 : public MenuScrollArea {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
     // The frame around the client area that the layout's outer size allows for.
-    static constexpr QMargins kDesignedFrame{8, 31, 8, 8};
+    static constexpr QMargins kLayoutFrame{8, 31, 8, 8};
 
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
@@ -36,7 +36,7 @@ public:
     // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
     void inputRedrawn(const QString& note);
 
-    // The designed components, in their design order.
+    // The form's own components, in the order of its layout.
     QLabel* Label1;
     QPushButton* Button1;
     QPushButton* Button2;
@@ -70,7 +70,7 @@ private:
     void Button5Click();
     void Button6Click();
 
-    void createDesignedComponents();
+    void createComponents();
     void paintSampleGrids();
     void paintWeights();
     void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);

@@ -77,7 +77,7 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
         QStringLiteral("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
     StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
     StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    // At its designed size the grid shows every cell; only the closing grid line falls outside.
+    // At its fixed size the grid shows every cell; only the closing grid line falls outside.
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,7 +5,7 @@
 class QMenuBar;
 
 // A window that scrolls its client area under a menu bar. The bar sits above
-// the viewport, so the client area keeps its designed size and places and
+// the viewport, so the client area keeps its size and places and
 // the window grows by the bar's height.
 class MenuScrollArea : public QScrollArea {
     Q_OBJECT

@@ -42,7 +42,7 @@ private slots:
                 QCOMPARE(shownText(grid, column, row), QString());
     }
 
-    void showsTheDesignedGrid()
+    void showsTheGridAsLaidOut()
     {
         Program program;
         QVERIFY(program.start());
