@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr std::chrono::milliseconds kProgressInterval{50};
+
 QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
@@ -74,7 +76,17 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
         rows << QStringLiteral("k = %1").arg(flips);
     table->setVerticalHeaderLabels(rows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized once: sizing them to their contents at every new figure
+    // would measure the whole table 153 times over.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setDefaultSectionSize(table->fontMetrics().horizontalAdvance(columns.front()) + 24);
+    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
+        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(flips, k, item);
+        }
+    }
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
@@ -89,6 +101,10 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     layout->setColumnStretch(1, 1);
     resize(1400, 640);
 
+    // The bar follows the thread's count at a pace the eye can see, rather
+    // than at every cell, which would keep the windows' thread busy painting.
+    progressTimer_.setInterval(kProgressInterval);
+    connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
     connect(startButton, &QPushButton::clicked, this, &MemoryTestWindow::start);
     connect(cancelButton, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
 }
@@ -112,16 +128,16 @@ void MemoryTestWindow::start()
     const auto seed = static_cast<std::uint32_t>(seedBox->value());
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     worker_ = QThread::create([this, memory = memory_, trials, seed, stop] {
-        const auto result = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
-        });
+        const auto result
+            = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
         QMetaObject::invokeMethod(
             this, [this, result] { finish(result); }, Qt::QueuedConnection);
     });
     startButton->setEnabled(false);
     cancelButton->setEnabled(true);
+    cellsDone_.store(0);
     progress->setValue(0);
+    progressTimer_.start();
     status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
     worker_->start();
 }
@@ -138,17 +154,15 @@ void MemoryTestWindow::samplesChanged()
         status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
-void MemoryTestWindow::showProgress(int done, int total)
-{
-    progress->setMaximum(total);
-    progress->setValue(done);
-}
+void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
+    progressTimer_.stop();
+    showProgress();
     startButton->setEnabled(true);
     cancelButton->setEnabled(false);
     if (result) {
@@ -167,9 +181,7 @@ void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
         for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
             const double share = k < hopfield::kSamplePlanes ? result.share(flips, k) : result.shareOfAll(flips);
-            auto* item = new QTableWidgetItem(percent(share));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(flips, k, item);
+            table->item(flips, k)->setText(percent(share));
         }
     }
 }
