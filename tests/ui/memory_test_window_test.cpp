@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!window->running());
         QVERIFY(window->startButton->isEnabled() && !window->cancelButton->isEnabled());
         QVERIFY(window->status->text().contains(QStringLiteral("отменена")));
-        QVERIFY(!window->table->item(0, 0));
+        QVERIFY(window->table->item(0, 0)->text().isEmpty());
     }
 
     void closingTheProgramWhileItMeasuresStopsTheThread()
