@@ -3,11 +3,35 @@
 #include "samples/sample_file_error.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace hopfield {
 namespace {
 
 bool endsLineOrContent(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// Whether any of the eight bytes is below 14, which CR, LF and NUL are: the
+// classic test for a zero byte, shifted. Row lines hold no such byte, so most
+// words are passed over whole.
+bool mayHoldLineEnd(std::uint64_t word)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    return ((word - 14 * kOnes) & ~word & kHighBits) != 0;
+}
+
+const char* findLineOrContentEnd(const char* pos, const char* end)
+{
+    std::uint64_t word;
+    while (end - pos >= static_cast<std::ptrdiff_t>(sizeof word)) {
+        std::memcpy(&word, pos, sizeof word);
+        if (mayHoldLineEnd(word))
+            break;
+        pos += sizeof word;
+    }
+    return std::find_if(pos, end, endsLineOrContent);
+}
 
 }  // namespace
 
@@ -16,6 +40,8 @@ LineSplitter::LineSplitter(std::size_t wantedLines, std::size_t maxLineLength)
     , maxLineLength_(maxLineLength)
 {
     lines_.ends_.reserve(wantedLines);
+    // Enough for the lines of the program's own files, which hold at most 23 bytes.
+    lines_.text_.reserve(wantedLines * 24);
 }
 
 void LineSplitter::endLine()
@@ -27,15 +53,16 @@ void LineSplitter::endLine()
 
 bool LineSplitter::feed(std::string_view piece)
 {
-    auto pos = piece.begin();
-    while (pos != piece.end() && !done()) {
+    const char* pos = piece.data();
+    const char* const end = pos + piece.size();
+    while (pos != end && !done()) {
         if (afterCarriageReturn_ && *pos == '\n') {
             ++pos;
             afterCarriageReturn_ = false;
             continue;
         }
         afterCarriageReturn_ = false;
-        const auto stop = std::find_if(pos, piece.end(), endsLineOrContent);
+        const char* const stop = findLineOrContentEnd(pos, end);
         if (stop != pos) {
             // Checked before the append, so a long piece is never copied.
             const auto length = lines_.text_.size() - lineStart_ + static_cast<std::size_t>(stop - pos);
@@ -44,7 +71,7 @@ bool LineSplitter::feed(std::string_view piece)
             lines_.text_.append(pos, stop);
             lineStarted_ = true;
         }
-        if (stop == piece.end())
+        if (stop == end)
             break;
         pos = stop + 1;
         if (*stop == '\0') {
