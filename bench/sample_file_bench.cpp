@@ -1,6 +1,5 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
-#include "samples/cell_value.h"
 #include "samples/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file.h"
@@ -30,7 +29,8 @@ void BM_ParseSampleFile(benchmark::State& state)
 }
 BENCHMARK(BM_ParseSampleFile);
 
-// The parse in its three stages: cutting lines, cutting items, converting texts.
+// The parse's two stages: cutting the content into lines, then the lines
+// into the cells' texts (the rest is converting them and the result itself).
 void BM_SplitLines(benchmark::State& state)
 {
     const std::string& content = clearedFile();
@@ -45,22 +45,20 @@ BENCHMARK(BM_SplitLines);
 void BM_ReadRowLines(benchmark::State& state)
 {
     const std::string line = writeRowLine(RowTexts{"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"});
-    for (auto _ : state)
-        for (int row = 0; row < kSampleFileLines; ++row)
-            benchmark::DoNotOptimize(readRowLine(line));
+    SampleTexts texts;
+    for (auto _ : state) {
+        for (GridTexts& grid : texts) {
+            for (int row = 0; row < kSide; ++row) {
+                RowCells cells;
+                for (int column = 0; column < kSide; ++column)
+                    cells[column] = &grid[column][row];
+                readRowLine(line, cells);
+            }
+        }
+        benchmark::DoNotOptimize(texts);
+    }
 }
 BENCHMARK(BM_ReadRowLines);
-
-void BM_CellValues(benchmark::State& state)
-{
-    const SampleTexts texts = clearedSampleTexts();
-    for (auto _ : state)
-        for (const GridTexts& grid : texts)
-            for (const auto& column : grid)
-                for (const std::string& text : column)
-                    benchmark::DoNotOptimize(cellValue(text));
-}
-BENCHMARK(BM_CellValues);
 
 void BM_LoadSampleFile(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 #include "samples/sample_file_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,24 +12,34 @@ namespace {
 
 bool endsLineOrContent(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
-// Whether any of the eight bytes is below 14, which CR, LF and NUL are: the
-// classic test for a zero byte, shifted. Row lines hold no such byte, so most
-// words are passed over whole.
-bool mayHoldLineEnd(std::uint64_t word)
+// Flags the bytes of a word that are below 14, which CR, LF and NUL are: the
+// classic test for a zero byte, shifted. A borrow can flag a later byte
+// falsely, never an earlier one, so the first flag is true.
+std::uint64_t bytesBelowFourteen(std::uint64_t word)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    return ((word - 14 * kOnes) & ~word & kHighBits) != 0;
+    return (word - 14 * kOnes) & ~word & kHighBits;
 }
 
+// Row lines hold no byte below 14 but an odd tab, so most of a line is
+// passed over eight bytes at a time.
 const char* findLineOrContentEnd(const char* pos, const char* end)
 {
-    std::uint64_t word;
-    while (end - pos >= static_cast<std::ptrdiff_t>(sizeof word)) {
-        std::memcpy(&word, pos, sizeof word);
-        if (mayHoldLineEnd(word))
-            break;
-        pos += sizeof word;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        while (end - pos >= static_cast<std::ptrdiff_t>(sizeof word)) {
+            std::memcpy(&word, pos, sizeof word);
+            const std::uint64_t flags = bytesBelowFourteen(word);
+            if (flags == 0) {
+                pos += sizeof word;
+                continue;
+            }
+            pos += std::countr_zero(flags) / 8;
+            if (endsLineOrContent(*pos))
+                return pos;
+            ++pos;
+        }
     }
     return std::find_if(pos, end, endsLineOrContent);
 }

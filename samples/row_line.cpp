@@ -84,10 +84,35 @@ void appendItem(std::string& line, std::string_view text)
     line += kQuote;
 }
 
+// A row as the program writes it from the texts that cell edits give: eight
+// items "1" or "-1" between single commas, which is nearly every row of every
+// file. It reads as the general rules would read it, in a fraction of the
+// steps; false, leaving the cells to be overwritten, for any other line.
+bool readOwnRowLine(std::string_view line, const RowCells& cells)
+{
+    Pos pos = line.data();
+    const Pos end = pos + line.size();
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (column > 0 && (pos == end || *pos++ != kDelimiter))
+            return false;
+        const bool clear = pos != end && *pos == '-';
+        pos += clear;
+        if (pos == end || *pos++ != '1')
+            return false;
+        if (clear)
+            cells[column]->assign("-1", 2);
+        else
+            cells[column]->assign(1, '1');
+    }
+    return pos == end;
+}
+
 }  // namespace
 
 void readRowLine(std::string_view line, const RowCells& cells)
 {
+    if (readOwnRowLine(line, cells))
+        return;
     const Pos end = line.data() + line.size();
     Pos pos = skipWhiteSpace(line.data(), end);
     std::size_t column = 0;
