@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "samples/file_lines.h"
+
 #include <charconv>
 #include <limits>
 
@@ -68,44 +70,58 @@ public:
     {
     }
 
-    // Takes the option at `at`, and its value after it; returns the next position.
+    // Takes the option at `at` with its value, written after an "=" or as
+    // the next word; returns the position after them.
     std::size_t read(const std::vector<std::string_view>& words, std::size_t at)
     {
-        const std::string_view option = words[at];
-        const bool recall = command_.command == Command::Recall;
-        const bool basins = command_.command == Command::Basins;
-        if (option == "--samples") {
-            arguments_.samplesFile = std::string(valueOf(words, at));
-            return at + 2;
-        }
-        if (option == "--reset" && recall) {
-            once(option);
-            arguments_.reset = true;
-        } else if (option == "--json" && (recall || basins)) {
-            once(option);
-            arguments_.json = true;
-        } else if (option == "--presses" && recall) {
-            arguments_.presses = pressCount(valueOf(words, at));
-            return at + 2;
-        } else if (option == "--trials" && basins) {
-            arguments_.trials = trialCount(valueOf(words, at));
-            return at + 2;
-        } else if (option == "--seed" && basins) {
-            arguments_.seed = seedValue(valueOf(words, at));
-            return at + 2;
-        } else {
-            throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option) + "'");
-        }
-        return at + 1;
+        const std::string_view word = words[at];
+        const std::size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string_view::npos;
+        option_ = word.substr(0, equals);
+        attached_.reset();
+        if (equals != std::string_view::npos)
+            attached_ = word.substr(equals + 1);
+        following_ = at + 1 < words.size() ? std::optional(words[at + 1]) : std::nullopt;
+        takesFollowing_ = false;
+
+        once(option_);
+        readOption();
+        if (attached_ && !takesValue_)
+            throw UsageError(std::string(option_) + " takes no value");
+        return at + (takesFollowing_ ? 2 : 1);
     }
 
 private:
-    std::string_view valueOf(const std::vector<std::string_view>& words, std::size_t at)
+    void readOption()
     {
-        once(words[at]);
-        if (at + 1 >= words.size())
-            throw UsageError(std::string(words[at]) + " needs a value");
-        return words[at + 1];
+        const bool recall = command_.command == Command::Recall;
+        const bool basins = command_.command == Command::Basins;
+        takesValue_ = true;
+        if (option_ == "--samples") {
+            arguments_.samplesFile = std::string(value());
+        } else if (option_ == "--presses" && recall) {
+            arguments_.presses = pressCount(value());
+        } else if (option_ == "--trials" && basins) {
+            arguments_.trials = trialCount(value());
+        } else if (option_ == "--seed" && basins) {
+            arguments_.seed = seedValue(value());
+        } else {
+            takesValue_ = false;
+            if (option_ == "--reset" && recall)
+                arguments_.reset = true;
+            else if (option_ == "--json" && (recall || basins))
+                arguments_.json = true;
+            else
+                throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option_) + "'");
+        }
+    }
+
+    std::string_view value()
+    {
+        takesFollowing_ = !attached_;
+        const std::string_view value = attached_ ? *attached_ : following_.value_or("");
+        if (value.empty())
+            throw UsageError(std::string(option_) + " needs a value");
+        return value;
     }
 
     void once(std::string_view option)
@@ -120,7 +136,15 @@ private:
     const CommandName& command_;
     Arguments& arguments_;
     std::vector<std::string_view> seen_;
+    // The option being read, and its value's two places.
+    std::string_view option_;
+    std::optional<std::string_view> attached_;
+    std::optional<std::string_view> following_;
+    bool takesValue_ = false;
+    bool takesFollowing_ = false;
 };
+
+bool asksForHelp(std::string_view word) { return word == "--help" || word == "-h" || word == "help"; }
 
 }  // namespace
 
@@ -129,10 +153,10 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
     if (words.empty())
         throw UsageError("a command is needed");
     Arguments arguments;
-    if (words.front() == "--help" || words.front() == "--version") {
+    if (asksForHelp(words.front()) || words.front() == "--version") {
         if (words.size() > 1)
             throw UsageError(std::string(words.front()) + " stands alone");
-        arguments.command = words.front() == "--help" ? Command::Help : Command::Version;
+        arguments.command = asksForHelp(words.front()) ? Command::Help : Command::Version;
         return arguments;
     }
 
@@ -162,6 +186,10 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
         throw UsageError("'" + std::string(command.name) + "' does not take '" + std::string(operands[wanted]) + "'");
     if (wanted == 1)
         arguments.operand = std::string(operands.front());
+    // Standard input can be read only once.
+    if (command.command == Command::Recall && arguments.samplesFile == kStandardInputName
+        && arguments.operand == kStandardInputName)
+        throw UsageError("only one of FILE and PATTERN can be '-', standard input");
     return arguments;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/file_location.h"
 #include "model/basin_table.h"
 
 #include <cstdio>
@@ -53,7 +54,7 @@ void printJson(std::ostream& out, const BasinTable& table)
 void runBasins(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
-    memory.loadSamples(arguments.samplesFile);
+    loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     const BasinTable table = *measureBasins(memory, arguments.trials, arguments.seed);
     if (arguments.json)
         printJson(out, table);

@@ -14,7 +14,7 @@ SYNOPSIS
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json]
                              PATTERN
     hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S] [--json]
-    hopfield64-cli --help | --version
+    hopfield64-cli --help | -h | help | --version
 
 DESCRIPTION
     The command-line face of hopfield64. It works on the same sample file and
@@ -95,7 +95,9 @@ COMMANDS
 
 OPTIONS
     --samples FILE
-        The sample file; by default ss.txt in the current folder.
+        The sample file; by default ss.txt in the current folder. "-" reads
+        it from standard input, as PATTERN "-" does the drawing; only one of
+        them can be "-".
     --reset
         (recall) Press "Очистить" before drawing the pattern.
     --presses N
@@ -119,7 +121,8 @@ OPTIONS
     --
         Ends the options, for a file name that begins with "-".
 
-    Options may stand before or after the file names.
+    Options may stand before or after the file names. An option's value
+    may follow it after "=" as well as after a space: --samples=FILE.
 
 FILES
     Sample file (ss.txt)
@@ -137,17 +140,19 @@ FILES
         are rows 0 to 7, and every one of the 64 cells must be 1 or -1
         (after conversion, so "+1" or "$FFFFFFFF" are accepted). Lines after
         the eighth are ignored. A cell that is anything else, or missing, is
-        reported with its row and column counted from 1, for example
-            pattern.txt: row 3, column 5 is '2', not 1 or -1.
+        reported with its row (the line) and column counted from 1, for
+        example
+            pattern.txt:3: column 5 is '2', not 1 or -1.
 
 EXIT STATUS
     0   success.
     1   a file could not be read or written, or a cell of PATTERN is not 1
         or -1. The only line on standard error says why; for the sample
-        file it is the message the desktop program would show, for example
+        file it is the message the desktop program would show, after the
+        file and the line it is about, for example
             Cannot open file ss.txt.
-            List index out of bounds (63)
-            '2x' is not a valid integer value.
+            ss.txt: List index out of bounds (63)
+            ss.txt:12: '2x' is not a valid integer value.
             Cannot create file out.txt.
     2   wrong arguments; a one-line usage message goes to standard error.
 

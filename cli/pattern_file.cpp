@@ -1,5 +1,7 @@
 #include "cli/pattern_file.h"
 
+#include "cli/file_location.h"
+
 #include "samples/cell_value.h"
 #include "samples/file_lines.h"
 #include "samples/row_line.h"
@@ -16,8 +18,9 @@ PatternError notACellValue(const std::string& fileName, int column, int row, con
         shown += cellTextForMessage(text);
         shown += "'";
     }
-    return PatternError(fileName + ": row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1)
-                        + " is " + shown + ", not 1 or -1.");
+    // Row r of the drawing is line r + 1 of the file.
+    return PatternError(
+        located(fileName, row + 1, "column " + std::to_string(column + 1) + " is " + shown + ", not 1 or -1."));
 }
 
 }  // namespace

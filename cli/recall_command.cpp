@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/file_location.h"
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
 #include "model/associative_memory.h"
@@ -22,10 +23,10 @@ bool morePresses(const Arguments& arguments, int pressesDone, const AssociativeM
 void runRecall(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
-    memory.loadSamplesAndTrain(arguments.samplesFile);
+    loadingFrom(arguments.samplesFile, [&] { memory.loadSamplesAndTrain(arguments.samplesFile); });
     if (arguments.reset)
         memory.reset();
-    memory.drawInput(loadPattern(arguments.operand));
+    memory.drawInput(loadingFrom(arguments.operand, [&] { return loadPattern(arguments.operand); }));
 
     for (int press = 1; morePresses(arguments, press - 1, memory); ++press) {
         const Branch branch = memory.press().branch;

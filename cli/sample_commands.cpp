@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "model/associative_memory.h"
 
@@ -8,14 +9,14 @@ namespace hopfield::cli {
 void runCheck(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
-    memory.loadSamples(arguments.samplesFile);
+    loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     printSamplePictures(out, memory);
 }
 
 void runWeights(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
-    memory.loadSamplesAndTrain(arguments.samplesFile);
+    loadingFrom(arguments.samplesFile, [&] { memory.loadSamplesAndTrain(arguments.samplesFile); });
     for (int j = 0; j < kNeurons; ++j) {
         for (int i = 0; i < kNeurons; ++i)
             out << (i > 0 ? "," : "") << memory.weights().text(i, j);
@@ -26,7 +27,7 @@ void runWeights(const Arguments& arguments, std::ostream& out)
 void runNormalize(const Arguments& arguments)
 {
     AssociativeMemory memory;
-    memory.loadSamples(arguments.samplesFile);
+    loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     memory.saveSamples(arguments.operand);
 }
 

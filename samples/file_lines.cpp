@@ -32,10 +32,23 @@ FileDescriptor openRegularFile(const std::string& fileName)
     return file;
 }
 
+// Standard input may be a pipe or a terminal, since the user named it; it is
+// read through a copy of its descriptor, which leaves it open for the rest of
+// the program.
+FileDescriptor openForReading(const std::string& fileName)
+{
+    if (fileName != kStandardInputName)
+        return openRegularFile(fileName);
+    FileDescriptor input(::dup(STDIN_FILENO));
+    if (!input.isOpen())
+        throw cannotOpenFile(fileName);
+    return input;
+}
+
 class ReadableFile {
 public:
     explicit ReadableFile(const std::string& fileName)
-        : file_(openRegularFile(fileName))
+        : file_(openForReading(fileName))
     {
     }
 

@@ -4,12 +4,17 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace hopfield {
 
-// The first wantedLines lines of a file, cut as LineSplitter cuts them; the
-// rest of the file is never read. Throws SampleFileError: "Cannot open file"
-// for anything but a readable regular file, and LineSplitter's error for a
+// The file name by which a user means standard input.
+inline constexpr std::string_view kStandardInputName = "-";
+
+// The first wantedLines lines of a file, or of standard input when the name
+// is kStandardInputName, cut as LineSplitter cuts them; the rest of the file
+// is never read. Throws SampleFileError: "Cannot open file" for anything but
+// a readable regular file or standard input, and LineSplitter's error for a
 // line too long.
 Lines readFirstLines(const std::string& fileName, std::size_t wantedLines);
 

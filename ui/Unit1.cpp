@@ -2,6 +2,8 @@
 
 #include "model/report_text.h"
 #include "ui/Unit2.h"
+#include "ui/cell_colours.h"
+#include "ui/grid_names.h"
 #include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
 #include "ui/screen_fit.h"
@@ -12,11 +14,6 @@
 #include <QShowEvent>
 
 namespace {
-
-const QColor kMaroon(128, 0, 0);
-const QColor kWhite(255, 255, 255);
-// Values other than +1 and -1 can only come from the sample file; they stand out.
-const QColor kNeutralGrey(128, 128, 128);
 
 constexpr int kSampleGridTop = 30;
 constexpr int kInputGridLeft = 91;
@@ -109,7 +106,7 @@ void TForm1::createDesignedComponents()
     Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(StringGrid1->objectName());
+    describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
     Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
     Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, designedFont(29, true),
@@ -140,7 +137,7 @@ void TForm1::SetupMatrix(int plane, int left, int top)
 {
     auto* grid = new PatternGrid(widget());
     grid->setObjectName(QStringLiteral("Matrix%1").arg(plane));
-    grid->setAccessibleName(grid->objectName());
+    describePatternGrid(grid, plane);
     grid->move(left, top);
     connect(grid, &PatternGrid::cellSelected, this,
             [this, plane](int column, int row) { MatrixSelectCell(plane, column, row); });

@@ -52,7 +52,9 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     client->setMinimumSize(kGridWidth, kGridHeight);
     StringGrid1 = new QTableView(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(StringGrid1->objectName());
+    StringGrid1->setAccessibleName(QStringLiteral("Веса"));
+    StringGrid1->setAccessibleDescription(
+        QStringLiteral("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
     StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
     StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // At its designed size the grid shows every cell; only the closing grid line falls outside.

@@ -1,5 +1,7 @@
 #include "ui/pattern_grid.h"
 
+#include "ui/pattern_grid_accessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +52,8 @@ int stepTowards(int pointer, int first, int last)
 PatternGrid::PatternGrid(QWidget* parent)
     : QFrame(parent)
 {
+    // Screen readers see every grid as a table; the factory is installed with the first grid.
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFixedSize(kOuterSize, kOuterSize);
     // The wheel edits the focused grid, so it must not move the focus itself.
@@ -61,8 +65,11 @@ PatternGrid::PatternGrid(QWidget* parent)
 
 void PatternGrid::paintCell(int column, int row, const QColor& colour)
 {
+    if (colours_[column][row] == colour)
+        return;
     colours_[column][row] = colour;
     update(cellRect(column, row));
+    PatternGridAccessible::cellChanged(this, column, row);
 }
 
 QColor PatternGrid::cellColour(int column, int row) const
@@ -100,6 +107,13 @@ void PatternGrid::select(QPoint cell)
 {
     emit cellSelected(cell.x(), cell.y());
     current_ = cell;
+    PatternGridAccessible::currentCellFocused(this);
+}
+
+void PatternGrid::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    PatternGridAccessible::currentCellFocused(this);
 }
 
 void PatternGrid::selectIfOther(QPoint cell)

@@ -22,6 +22,13 @@ Qt::ItemFlags WeightsModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+QVariant WeightsModel::headerData(int section, Qt::Orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0 || section >= hopfield::kNeurons)
+        return {};
+    return QString::number(section);
+}
+
 void WeightsModel::weightsChanged()
 {
     emit dataChanged(index(0, 0), index(hopfield::kNeurons - 1, hopfield::kNeurons - 1), {Qt::DisplayRole});

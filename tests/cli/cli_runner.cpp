@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -26,8 +27,8 @@ std::string contentOf(std::FILE* file)
     return content;
 }
 
-[[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder, int out,
-                          int err)
+[[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder, int in,
+                          int out, int err)
 {
     std::vector<char*> argv;
     std::string program = HOPFIELD_CLI;
@@ -36,7 +37,8 @@ std::string contentOf(std::FILE* file)
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    if (::chdir(folder.c_str()) != 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0)
+    if (::chdir(folder.c_str()) != 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0
+        || ::dup2(err, STDERR_FILENO) < 0)
         ::_exit(126);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
@@ -45,14 +47,27 @@ std::string contentOf(std::FILE* file)
 }  // namespace
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-              const std::string& stdoutPath)
+              const std::string& stdoutPath, std::string_view input)
 {
     File out = temporaryFile();
     File err = temporaryFile();
     const int outFd = stdoutPath.empty() ? ::fileno(out.get()) : ::open(stdoutPath.c_str(), O_WRONLY);
+    // Standard input is a pipe, which holds far more than any input here.
+    int in[2];
+    if (::pipe(in) != 0)
+        return {-1, "", "pipe failed"};
     const pid_t child = ::fork();
-    if (child == 0)
-        execCli(arguments, folder, outFd, ::fileno(err.get()));
+    if (child == 0) {
+        ::close(in[1]);
+        execCli(arguments, folder, in[0], outFd, ::fileno(err.get()));
+    }
+    ::close(in[0]);
+    // A program that ends without reading must not end the test by SIGPIPE;
+    // the child is already past exec, so it keeps the default action.
+    const auto previousHandler = std::signal(SIGPIPE, SIG_IGN);
+    [[maybe_unused]] const ssize_t written = ::write(in[1], input.data(), input.size());
+    std::signal(SIGPIPE, previousHandler);
+    ::close(in[1]);
     if (!stdoutPath.empty())
         ::close(outFd);
     int status = 0;

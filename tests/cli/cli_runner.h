@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hopfield::testing_support {
@@ -12,10 +13,11 @@ struct CliRun {
     std::string err;
 };
 
-// Runs the built hopfield64-cli in `folder` and captures what it prints.
-// With `stdoutPath` its standard output goes to that file instead.
+// Runs the built hopfield64-cli in `folder` with `input` on its standard
+// input and captures what it prints. With `stdoutPath` its standard output
+// goes to that file instead.
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-              const std::string& stdoutPath = "");
+              const std::string& stdoutPath = "", std::string_view input = "");
 
 // A fixture file's content, byte for byte.
 std::string fixture(const std::string& name);

@@ -37,7 +37,7 @@ TEST(CliHostileInput, ControlCharactersAreShownEscaped)
     const CliRun usage = runCli({"check", "\x1b[31m"}, folder.path());
 
     EXPECT_EQ(missing.err, "Cannot open file \\x1b]0;owned\\x07\\xff.txt.\n");
-    EXPECT_EQ(badCell.err, "'\\x1b[2J›' is not a valid integer value.\n")
+    EXPECT_EQ(badCell.err, "ss.txt:1: '\\x1b[2J›' is not a valid integer value.\n")
         << "0x9B is no control in the file's code page";
     EXPECT_EQ(usage.err.rfind("hopfield64-cli: 'check' does not take '\\x1b[31m'", 0), 0u) << usage.err;
 }
@@ -53,8 +53,8 @@ TEST(CliHostileInput, ALongCellTextIsShortenedAndALongLineNamed)
     const CliRun longLine = runCli({"check", "--samples", "long.txt"}, folder.path());
 
     EXPECT_EQ(longCell.err,
-              "'" + std::string(30, '7') + "…" + std::string(29, '7') + "x' is not a valid integer value.\n");
-    EXPECT_EQ(longLine.err, "Line 1 is too long (over 65536 bytes)\n");
+              "ss.txt:1: '" + std::string(30, '7') + "…" + std::string(29, '7') + "x' is not a valid integer value.\n");
+    EXPECT_EQ(longLine.err, "long.txt:1: Line 1 is too long (over 65536 bytes)\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,14 @@ std::string firstLines(const std::string& content, int count)
 }
 
 std::string withoutFirstLine(const std::string& content) { return content.substr(content.find('\n') + 1); }
+
+// The content with line `number`, counted from 1, put in place of its own.
+std::string withLine(const std::string& content, int number, const std::string& line)
+{
+    const std::string before = firstLines(content, number - 1);
+    const std::string after = content.substr(firstLines(content, number).size());
+    return before + line + "\n" + after;
+}
 
 struct LoadFailure {
     const char* name;
@@ -56,12 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"MissingNamedFile", {"weights", "--samples", "none.txt"}, "", "Cannot open file none.txt."},
         LoadFailure{"MissingFileForBasins", {"basins"}, "", "Cannot open file ss.txt."},
         LoadFailure{"FolderForFile", {"check", "--samples", "/tmp"}, "", "Cannot open file /tmp."},
-        LoadFailure{"ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "List index out of bounds (63)"},
-        LoadFailure{"OneEmptyLine", {"weights"}, "\n", "List index out of bounds (1)"},
+        LoadFailure{
+            "ShortFile", {"check"}, firstLines(fixture("digits.txt"), 63), "ss.txt: List index out of bounds (63)"},
+        LoadFailure{"OneEmptyLine", {"weights"}, "\n", "ss.txt: List index out of bounds (1)"},
         LoadFailure{"TextThatIsNoNumber",
                     {"check"},
                     "2x" + fixture("digits.txt").substr(2),
-                    "'2x' is not a valid integer value."},
+                    "ss.txt:1: '2x' is not a valid integer value."},
+        LoadFailure{"TextThatIsNoNumberOnLine40",
+                    {"check"},
+                    withLine(fixture("digits.txt"), 40, "1,1,1,1,1,1,1,one"),
+                    "ss.txt:40: 'one' is not a valid integer value."},
         LoadFailure{"RecallBeforeThePattern", {"recall", "missing_pattern.txt"}, "", "Cannot open file ss.txt."},
         LoadFailure{"MissingPattern",
                     {"recall", "missing_pattern.txt"},
@@ -70,12 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFailure{"PatternCellNotSetOrClear",
                     {"recall", "bad_cell.txt"},
                     fixture("digits.txt"),
-                    "bad_cell.txt: row 2, column 5 is '0', not 1 or -1."},
+                    "bad_cell.txt:2: column 5 is '0', not 1 or -1."},
         LoadFailure{"PatternRowMissing",
                     {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
                     firstLines(fixture("fixed_point.txt"), 7),
-                    "ss.txt: row 8, column 1 is empty, not 1 or -1."}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    "ss.txt:8: column 1 is empty, not 1 or -1."}),
+    kCaseName);
+
+// A pipe, which a file name may not be, is read when the user names it "-".
+TEST(CliStandardInput, ReadsTheSamplesOrThePatternAsAFileGivesThem)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("ss.txt"), fixture("digits.txt"));
+    writeFile(folder.file("pattern.txt"), fixture("fixed_point.txt"));
+
+    const CliRun fromFile = runCli({"check"}, folder.path());
+    const CliRun fromInput = runCli({"check", "--samples", "-"}, folder.path(), "", fixture("digits.txt"));
+    EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const CliRun patternFromFile = runCli({"recall", "pattern.txt"}, folder.path());
+    const CliRun patternFromInput = runCli({"recall", "-"}, folder.path(), "", fixture("fixed_point.txt"));
+    EXPECT_EQ(patternFromInput.exitCode, 0) << patternFromInput.err;
+    EXPECT_EQ(patternFromInput.out, patternFromFile.out);
+
+    const CliRun shortInput
+        = runCli({"weights", "--samples=-"}, folder.path(), "", firstLines(fixture("digits.txt"), 63));
+    EXPECT_EQ(shortInput.exitCode, 1);
+    EXPECT_EQ(shortInput.err, "-: List index out of bounds (63)\n");
+}
 
 TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)
 {

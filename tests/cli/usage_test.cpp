@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SeedBeyondThirtyTwoBits", {"basins", "--seed", "4294967296"}},
                       UsageCase{"TrialsForRecall", {"recall", "--trials", "5", "pattern.txt"}},
                       UsageCase{"BasinsWithAnOperand", {"basins", "pattern.txt"}},
-                      UsageCase{"HelpWithMore", {"--help", "check"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      UsageCase{"HelpWithMore", {"--help", "check"}}, UsageCase{"HelpWordWithMore", {"help", "check"}},
+                      UsageCase{"EmptyAttachedValue", {"check", "--samples="}},
+                      UsageCase{"AttachedValueOfAFlag", {"recall", "--reset=yes", "pattern.txt"}},
+                      UsageCase{"SamplesTwiceInBothForms", {"check", "--samples=ss.txt", "--samples", "ss.txt"}},
+                      UsageCase{"StandardInputForBoth", {"recall", "--samples", "-", "-"}}),
+    kCaseName);
 
 TEST(CliUsage, DoubleDashEndsTheOptions)
 {
@@ -85,6 +90,32 @@ TEST(CliUsage, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "hopfield64-cli " HOPFIELD_VERSION "\n");
     EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST(CliUsage, ShortAndWordFormsOfHelp)
+{
+    TemporaryFolder folder;
+    const CliRun help = runCli({"--help"}, folder.path());
+    for (const char* form : {"-h", "help"}) {
+        const CliRun run = runCli({form}, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << form;
+        EXPECT_EQ(run.out, help.out) << form;
+    }
+}
+
+TEST(CliUsage, ValuesAfterAnEqualsSignAsAfterASpace)
+{
+    TemporaryFolder folder;
+    writeFile(folder.file("digits.txt"), fixture("digits.txt"));
+    writeFile(folder.file("pattern.txt"), fixture("fixed_point.txt"));
+
+    const CliRun spaced = runCli({"recall", "--samples", "digits.txt", "--presses", "1", "pattern.txt"}, folder.path());
+    const CliRun attached = runCli({"recall", "--samples=digits.txt", "--presses=1", "pattern.txt"}, folder.path());
+
+    EXPECT_EQ(spaced.exitCode, 0) << spaced.err;
+    EXPECT_EQ(attached.exitCode, 0) << attached.err;
+    EXPECT_EQ(attached.out, spaced.out);
+    EXPECT_EQ(spaced.out.rfind("press 1: advance\n", 0), 0u) << spaced.out;
 }
 
 TEST(CliUsage, OutputThatCannotBeWrittenIsAFailure)

@@ -8,6 +8,18 @@ set -euo pipefail
 program=$1
 close_window=$2
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+# A session bus and a runtime folder of the run's own, on which the program
+# and a screen reader meet over AT-SPI; both end with the run, so that runs
+# side by side do not share an accessibility bus.
+if [ -z "${END_TO_END_BUS:-}" ]; then
+    runtime=$(mktemp -d)
+    status=0
+    END_TO_END_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+read_accessible=$(dirname "$(realpath "$0")")/read_accessible.py
 
 source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 
@@ -70,10 +82,23 @@ wait_for "$(cell_x 91 5)" "$(cell_y 30 5)" $white "Shift-clicked sample cell"
 expect_pixel "$(cell_x 91 2)" "$(cell_y 30 3)" $maroon "first sample cell"
 expect_pixel "$(cell_x 91 4)" "$(cell_y 30 3)" $white "untouched sample cell"
 
-# Untrained, a recognition step sets every cell of the result grid at 278,162.
+# A screen reader reads the same cells in the table "Образец 2".
+"$read_accessible" table 'Образец 2' >"$work/cells" || fail "no cells over AT-SPI"
+[ "$(head -n 1 "$work/cells")" = "8 8" ] || fail "table of $(head -n 1 "$work/cells") over AT-SPI"
+[ "$(sed -n $((1 + 3 * 8 + 2 + 1))p "$work/cells")" = "строка 4, столбец 3: закрашена" ] \
+    && [ "$(sed -n $((1 + 5 * 8 + 5 + 1))p "$work/cells")" = "строка 6, столбец 6: пусто" ] \
+    || fail "cells over AT-SPI: $(sed -n '26,27p;47p' "$work/cells" | tr '\n' '|')"
+
+# Untrained, a recognition step sets every cell of the result grid at 278,162;
+# a screen reader hears the new step line and the changed cells.
+coproc watcher { "$read_accessible" watch 3; }
+read -r ready <&"${watcher[0]}" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 click_at $((form_x + 81 + 50)) $((form_y + 264 + 12))
 wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $maroon "result grid after a step"
 expect_pixel "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after a step"
+cat <&"${watcher[0]}" >"$work/heard"
+grep -qx "Шаг - 1" "$work/heard" && grep -qx "строка 8, столбец 8: закрашена" "$work/heard" \
+    || fail "heard over AT-SPI: $(head -n 5 "$work/heard" | tr '\n' '|')"
 # The reset paints it white again.
 click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
 wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $white "result grid after the reset"

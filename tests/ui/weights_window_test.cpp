@@ -16,11 +16,6 @@ QString shownText(const QTableView* grid, int column, int row)
     return grid->model()->index(row, column).data().toString();
 }
 
-void clickButton(Program& program, const char* name)
-{
-    QTest::mouseClick(program.Form1.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
-}
-
 }  // namespace
 
 class WeightsWindowTest : public QObject {
@@ -32,7 +27,7 @@ private slots:
         Program program;
         QVERIFY(program.start());
         QVERIFY(!program.Form2.isVisible());
-        clickButton(program, "Button4");
+        program.clickButton("Button4");
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         const QTableView* grid = program.Form2.StringGrid1;
         QCOMPARE(grid->model()->columnCount(), 64);
@@ -46,7 +41,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        clickButton(program, "Button4");
+        program.clickButton("Button4");
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         QCOMPARE(program.Form2.windowTitle(), QStringLiteral("Веса обученной сети"));
         QTableView* grid = program.Form2.StringGrid1;
@@ -85,10 +80,10 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        clickButton(program, "Button4");
+        program.clickButton("Button4");
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         QSignalSpy changes(program.Form2.StringGrid1->model(), &QAbstractItemModel::dataChanged);
-        clickButton(program, "Button3");
+        program.clickButton("Button3");
         QCOMPARE(changes.size(), 1);
         for (int i = 0; i < 64; ++i)
             for (int j = 0; j < 64; ++j)
@@ -96,7 +91,7 @@ private slots:
                          i == j ? QStringLiteral("0") : QStringLiteral("8"));
 
         program.click(program.matrix(0), 0, 0);
-        clickButton(program, "Button3");
+        program.clickButton("Button3");
         QCOMPARE(shownText(program.Form2.StringGrid1, 0, 1), QStringLiteral("6"));
         QVERIFY(program.Form2.isVisible());
     }
@@ -105,16 +100,16 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        clickButton(program, "Button3");
-        clickButton(program, "Button4");
+        program.clickButton("Button3");
+        program.clickButton("Button4");
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
-        clickButton(program, "Button4");
+        program.clickButton("Button4");
         QVERIFY(program.Form2.isVisible());
 
         program.Form2.close();
         QVERIFY(!program.Form2.isVisible());
         QVERIFY(program.Form1.isVisible());
-        clickButton(program, "Button4");
+        program.clickButton("Button4");
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         QCOMPARE(shownText(program.Form2.StringGrid1, 10, 20), QStringLiteral("8"));
         QCOMPARE(shownText(program.Form2.StringGrid1, 20, 20), QStringLiteral("0"));

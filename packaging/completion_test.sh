@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Asks the bash completion of hopfield64-cli what it offers at a few places
+# of a command line. Exits 77 (skipped) without the bash-completion package.
+# Usage: completion_test.sh COMPLETION-FILE
+set -uo pipefail
+
+library=/usr/share/bash-completion/bash_completion
+[ -r "$library" ] || { echo "bash-completion is not installed: skipped (scripts/setup installs it)"; exit 77; }
+source "$library"
+source "$1"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" && touch letters.txt pattern.txt
+
+failures=0
+expect() {  # LINE EXPECTED: the sorted offers after the whole LINE, the cursor at its end
+    local line=$1 expected=$2
+    read -r -a COMP_WORDS <<<"$line"
+    [[ $line == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$line COMP_POINT=${#line}
+    COMPREPLY=()
+    _hopfield64_cli hopfield64-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local offered
+    offered=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+    [ "$offered" = "$expected" ] || { echo "FAIL: '$line' offered '$offered', expected '$expected'"; failures=$((failures + 1)); }
+}
+
+expect 'hopfield64-cli re' 'recall'
+expect 'hopfield64-cli recall --' '-- --json --presses --reset --samples'
+expect 'hopfield64-cli basins --s' '--samples --seed'
+expect 'hopfield64-cli check --samples l' 'letters.txt'
+expect 'hopfield64-cli check --samples=l' 'letters.txt'
+expect 'hopfield64-cli recall --presses ' ''
+expect 'hopfield64-cli recall p' 'pattern.txt'
+expect 'hopfield64-cli weights --p' ''
+
+[ $failures = 0 ] && echo "completion passed"
+exit $((failures > 0))

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// The names and descriptions by which a screen reader tells the grids apart;
+// their object names stay the fixed "Matrix0" to "Matrix9" and "StringGrid1".
+void describePatternGrid(QWidget* grid, int plane);
+void describeResultGrid(QWidget* grid);
