@@ -3,6 +3,7 @@
 #include "model/report_text.h"
 #include "ui/Unit2.h"
 #include "ui/cell_colours.h"
+#include "ui/designed_font.h"
 #include "ui/grid_names.h"
 #include "ui/light_palette.h"
 #include "ui/pattern_grid.h"
@@ -18,16 +19,6 @@ namespace {
 constexpr int kSampleGridTop = 30;
 constexpr int kInputGridLeft = 91;
 constexpr int kInputGridTop = 160;
-
-QFont designedFont(int pixelSize, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QColor cellColour(std::int32_t value)
 {

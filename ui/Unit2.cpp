@@ -1,10 +1,12 @@
 #include "ui/Unit2.h"
 
+#include "ui/designed_font.h"
 #include "ui/light_palette.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTableView>
 
 namespace {
@@ -13,9 +15,7 @@ namespace {
 // beside the delegate's indent.
 QFont weightsFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = designedFont(TForm2::kCellHeight);
     for (int size = TForm2::kCellHeight; size > 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
@@ -42,13 +42,27 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
     setPalette(lightPalette());
+    setFont(designedFont(11));
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+}
 
-    auto* client = new QWidget;
+// The grid is made when the window is first shown: a run that never opens the
+// window does not pay for it at start-up. Its texts come from the model either way.
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!StringGrid1)
+        createGrid();
+    QScrollArea::showEvent(event);
+}
+
+void TForm2::createGrid()
+{
+    // Made inside the window, so that the grid takes the window's font from the start.
+    auto* client = new QWidget(this);
     client->setMinimumSize(kGridWidth, kGridHeight);
     StringGrid1 = new QTableView(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

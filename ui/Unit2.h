@@ -26,9 +26,15 @@ public:
     // A training has rewritten the weights: an open window shows them at once.
     void weightsChanged();
 
-    QTableView* StringGrid1;
+    // Made when the window is first shown; null until then.
+    QTableView* StringGrid1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void createGrid();
+
     WeightsModel model_;
     WeightDelegate delegate_;
 };
