@@ -5,6 +5,7 @@
 #include "ui/cell_colours.h"
 #include "ui/grid_names.h"
 #include "ui/light_palette.h"
+#include "ui/main_menu.h"
 #include "ui/pattern_grid.h"
 #include "ui/screen_fit.h"
 
@@ -19,7 +20,7 @@ constexpr int kSampleGridTop = 30;
 constexpr int kInputGridLeft = 91;
 constexpr int kInputGridTop = 160;
 
-QFont designedFont(int pixelSize, bool bold = false)
+QFont layoutFont(int pixelSize, bool bold = false)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -70,7 +71,7 @@ void setLabelText(QLabel* label, const std::string& text)
 }  // namespace
 
 TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
-    : QScrollArea(parent)
+    : MenuScrollArea(parent)
     , memory_(memory)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
@@ -79,11 +80,13 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
-    setFont(designedFont(11));
+    setFont(layoutFont(11));
     move(277, 213);
-    resize(kClientWidth, kClientHeight);
-    createDesignedComponents();
+    createComponents();
     FormCreate();
+    new MainMenu(*this, memory_);
+    // The client area keeps its size under the menu bar.
+    resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
     // scrolls into view, the first one too when the window opens.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -92,27 +95,27 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     });
 }
 
-void TForm1::createDesignedComponents()
+void TForm1::createComponents()
 {
     auto* client = new QWidget;
     client->setMinimumSize(kClientWidth, kClientHeight);
 
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, designedFont(24), kMaroon);
+    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
     Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32});
     Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64});
     Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96});
     Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128});
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, designedFont(24), kMaroon);
+    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
     Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
     Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
-    Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, designedFont(29, true),
+    Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, layoutFont(29, true),
                        palette().color(QPalette::WindowText));
-    Label4 = makeLabel(client, "Label4", QString(), {312, 272}, designedFont(24), kMaroon);
-    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, designedFont(19), Qt::black);
+    Label4 = makeLabel(client, "Label4", QString(), {312, 272}, layoutFont(24), kMaroon);
+    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, layoutFont(19), Qt::black);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -125,7 +128,7 @@ void TForm1::createDesignedComponents()
     setWidgetResizable(true);
 }
 
-// The grids join the window after the designed components, so they follow them in the tab order.
+// The grids join the window after the form's own components, so they follow them in the tab order.
 void TForm1::FormCreate()
 {
     for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
@@ -147,8 +150,8 @@ void TForm1::SetupMatrix(int plane, int left, int top)
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        keepOnScreen(this, kDesignedFrame);
-    QScrollArea::showEvent(event);
+        keepOnScreen(this, kLayoutFrame);
+    MenuScrollArea::showEvent(event);
     if (!shown_) {
         shown_ = true;
         FormShow();
@@ -164,7 +167,7 @@ bool TForm1::viewportEvent(QEvent* event)
         if (grid && grid->hasFocus())
             return QCoreApplication::sendEvent(grid, event);
     }
-    return QScrollArea::viewportEvent(event);
+    return MenuScrollArea::viewportEvent(event);
 }
 
 void TForm1::FormShow()
@@ -173,6 +176,7 @@ void TForm1::FormShow()
         memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
         paintSampleGrids();
         paintWeights();
+        changed(hopfield::TraceEvent::Trained);
     });
 }
 
@@ -184,6 +188,7 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     else
         memory_.editSampleCell(plane, column, row, set);
     grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
+    changed(plane == hopfield::kStatePlane ? hopfield::TraceEvent::InputDrawn : hopfield::TraceEvent::SamplesChanged);
 }
 
 void TForm1::Button1Click()
@@ -196,6 +201,7 @@ void TForm1::Button2Click()
     runReporting([this] {
         memory_.loadSamples(hopfield::kSampleFileName);
         paintSampleGrids();
+        changed(hopfield::TraceEvent::SamplesChanged);
     });
 }
 
@@ -203,6 +209,7 @@ void TForm1::Button3Click()
 {
     memory_.train();
     paintWeights();
+    changed(hopfield::TraceEvent::Trained);
 }
 
 void TForm1::Button4Click()
@@ -217,6 +224,7 @@ void TForm1::Button5Click()
     showRunLines();
     if (press.resultPictureChanged)
         paintPicture(StringGrid1, memory_.resultPicture());
+    changed(hopfield::TraceEvent::Press, press.branch);
 }
 
 void TForm1::Button6Click()
@@ -225,6 +233,22 @@ void TForm1::Button6Click()
     paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
     paintPicture(StringGrid1, memory_.resultPicture());
     showRunLines();
+    changed(hopfield::TraceEvent::Reset);
+}
+
+void TForm1::inputRedrawn(const QString& note)
+{
+    // A cell never drawn since the start keeps the grid's own white.
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            if (const std::int32_t value = memory_.inputPicture()[column][row])
+                grids_[hopfield::kStatePlane]->paintCell(column, row, cellColour(value));
+    emit memoryChanged(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note);
+}
+
+void TForm1::changed(hopfield::TraceEvent event, hopfield::Branch branch)
+{
+    emit memoryChanged(event, branch, QString());
 }
 
 void TForm1::paintWeights()
