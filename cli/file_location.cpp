@@ -7,7 +7,7 @@ namespace {
 
 std::string reportAbout(const std::string& fileName, const SampleFileError& error)
 {
-    const std::string report = reportText(error.what());
+    std::string report = reportText(error.what());
     if (!error.line() && error.what() == std::string_view(cannotOpenFile(fileName).what()))
         return report;
     return located(fileName, error.line(), report);

@@ -30,7 +30,7 @@ double BasinTable::shareOfAll(int flips) const
 }
 
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
-                                        std::stop_token stop, const BasinProgress& progress)
+                                        const std::stop_token& stop, const BasinProgress& progress)
 {
     if (trials < 1 || trials > kMaxBasinTrials)
         throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));

@@ -40,6 +40,6 @@ using BasinProgress = std::function<void(int done, int total)>;
 // everywhere. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for trials outside 1 to kMaxBasinTrials.
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
-                                        std::stop_token stop = {}, const BasinProgress& progress = {});
+                                        const std::stop_token& stop = {}, const BasinProgress& progress = {});
 
 }  // namespace hopfield

@@ -3,9 +3,10 @@
 #include "model/report_text.h"
 #include "ui/Unit2.h"
 #include "ui/cell_colours.h"
-#include "ui/designed_font.h"
 #include "ui/grid_names.h"
+#include "ui/layout_font.h"
 #include "ui/light_palette.h"
+#include "ui/main_menu.h"
 #include "ui/pattern_grid.h"
 #include "ui/screen_fit.h"
 
@@ -61,7 +62,7 @@ void setLabelText(QLabel* label, const std::string& text)
 }  // namespace
 
 TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
-    : QScrollArea(parent)
+    : MenuScrollArea(parent)
     , memory_(memory)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
@@ -70,11 +71,13 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
-    setFont(designedFont(11));
+    setFont(layoutFont(11));
     move(277, 213);
-    resize(kClientWidth, kClientHeight);
-    createDesignedComponents();
+    createComponents();
     FormCreate();
+    new MainMenu(*this, memory_);
+    // The client area keeps its size under the menu bar.
+    resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
     // scrolls into view, the first one too when the window opens.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -83,27 +86,27 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     });
 }
 
-void TForm1::createDesignedComponents()
+void TForm1::createComponents()
 {
     auto* client = new QWidget;
     client->setMinimumSize(kClientWidth, kClientHeight);
 
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, designedFont(24), kMaroon);
+    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
     Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32});
     Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64});
     Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96});
     Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128});
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, designedFont(24), kMaroon);
+    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
     Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
     Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
-    Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, designedFont(29, true),
+    Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, layoutFont(29, true),
                        palette().color(QPalette::WindowText));
-    Label4 = makeLabel(client, "Label4", QString(), {312, 272}, designedFont(24), kMaroon);
-    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, designedFont(19), Qt::black);
+    Label4 = makeLabel(client, "Label4", QString(), {312, 272}, layoutFont(24), kMaroon);
+    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, layoutFont(19), Qt::black);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -116,7 +119,7 @@ void TForm1::createDesignedComponents()
     setWidgetResizable(true);
 }
 
-// The grids join the window after the designed components, so they follow them in the tab order.
+// The grids join the window after the form's own components, so they follow them in the tab order.
 void TForm1::FormCreate()
 {
     for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
@@ -138,8 +141,8 @@ void TForm1::SetupMatrix(int plane, int left, int top)
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        keepOnScreen(this, kDesignedFrame);
-    QScrollArea::showEvent(event);
+        keepOnScreen(this, kLayoutFrame);
+    MenuScrollArea::showEvent(event);
     if (!shown_) {
         shown_ = true;
         FormShow();
@@ -155,7 +158,7 @@ bool TForm1::viewportEvent(QEvent* event)
         if (grid && grid->hasFocus())
             return QCoreApplication::sendEvent(grid, event);
     }
-    return QScrollArea::viewportEvent(event);
+    return MenuScrollArea::viewportEvent(event);
 }
 
 void TForm1::FormShow()
@@ -164,6 +167,7 @@ void TForm1::FormShow()
         memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
         paintSampleGrids();
         paintWeights();
+        changed(hopfield::TraceEvent::Trained);
     });
 }
 
@@ -175,6 +179,7 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     else
         memory_.editSampleCell(plane, column, row, set);
     grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
+    changed(plane == hopfield::kStatePlane ? hopfield::TraceEvent::InputDrawn : hopfield::TraceEvent::SamplesChanged);
 }
 
 void TForm1::Button1Click()
@@ -187,6 +192,7 @@ void TForm1::Button2Click()
     runReporting([this] {
         memory_.loadSamples(hopfield::kSampleFileName);
         paintSampleGrids();
+        changed(hopfield::TraceEvent::SamplesChanged);
     });
 }
 
@@ -194,6 +200,7 @@ void TForm1::Button3Click()
 {
     memory_.train();
     paintWeights();
+    changed(hopfield::TraceEvent::Trained);
 }
 
 void TForm1::Button4Click()
@@ -208,6 +215,7 @@ void TForm1::Button5Click()
     showRunLines();
     if (press.resultPictureChanged)
         paintPicture(StringGrid1, memory_.resultPicture());
+    changed(hopfield::TraceEvent::Press, press.branch);
 }
 
 void TForm1::Button6Click()
@@ -216,6 +224,22 @@ void TForm1::Button6Click()
     paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
     paintPicture(StringGrid1, memory_.resultPicture());
     showRunLines();
+    changed(hopfield::TraceEvent::Reset);
+}
+
+void TForm1::inputRedrawn(const QString& note)
+{
+    // A cell never drawn since the start keeps the grid's own white.
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            if (const std::int32_t value = memory_.inputPicture()[column][row])
+                grids_[hopfield::kStatePlane]->paintCell(column, row, cellColour(value));
+    emit memoryChanged(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note);
+}
+
+void TForm1::changed(hopfield::TraceEvent event, hopfield::Branch branch)
+{
+    emit memoryChanged(event, branch, QString());
 }
 
 void TForm1::paintWeights()

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/run_trace.h"
 #include "ui/error_report.h"
+#include "ui/menu_scroll_area.h"
 
 #include <QMargins>
-#include <QScrollArea>
 
 #include <array>
 #include <exception>
@@ -17,23 +18,25 @@ class TForm2;
 // The main window: eight sample grids, the input grid, the result grid and
 // the six commands. It maps events onto the memory's operations and the
 // memory's state onto the grids and labels. It scrolls when made smaller
-// than its designed client area.
-class TForm1 : public QScrollArea {
+// than the client area of its layout.
+class TForm1 : public MenuScrollArea {
     Q_OBJECT
 
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
     // The frame around the client area that the layout's outer size allows for.
-    static constexpr QMargins kDesignedFrame{8, 31, 8, 8};
+    static constexpr QMargins kLayoutFrame{8, 31, 8, 8};
 
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
     void setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
     // Reports go to a modal box unless the reporter is replaced.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+    // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
+    void inputRedrawn(const QString& note);
 
-    // The designed components, in their design order.
+    // The form's own components, in the order of its layout.
     QLabel* Label1;
     QPushButton* Button1;
     QPushButton* Button2;
@@ -46,6 +49,10 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+
+signals:
+    // After every operation that changes the memory, with its branch for a press.
+    void memoryChanged(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,7 +70,7 @@ private:
     void Button5Click();
     void Button6Click();
 
-    void createDesignedComponents();
+    void createComponents();
     void paintSampleGrids();
     void paintWeights();
     void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);
@@ -72,6 +79,7 @@ private:
     template<typename Operation>
     void runReporting(Operation operation);
     void report(const std::exception& error);
+    void changed(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance);
 
     hopfield::AssociativeMemory& memory_;
     // Slot 8 stays empty: no grid shows the output plane.

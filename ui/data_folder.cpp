@@ -20,7 +20,7 @@ const QString kSampleFile = QString::fromLatin1(kSampleFileName);
 QString bundledSampleFile(const QString& userFolder)
 {
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-        const QString file = QDir(folder).filePath(kSampleFile);
+        QString file = QDir(folder).filePath(kSampleFile);
         if (folder != userFolder && QFileInfo::exists(file))
             return file;
     }

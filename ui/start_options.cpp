@@ -9,6 +9,7 @@ namespace {
 
 const QString kDataFolder = QStringLiteral("data-folder");
 
+// Names the application too: the version line and the data folder use the name.
 void describeOptions(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("hopfield64"));

@@ -1,5 +1,5 @@
-#include "../support/test_files.h"
 #include "cli_runner.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

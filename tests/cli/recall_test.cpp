@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, RecallRunTest,
                                                      {},
                                                      2,
                                                      lastPress("exact", 2, "Точное совпадение, итерация - 2")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kCaseName);
 
 TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
 {

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"recall", "ss.txt", "--samples", fixturePath("digits.txt")},
                     firstLines(fixture("fixed_point.txt"), 7),
                     "ss.txt:8: column 1 is empty, not 1 or -1."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 // A pipe, which a file name may not be, is read when the user names it "-".
 TEST(CliStandardInput, ReadsTheSamplesOrThePatternAsAFileGivesThem)

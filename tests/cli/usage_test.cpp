@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "support/case_names.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"AttachedValueOfAFlag", {"recall", "--reset=yes", "pattern.txt"}},
                       UsageCase{"SamplesTwiceInBothForms", {"check", "--samples=ss.txt", "--samples", "ss.txt"}},
                       UsageCase{"StandardInputForBoth", {"recall", "--samples", "-", "-"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 TEST(CliUsage, DoubleDashEndsTheOptions)
 {

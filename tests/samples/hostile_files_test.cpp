@@ -94,7 +94,7 @@ const HostileName kHostileNames[] = {
          writeFile(folder.file("root-owned.txt"), "root's own");
          fs::create_directory(folder.file("sticky"));
          fs::permissions(folder.file("sticky"), fs::perms::all | fs::perms::sticky_bit);
-         const std::string link = folder.file("sticky/ss.txt");
+         std::string link = folder.file("sticky/ss.txt");
          fs::create_symlink("../root-owned.txt", link);
          constexpr uid_t kNobody = 65534;
          if (::lchown(link.c_str(), kNobody, kNobody) != 0)
@@ -142,8 +142,8 @@ TEST_P(HostileFile, IsRefusedAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(All, HostileFile,
                          testing::Combine(testing::ValuesIn(kHostileNames), testing::ValuesIn(kOperations)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
                          });
 
 }  // namespace

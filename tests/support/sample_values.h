@@ -10,7 +10,8 @@ namespace hopfield::testing_support {
 // as a load of a file with those texts gives them.
 inline LoadedSamples samplesOfValues(const SamplePlanes& values)
 {
-    LoadedSamples samples{{}, values};
+    LoadedSamples samples;
+    samples.planes = values;
     for (int k = 0; k < kSamplePlanes; ++k)
         for (int column = 0; column < kSide; ++column)
             for (int row = 0; row < kSide; ++row)

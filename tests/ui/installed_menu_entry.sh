@@ -12,13 +12,7 @@ build=$2
 close_window=$3
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
 
-source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && tail -n 60 "$work/program.log" >&2
-    exit 1
-}
+source "$(dirname "$0")/screen_checks.sh"
 
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
@@ -31,20 +25,6 @@ mkdir -p "$HOME"
 cd "$HOME"
 samples=$XDG_DATA_HOME/hopfield64/ss.txt
 
-screenshot() { import -window root "$work/screen.png"; }
-pixel() { convert "$work/screen.png" -format '%[hex:p{'"$1,$2"'}]' info: | cut -c1-6 | tr 'A-F' 'a-f'; }
-# Cell COLUMN ROW of Matrix0, whose grid lies at 0,30 in the client area.
-cell_x() { echo $((form_x + 2 + $1 * 11 + 5)); }
-cell_y() { echo $((form_y + 30 + 2 + $1 * 11 + 5)); }
-expect_cell() {  # COLUMN ROW COLOUR WHAT: waits up to 5 s for the cell of Matrix0 to take the colour
-    for _ in $(seq 50); do
-        screenshot
-        [ "$(pixel "$(cell_x "$1")" "$(cell_y "$2")")" = "$3" ] && return 0
-        sleep 0.1
-    done
-    fail "$4: cell $1,$2 of Matrix0 is $(pixel "$(cell_x "$1")" "$(cell_y "$2")"), expected $3"
-}
-
 start() {
     # The entry has no field codes, so the shell's word splitting is the launcher's.
     $exec_line 2>"$work/program.log" &
@@ -53,7 +33,8 @@ start() {
     # A report would have come before the main window.
     if xdotool search --onlyvisible --name '^hopfield64$' >/dev/null; then fail "an error report at start-up"; fi
     eval "$(xdotool getwindowgeometry --shell "$form")"
-    form_x=$X form_y=$Y
+    # The client area lies under the menu bar.
+    form_x=$X form_y=$((Y + HEIGHT - 376))
 }
 
 stop() {
@@ -64,21 +45,22 @@ stop() {
 }
 
 white=ffffff maroon=800000
+edited_line=$'1,-1,1,1,1,1,-1,-1\r'
 start
 cmp -s "$samples" "$prefix/share/hopfield64/ss.txt" || fail "the data folder was not seeded with the bundled samples"
-# The first letter, А, has the row ··████·· at the top.
-expect_cell 0 0 $white "bundled А"
-expect_cell 2 0 $maroon "bundled А"
-click_at "$(cell_x 0)" "$(cell_y 0)"
-expect_cell 0 0 $maroon "edited sample cell"
+# The first letter, А, in Matrix0 at 0,30, has the row ··████·· at the top.
+wait_for "$(cell_x 0 2)" "$(cell_y 30 0)" $maroon "bundled А"
+expect_pixel "$(cell_x 0 0)" "$(cell_y 30 0)" $white "bundled А"
+click_at "$(cell_x 0 0)" "$(cell_y 30 0)"
+wait_for "$(cell_x 0 0)" "$(cell_y 30 0)" $maroon "edited sample cell"
 click_at $((form_x + 736 + 50)) $((form_y + 32 + 12))
-for _ in $(seq 50); do [ "$(head -n 1 "$samples")" = $'1,-1,1,1,1,1,-1,-1\r' ] && break; sleep 0.1; done
-[ "$(head -n 1 "$samples")" = $'1,-1,1,1,1,1,-1,-1\r' ] || fail "saved line 1: $(head -n 1 "$samples")"
+for _ in $(seq 50); do [ "$(head -n 1 "$samples")" = "$edited_line" ] && break; sleep 0.1; done
+[ "$(head -n 1 "$samples")" = "$edited_line" ] || fail "saved line 1: $(head -n 1 "$samples")"
 stop
 [ ! -e "$HOME/ss.txt" ] || fail "a sample file in the home folder"
 
 start
-expect_cell 0 0 $maroon "saved edit at the second start"
-[ "$(head -n 1 "$samples")" = $'1,-1,1,1,1,1,-1,-1\r' ] || fail "the second start replaced the user's samples"
+wait_for "$(cell_x 0 0)" "$(cell_y 30 0)" $maroon "saved edit at the second start"
+[ "$(head -n 1 "$samples")" = "$edited_line" ] || fail "the second start replaced the user's samples"
 stop
 echo "installed menu entry passed"

@@ -11,16 +11,6 @@ namespace {
 
 const QString kCannotOpen = QStringLiteral("Cannot open file ss.txt.");
 
-QLabel* label(const Program& program, const char* name)
-{
-    return program.Form1.findChild<QLabel*>(QLatin1String(name));
-}
-
-QPushButton* button(const Program& program, const char* name)
-{
-    return program.Form1.findChild<QPushButton*>(QLatin1String(name));
-}
-
 // A drawing of a plus sign, which samples of the same drawing make a fixed point.
 const std::vector<QPoint> kPlus = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {1, 3}, {2, 3}, {4, 3}, {5, 3}};
 
@@ -39,13 +29,16 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsTheDesignedWindow()
+    void showsTheWindowAsLaidOut()
     {
         Program program;
         QVERIFY(program.start());
         QCOMPARE(program.Form1.windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(program.Form1.size(), QSize(848, 376));
+        // The menu bar stands above the client area of the layout.
+        QVERIFY(program.Form1.menuBarHeight() > 0);
+        QCOMPARE(program.Form1.size(), QSize(848, 376 + program.Form1.menuBarHeight()));
         QCOMPARE(program.Form1.pos(), QPoint(277, 213));
+        QCOMPARE(program.Form1.viewport()->geometry(), QRect(0, program.Form1.menuBarHeight(), 848, 376));
         QCOMPARE(program.Form1.widget()->size(), QSize(848, 376));
     }
 
@@ -119,7 +112,7 @@ private slots:
         QVERIFY(QFontInfo(shown->font()).family().contains(QLatin1String("Sans")));
     }
 
-    void tabbingFollowsTheDesignedOrder()
+    void tabbingFollowsTheLayoutOrder()
     {
         Program program;
         QVERIFY(program.start());
@@ -127,12 +120,12 @@ private slots:
             = {"Button1", "Button2", "Button3", "Button4", "Button5", "StringGrid1", "Button6", "Matrix0",
                "Matrix1", "Matrix2", "Matrix3", "Matrix4", "Matrix5", "Matrix6",     "Matrix7", "Matrix9"};
         QStringList order;
-        QWidget* widget = button(program, "Button1");
+        QWidget* widget = program.button("Button1");
         do {
             if (widget->focusPolicy() & Qt::TabFocus)
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
-        } while (widget != button(program, "Button1"));
+        } while (widget != program.button("Button1"));
         QCOMPARE(order, expected);
     }
 
@@ -218,7 +211,7 @@ private slots:
         QCOMPARE(program.cell(4, 2, 6), hopfield::kSet);
 
         // The saved line of Matrix4, row 6, holds the edit's text "1" in column 2.
-        QTest::mouseClick(button(program, "Button1"), Qt::LeftButton);
+        program.clickButton("Button1");
         QCOMPARE(program.reports, QStringList{kCannotOpen});
         const QList<QByteArray> lines = Program::readFile().split('\n');
         QCOMPARE(lines.at(4 * 8 + 6), QByteArray("-1,-1,1,-1,-1,-1,-1,-1\r"));
@@ -326,13 +319,13 @@ private slots:
         QVERIFY(program.start());
         PatternGrid* grid = program.matrix(5);
         program.click(grid, 0, 0);
-        QTest::mouseClick(button(program, "Button2"), Qt::LeftButton);
+        program.clickButton("Button2");
         QCOMPARE(program.cell(5, 0, 0), hopfield::kClear);
         QCOMPARE(shownColour(grid, 0, 0), kWhite);
 
         program.click(grid, 0, 0);
         QVERIFY(QFile::remove(QString::fromLatin1(hopfield::kSampleFileName)));
-        QTest::mouseClick(button(program, "Button2"), Qt::LeftButton);
+        program.clickButton("Button2");
         QCOMPARE(program.reports, QStringList{kCannotOpen});
         QCOMPARE(program.cell(5, 0, 0), hopfield::kSet);
         QCOMPARE(shownColour(grid, 0, 0), kMaroon);
@@ -342,7 +335,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QTest::mouseClick(button(program, "Button1"), Qt::LeftButton);
+        program.clickButton("Button1");
         QByteArray expected;
         for (int line = 0; line < hopfield::kSampleFileLines; ++line)
             expected += "-1,-1,-1,-1,-1,-1,-1,-1\r\n";
@@ -355,7 +348,7 @@ private slots:
         QVERIFY(QDir().mkdir(QString::fromLatin1(hopfield::kSampleFileName)));
         QVERIFY(program.start());
         program.reports.clear();
-        QTest::mouseClick(button(program, "Button1"), Qt::LeftButton);
+        program.clickButton("Button1");
         QCOMPARE(program.reports, QStringList{QStringLiteral("Cannot create file ss.txt.")});
     }
 
@@ -365,7 +358,7 @@ private slots:
         QVERIFY(program.start());
         program.click(program.matrix(0), 0, 0);
         QCOMPARE(program.memory.weights().at(0, 1), 0);
-        QTest::mouseClick(button(program, "Button3"), Qt::LeftButton);
+        program.clickButton("Button3");
         QCOMPARE(program.memory.weights().at(0, 1), 6);
     }
 
@@ -373,9 +366,9 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 1"));
-        QCOMPARE(label(program, "Label4")->text(), QString());
+        program.clickButton("Button5");
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral("Шаг - 1"));
+        QCOMPARE(program.label("Label4")->text(), QString());
         for (int column = 0; column < hopfield::kSide; ++column)
             for (int row = 0; row < hopfield::kSide; ++row)
                 QCOMPARE(shownColour(program.Form1.StringGrid1, column, row), kMaroon);
@@ -388,33 +381,33 @@ private slots:
         Program::writeFile(plusSamples());
         QVERIFY(program.start());
         PatternGrid* input = program.matrix(9);
-        QTest::mouseClick(button(program, "Button6"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral(" "));
+        program.clickButton("Button6");
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral(" "));
         for (const QPoint& cell : kPlus)
             program.click(input, cell.x(), cell.y());
         // One stray cell: the network mends it.
         program.click(input, 7, 7);
         QCOMPARE(program.cell(hopfield::kStatePlane, 7, 7), hopfield::kSet);
 
-        QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 1"));
-        QCOMPARE(label(program, "Label4")->text(), QString());
+        program.clickButton("Button5");
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral("Шаг - 1"));
+        QCOMPARE(program.label("Label4")->text(), QString());
         PatternGrid* result = program.Form1.StringGrid1;
         QCOMPARE(shownColour(result, 3, 3), kMaroon);
         QCOMPARE(shownColour(result, 7, 7), kWhite);
         QCOMPARE(shownColour(input, 7, 7), kMaroon);
 
-        QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label4")->text(), QStringLiteral("Точное совпадение, итерация - 2"));
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 2"));
-        QVERIFY(label(program, "Label4")->width()
-                >= QFontMetrics(label(program, "Label4")->font()).horizontalAdvance(label(program, "Label4")->text()));
-        QTest::mouseClick(button(program, "Button5"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral("Шаг - 2"));
+        program.clickButton("Button5");
+        QCOMPARE(program.label("Label4")->text(), QStringLiteral("Точное совпадение, итерация - 2"));
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral("Шаг - 2"));
+        QVERIFY(program.label("Label4")->width()
+                >= QFontMetrics(program.label("Label4")->font()).horizontalAdvance(program.label("Label4")->text()));
+        program.clickButton("Button5");
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral("Шаг - 2"));
 
-        QTest::mouseClick(button(program, "Button6"), Qt::LeftButton);
-        QCOMPARE(label(program, "Label4")->text(), QString());
-        QCOMPARE(label(program, "Label5")->text(), QStringLiteral(" "));
+        program.clickButton("Button6");
+        QCOMPARE(program.label("Label4")->text(), QString());
+        QCOMPARE(program.label("Label5")->text(), QStringLiteral(" "));
         for (const QPoint& cell : kPlus) {
             QCOMPARE(shownColour(input, cell.x(), cell.y()), kWhite);
             QCOMPARE(shownColour(result, cell.x(), cell.y()), kWhite);

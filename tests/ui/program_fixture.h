@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,10 @@ public:
     {
         return Form1.findChild<PatternGrid*>(QStringLiteral("Matrix%1").arg(plane));
     }
+
+    QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
+    QLabel* label(const char* name) const { return Form1.findChild<QLabel*>(QLatin1String(name)); }
+    void clickButton(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     void click(PatternGrid* grid, int column, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

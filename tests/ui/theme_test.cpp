@@ -102,7 +102,7 @@ private slots:
             QApplication::setPalette(palette);
             QCoreApplication::processEvents();
         }
-        QTest::mouseClick(program.Form1.findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
+        program.clickButton("Button5");
 
         for (QLabel* label : program.Form1.findChildren<QLabel*>()) {
             if (label->text().isEmpty())

@@ -1,8 +1,8 @@
-#include "ui/designed_font.h"
+#include "ui/layout_font.h"
 
 #include <QStringList>
 
-QFont designedFont(int pixelSize, bool bold)
+QFont layoutFont(int pixelSize, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
