@@ -1,5 +1,7 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
+#include "samples/line_splitter.h"
+#include "samples/row_line.h"
 #include "samples/sample_file.h"
 #include "support/test_files.h"
 
@@ -26,6 +28,37 @@ void BM_ParseSampleFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * content.size()));
 }
 BENCHMARK(BM_ParseSampleFile);
+
+// The parse's two stages: cutting the content into lines, then the lines
+// into the cells' texts (the rest is converting them and the result itself).
+void BM_SplitLines(benchmark::State& state)
+{
+    const std::string& content = clearedFile();
+    for (auto _ : state) {
+        LineSplitter splitter(kSampleFileLines);
+        splitter.feed(content);
+        benchmark::DoNotOptimize(splitter.finish());
+    }
+}
+BENCHMARK(BM_SplitLines);
+
+void BM_ReadRowLines(benchmark::State& state)
+{
+    const std::string line = writeRowLine(RowTexts{"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"});
+    SampleTexts texts;
+    for (auto _ : state) {
+        for (GridTexts& grid : texts) {
+            for (int row = 0; row < kSide; ++row) {
+                RowCells cells;
+                for (int column = 0; column < kSide; ++column)
+                    cells[column] = &grid[column][row];
+                readRowLine(line, cells);
+            }
+        }
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_ReadRowLines);
 
 void BM_LoadSampleFile(benchmark::State& state)
 {

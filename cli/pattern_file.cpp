@@ -25,9 +25,10 @@ PatternError notACellValue(const std::string& fileName, int column, int row, con
 
 }  // namespace
 
-Plane loadPattern(const std::string& fileName)
+Plane loadPattern(const std::string& fileName) { return patternFromLines(readFirstLines(fileName, kSide), fileName); }
+
+Plane patternFromLines(const Lines& lines, const std::string& fileName)
 {
-    const Lines lines = readFirstLines(fileName, kSide);
     Plane pattern;
     for (int row = 0; row < kSide; ++row) {
         // A missing line is a row of empty cells.

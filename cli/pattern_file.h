@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/plane_store.h"
+#include "samples/line_splitter.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,5 +20,8 @@ public:
 // the file cannot be read, PatternError at the first cell, row by row, that
 // is not 1 or -1.
 Plane loadPattern(const std::string& fileName);
+
+// The same from lines already read; fileName is only for the message.
+Plane patternFromLines(const Lines& lines, const std::string& fileName);
 
 }  // namespace hopfield::cli

@@ -1,15 +1,21 @@
-// Feeds arbitrary bytes to the sample-file reader. A load either fails with
-// SampleFileError (any other exception escapes and counts as a crash) or gives
-// texts that convert to exactly the values stored beside them; writing those
-// texts and reading them back must give the same texts and values. The reader
-// that loads from disk gets its content in pieces, so the lines must not depend
-// on where the pieces are cut.
+// Feeds arbitrary bytes to the sample-file reader and to the reader of the
+// CLI's PATTERN drawing. A load either fails with SampleFileError (any other
+// exception escapes and counts as a crash) or gives texts that convert to
+// exactly the values stored beside them; writing those texts and reading them
+// back must give the same texts and values. A drawing either fails with its
+// own errors or holds only 1 and -1, and reads back the same once written.
+// The reader that loads from disk gets its content in pieces, so the lines,
+// or the long line that stops them, must not depend on where the pieces are
+// cut; a short line limit taken from the content lets small inputs reach it.
 
+#include "cli/pattern_file.h"
 #include "samples/cell_value.h"
 #include "samples/line_splitter.h"
+#include "samples/row_line.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
 namespace {
 
@@ -47,9 +53,25 @@ void checkTextsConvertToPlanes(const LoadedSamples& loaded)
                     fail("a loaded text does not convert to its stored value");
 }
 
+// Quoting can make a written line longer than any line read; such texts come
+// only from a file whose lines are near the limit, and do not load again.
+std::size_t longestLine(std::string_view content)
+{
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start < content.size();) {
+        const std::size_t end = content.find("\r\n", start);
+        longest = std::max(longest, end - start);
+        start = end + 2;
+    }
+    return longest;
+}
+
 void checkRoundTrip(const LoadedSamples& loaded)
 {
-    const auto reloaded = parsed(formatSampleFile(loaded.texts));
+    const std::string written = formatSampleFile(loaded.texts);
+    if (longestLine(written) > kMaxLineLength)
+        return;
+    const auto reloaded = parsed(written);
     if (!reloaded)
         fail("the written file does not load");
     if (reloaded->texts != loaded.texts)
@@ -58,23 +80,65 @@ void checkRoundTrip(const LoadedSamples& loaded)
         fail("the written file loads other values");
 }
 
-Lines lines(std::string_view content, std::size_t pieceSize)
+// The lines, or the line that was too long.
+using Outcome = std::variant<Lines, int>;
+
+Outcome lines(std::string_view content, std::size_t pieceSize, std::size_t maxLineLength)
 {
-    LineSplitter splitter(kSampleFileLines);
-    for (std::size_t pos = 0; pos < content.size(); pos += pieceSize)
-        if (!splitter.feed(content.substr(pos, pieceSize)))
-            break;
-    return splitter.finish();
+    try {
+        LineSplitter splitter(kSampleFileLines, maxLineLength);
+        for (std::size_t pos = 0; pos < content.size(); pos += pieceSize)
+            if (!splitter.feed(content.substr(pos, pieceSize)))
+                break;
+        return splitter.finish();
+    } catch (const SampleFileError& error) {
+        if (!error.line())
+            fail("a line too long is not named");
+        return *error.line();
+    }
 }
 
 void checkPiecesGiveSameLines(std::string_view content)
 {
-    if (content.empty())
+    if (content.size() < 2)
         return;
-    // A piece size taken from the content itself lets the fuzzer put cuts anywhere.
-    const std::size_t pieceSize = 1 + static_cast<unsigned char>(content.front()) % 7;
-    if (lines(content, pieceSize) != lines(content, content.size()))
+    // Sizes taken from the content itself let the fuzzer put cuts anywhere.
+    const std::size_t pieceSize = 1 + static_cast<unsigned char>(content[0]) % 7;
+    const std::size_t maxLineLength = 1 + static_cast<unsigned char>(content[1]);
+    if (lines(content, pieceSize, maxLineLength) != lines(content, content.size(), maxLineLength))
         fail("the lines depend on how the content is cut into pieces");
+}
+
+std::optional<Plane> drawing(std::string_view content)
+{
+    try {
+        LineSplitter splitter(kSide);
+        splitter.feed(content);
+        return cli::patternFromLines(splitter.finish(), "PATTERN");
+    } catch (const SampleFileError&) {
+    } catch (const cli::PatternError&) {
+    }
+    return std::nullopt;
+}
+
+void checkDrawing(std::string_view content)
+{
+    const auto pattern = drawing(content);
+    if (!pattern)
+        return;
+    std::string written;
+    for (int row = 0; row < kSide; ++row) {
+        RowTexts texts;
+        for (int column = 0; column < kSide; ++column) {
+            const std::int32_t value = (*pattern)[column][row];
+            if (value != kSet && value != kClear)
+                fail("a drawing holds a value other than 1 and -1");
+            texts[column] = cellTextOf(value == kSet);
+        }
+        written += writeRowLine(texts) + "\n";
+    }
+    if (drawing(written) != pattern)
+        fail("a written drawing reads back otherwise");
 }
 
 }  // namespace
@@ -87,5 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTextsConvertToPlanes(*loaded);
         checkRoundTrip(*loaded);
     }
+    checkDrawing(content);
     return 0;
 }

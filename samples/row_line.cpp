@@ -1,89 +1,65 @@
 #include "samples/row_line.h"
 
+#include <algorithm>
+
 namespace hopfield {
 namespace {
 
 constexpr char kQuote = '"';
 constexpr char kDelimiter = ',';
 
-bool isWhiteSpace(char c)
+// Codes 1 to 32.
+bool isWhiteSpace(char c) { return static_cast<unsigned char>(c) - 1u < 32u; }
+
+// The reader works on plain pointers held in locals: writing a cell's chars
+// could alias any member, which would make the compiler reload the position
+// after every byte.
+using Pos = const char*;
+
+Pos skipWhiteSpace(Pos pos, Pos end)
 {
-    const auto code = static_cast<unsigned char>(c);
-    return code >= 1 && code <= 32;
+    while (pos != end && isWhiteSpace(*pos))
+        ++pos;
+    return pos;
 }
 
-class ItemCutter {
-public:
-    explicit ItemCutter(std::string_view line)
-        : line_(line)
-    {
-        skipWhiteSpace();
+// An empty item takes its cell as a single space.
+void storeEmptyItem(std::string& cell) { cell.assign(1, ' '); }
+
+Pos readBareItem(Pos pos, Pos end, std::string& cell)
+{
+    const Pos start = pos;
+    while (pos != end && !isWhiteSpace(*pos) && *pos != kDelimiter)
+        ++pos;
+    // Nearly every item is "1" or "-1": a length that the compiler knows lets
+    // it copy them in place of a call to memcpy, which costs more than the copy.
+    switch (const auto length = static_cast<std::size_t>(pos - start)) {
+    case 0: storeEmptyItem(cell); break;
+    case 1: cell.assign(start, 1); break;
+    case 2: cell.assign(start, 2); break;
+    default: cell.assign(start, length);
     }
+    return pos;
+}
 
-    bool atEnd() const { return pos_ >= line_.size(); }
-
-    // Reads the next item into item and consumes the separators after it.
-    void next(std::string& item)
-    {
-        if (line_[pos_] == kQuote)
-            quotedItem(item);
-        else
-            item.assign(bareItem());
-        skipWhiteSpace();
-        if (!atEnd() && line_[pos_] == kDelimiter) {
-            emptyItemFollows_ = pos_ + 1 == line_.size();
-            ++pos_;
-            skipWhiteSpace();
-        }
+// Runs to the quote that is not doubled; without one, to the end of the line.
+// Returns the position after the closing quote.
+Pos readQuotedItem(Pos pos, Pos end, std::string& cell)
+{
+    cell.clear();
+    for (;;) {
+        const Pos quote = std::find(pos, end, kQuote);
+        cell.append(pos, quote);
+        pos = quote == end ? end : quote + 1;
+        if (quote == end || pos == end || *pos != kQuote)
+            break;
+        cell += kQuote;
+        ++pos;
     }
-
-    // Whether the comma just consumed ended the line, which adds an empty item.
-    bool takeTrailingEmptyItem()
-    {
-        const bool follows = emptyItemFollows_;
-        emptyItemFollows_ = false;
-        return follows;
-    }
-
-private:
-    void skipWhiteSpace()
-    {
-        while (!atEnd() && isWhiteSpace(line_[pos_]))
-            ++pos_;
-    }
-
-    std::string_view bareItem()
-    {
-        const std::size_t start = pos_;
-        while (!atEnd() && !isWhiteSpace(line_[pos_]) && line_[pos_] != kDelimiter)
-            ++pos_;
-        return line_.substr(start, pos_ - start);
-    }
-
-    // Runs to the quote that is not doubled; without one, to the end of the line.
-    void quotedItem(std::string& item)
-    {
-        ++pos_;
-        while (!atEnd()) {
-            const std::size_t quote = line_.find(kQuote, pos_);
-            if (quote == std::string_view::npos) {
-                item += line_.substr(pos_);
-                pos_ = line_.size();
-                break;
-            }
-            item += line_.substr(pos_, quote - pos_);
-            pos_ = quote + 1;
-            if (atEnd() || line_[pos_] != kQuote)
-                break;
-            item += kQuote;
-            ++pos_;
-        }
-    }
-
-    std::string_view line_;
-    std::size_t pos_ = 0;
-    bool emptyItemFollows_ = false;
-};
+    if (cell.empty())
+        storeEmptyItem(cell);
+    return pos;
+}
 
 bool needsQuotes(std::string_view text)
 {
@@ -108,22 +84,61 @@ void appendItem(std::string& line, std::string_view text)
     line += kQuote;
 }
 
+// A row as the program writes it from the texts that cell edits give: eight
+// items "1" or "-1" between single commas, which is nearly every row of every
+// file. It reads as the general rules would read it, in a fraction of the
+// steps; false, leaving the cells to be overwritten, for any other line.
+bool readOwnRowLine(std::string_view line, const RowCells& cells)
+{
+    Pos pos = line.data();
+    const Pos end = pos + line.size();
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (column > 0 && (pos == end || *pos++ != kDelimiter))
+            return false;
+        const bool clear = pos != end && *pos == '-';
+        pos += clear;
+        if (pos == end || *pos++ != '1')
+            return false;
+        if (clear)
+            cells[column]->assign("-1", 2);
+        else
+            cells[column]->assign(1, '1');
+    }
+    return pos == end;
+}
+
 }  // namespace
+
+void readRowLine(std::string_view line, const RowCells& cells)
+{
+    if (readOwnRowLine(line, cells))
+        return;
+    const Pos end = line.data() + line.size();
+    Pos pos = skipWhiteSpace(line.data(), end);
+    std::size_t column = 0;
+    while (pos != end && column < cells.size()) {
+        std::string& cell = *cells[column++];
+        pos = *pos == kQuote ? readQuotedItem(pos + 1, end, cell) : readBareItem(pos, end, cell);
+        pos = skipWhiteSpace(pos, end);
+        if (pos != end && *pos == kDelimiter) {
+            // A comma that ends the line adds one more, empty, item.
+            if (++pos == end && column < cells.size())
+                storeEmptyItem(*cells[column++]);
+            pos = skipWhiteSpace(pos, end);
+        }
+    }
+    // Cells that get no item stay empty.
+    for (; column < cells.size(); ++column)
+        cells[column]->clear();
+}
 
 RowTexts readRowLine(std::string_view line)
 {
     RowTexts texts;
-    std::size_t column = 0;
-    ItemCutter cutter(line);
-    while (!cutter.atEnd() && column < texts.size()) {
-        std::string& text = texts[column++];
-        cutter.next(text);
-        // An empty item takes its cell as a single space.
-        if (text.empty())
-            text.assign(1, ' ');
-        if (cutter.takeTrailingEmptyItem() && column < texts.size())
-            texts[column++].assign(1, ' ');
-    }
+    RowCells cells;
+    for (std::size_t column = 0; column < texts.size(); ++column)
+        cells[column] = &texts[column];
+    readRowLine(line, cells);
     return texts;
 }
 

@@ -13,6 +13,11 @@ namespace hopfield {
 // dropped; columns that get no item stay empty.
 RowTexts readRowLine(std::string_view line);
 
+// The eight cells of one row, in column order, wherever they are kept.
+using RowCells = std::array<std::string*, kSide>;
+// Reads the row line straight into them, as readRowLine does.
+void readRowLine(std::string_view line, const RowCells& cells);
+
 // One row line as the writer makes it, without its line end.
 std::string writeRowLine(const RowTexts& texts);
 

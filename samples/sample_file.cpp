@@ -10,6 +10,22 @@
 namespace hopfield {
 namespace {
 
+// The two texts that the program writes, which nearly every cell holds, take
+// a short way: the general conversion returns an optional, which the
+// compiler passes through memory in a way that stalls the processor for
+// longer than the conversion takes.
+std::int32_t valueOf(std::string_view text, int line)
+{
+    if (text == "-1")
+        return -1;
+    if (text == "1")
+        return 1;
+    const auto value = cellValue(text);
+    if (!value)
+        throw notAValidInteger(text, line);
+    return *value;
+}
+
 LoadedSamples samplesFromLines(const Lines& lines)
 {
     if (lines.size() < static_cast<std::size_t>(kSampleFileLines))
@@ -18,19 +34,16 @@ LoadedSamples samplesFromLines(const Lines& lines)
     LoadedSamples loaded;
     for (int grid = 0; grid < kSamplePlanes; ++grid) {
         for (int row = 0; row < kSide; ++row) {
-            RowTexts texts = readRowLine(lines[grid * kSide + row]);
+            RowCells cells;
             for (int column = 0; column < kSide; ++column)
-                loaded.texts[grid][column][row] = std::move(texts[column]);
+                cells[column] = &loaded.texts[grid][column][row];
+            readRowLine(lines[grid * kSide + row], cells);
         }
     }
     for (int grid = 0; grid < kSamplePlanes; ++grid) {
         for (int column = 0; column < kSide; ++column) {
             for (int row = 0; row < kSide; ++row) {
-                const std::string& text = loaded.texts[grid][column][row];
-                const auto value = cellValue(text);
-                if (!value)
-                    throw notAValidInteger(text, grid * kSide + row + 1);
-                loaded.planes[grid][column][row] = *value;
+                loaded.planes[grid][column][row] = valueOf(loaded.texts[grid][column][row], grid * kSide + row + 1);
             }
         }
     }

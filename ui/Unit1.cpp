@@ -5,6 +5,7 @@
 #include "ui/cell_colours.h"
 #include "ui/grid_names.h"
 #include "ui/light_palette.h"
+#include "ui/main_menu.h"
 #include "ui/pattern_grid.h"
 #include "ui/screen_fit.h"
 
@@ -70,7 +71,7 @@ void setLabelText(QLabel* label, const std::string& text)
 }  // namespace
 
 TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
-    : QScrollArea(parent)
+    : MenuScrollArea(parent)
     , memory_(memory)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
@@ -81,9 +82,11 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFont(layoutFont(11));
     move(277, 213);
-    resize(kClientWidth, kClientHeight);
     createComponents();
     FormCreate();
+    new MainMenu(*this, memory_);
+    // The client area keeps its size under the menu bar.
+    resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
     // scrolls into view, the first one too when the window opens.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -148,7 +151,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         keepOnScreen(this, kLayoutFrame);
-    QScrollArea::showEvent(event);
+    MenuScrollArea::showEvent(event);
     if (!shown_) {
         shown_ = true;
         FormShow();
@@ -164,7 +167,7 @@ bool TForm1::viewportEvent(QEvent* event)
         if (grid && grid->hasFocus())
             return QCoreApplication::sendEvent(grid, event);
     }
-    return QScrollArea::viewportEvent(event);
+    return MenuScrollArea::viewportEvent(event);
 }
 
 void TForm1::FormShow()
@@ -173,6 +176,7 @@ void TForm1::FormShow()
         memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
         paintSampleGrids();
         paintWeights();
+        changed(hopfield::TraceEvent::Trained);
     });
 }
 
@@ -184,6 +188,7 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     else
         memory_.editSampleCell(plane, column, row, set);
     grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
+    changed(plane == hopfield::kStatePlane ? hopfield::TraceEvent::InputDrawn : hopfield::TraceEvent::SamplesChanged);
 }
 
 void TForm1::Button1Click()
@@ -196,6 +201,7 @@ void TForm1::Button2Click()
     runReporting([this] {
         memory_.loadSamples(hopfield::kSampleFileName);
         paintSampleGrids();
+        changed(hopfield::TraceEvent::SamplesChanged);
     });
 }
 
@@ -203,6 +209,7 @@ void TForm1::Button3Click()
 {
     memory_.train();
     paintWeights();
+    changed(hopfield::TraceEvent::Trained);
 }
 
 void TForm1::Button4Click()
@@ -217,6 +224,7 @@ void TForm1::Button5Click()
     showRunLines();
     if (press.resultPictureChanged)
         paintPicture(StringGrid1, memory_.resultPicture());
+    changed(hopfield::TraceEvent::Press, press.branch);
 }
 
 void TForm1::Button6Click()
@@ -225,6 +233,22 @@ void TForm1::Button6Click()
     paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
     paintPicture(StringGrid1, memory_.resultPicture());
     showRunLines();
+    changed(hopfield::TraceEvent::Reset);
+}
+
+void TForm1::inputRedrawn(const QString& note)
+{
+    // A cell never drawn since the start keeps the grid's own white.
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            if (const std::int32_t value = memory_.inputPicture()[column][row])
+                grids_[hopfield::kStatePlane]->paintCell(column, row, cellColour(value));
+    emit memoryChanged(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note);
+}
+
+void TForm1::changed(hopfield::TraceEvent event, hopfield::Branch branch)
+{
+    emit memoryChanged(event, branch, QString());
 }
 
 void TForm1::paintWeights()

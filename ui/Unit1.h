@@ -1,10 +1,11 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/run_trace.h"
 #include "ui/error_report.h"
+#include "ui/menu_scroll_area.h"
 
 #include <QMargins>
-#include <QScrollArea>
 
 #include <array>
 #include <exception>
@@ -18,7 +19,7 @@ class TForm2;
 // the six commands. It maps events onto the memory's operations and the
 // memory's state onto the grids and labels. It scrolls when made smaller
 // than the client area of its layout.
-class TForm1 : public QScrollArea {
+class TForm1 : public MenuScrollArea {
     Q_OBJECT
 
 public:
@@ -32,6 +33,8 @@ public:
     void setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
     // Reports go to a modal box unless the reporter is replaced.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
+    // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
+    void inputRedrawn(const QString& note);
 
     // The form's own components, in the order of its layout.
     QLabel* Label1;
@@ -46,6 +49,10 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+
+signals:
+    // After every operation that changes the memory, with its branch for a press.
+    void memoryChanged(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +79,7 @@ private:
     template<typename Operation>
     void runReporting(Operation operation);
     void report(const std::exception& error);
+    void changed(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance);
 
     hopfield::AssociativeMemory& memory_;
     // Slot 8 stays empty: no grid shows the output plane.

@@ -1,9 +1,15 @@
 #include "ui/Unit2.h"
 
+#include "ui/colour_scale_legend.h"
 #include "ui/light_palette.h"
+#include "ui/plot_paper.h"
+#include "ui/weight_colours.h"
 
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
 
@@ -34,10 +40,24 @@ void setSectionSize(QHeaderView* header, int size)
     header->hide();
 }
 
+// The key and the readout stand under the grid while it shows colours.
+constexpr int kKeyGap = 8;
+constexpr int kKeyHeight = 56;
+constexpr int kLegendWidth = 360;
+
+QString neuronName(int n)
+{
+    return QStringLiteral("нейрон %1 (столбец %2, строка %3)")
+        .arg(n)
+        .arg(hopfield::columnOfNeuron(n))
+        .arg(hopfield::rowOfNeuron(n));
+}
+
 }  // namespace
 
 TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
-    : QScrollArea(parent)
+    : MenuScrollArea(parent)
+    , weights_(weights)
     , model_(weights)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
@@ -69,8 +89,62 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     StringGrid1->setModel(&model_);
     StringGrid1->setItemDelegate(&delegate_);
     StringGrid1->setFont(weightsFont());
+    StringGrid1->setMouseTracking(true);
+    connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
+
+    legend = new ColourScaleLegend(client);
+    legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);
+    readout = new QLabel(client);
+    readout->setObjectName(QStringLiteral("readout"));
+    readout->setFont(plot_paper::readableFont(readout));
+    readout->setGeometry(kLegendWidth + 2 * kKeyGap, kGridHeight + kKeyGap, kGridWidth - kLegendWidth - 2 * kKeyGap,
+                         kKeyHeight);
+    readout->setWordWrap(true);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
     setWidget(client);
     setWidgetResizable(true);
+    createViewMenu();
+    showHeatmap(false);
+}
+
+void TForm2::createViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    auto* views = new QActionGroup(this);
+    numbersAction = view->addAction(QStringLiteral("&Числа"));
+    numbersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    heatmapAction = view->addAction(QStringLiteral("&Тепловая карта"));
+    heatmapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    for (QAction* action : {numbersAction, heatmapAction}) {
+        action->setCheckable(true);
+        views->addAction(action);
+    }
+    numbersAction->setChecked(true);
+    connect(heatmapAction, &QAction::toggled, this, &TForm2::showHeatmap);
+}
+
+void TForm2::showHeatmap(bool heatmap)
+{
+    heatmapAction->setChecked(heatmap);
+    numbersAction->setChecked(!heatmap);
+    StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);
+    legend->setVisible(heatmap);
+    readout->setVisible(heatmap);
+    widget()->setMinimumSize(kGridWidth, heatmap ? kGridHeight + 2 * kKeyGap + kKeyHeight : kGridHeight);
+    StringGrid1->viewport()->update();
+}
+
+void TForm2::showReadout(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int i = index.column();
+    const int j = index.row();
+    const QString weight
+        = weights_.trained() ? QString::number(weights_.at(i, j)) : QStringLiteral("нет, сеть не обучена");
+    readout->setText(QStringLiteral("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
 }
 
 void TForm2::showWeights()
@@ -85,4 +159,10 @@ void TForm2::showWeights()
     activateWindow();
 }
 
-void TForm2::weightsChanged() { model_.weightsChanged(); }
+void TForm2::weightsChanged()
+{
+    const std::int64_t bound = weight_colours::boundOf(weights_);
+    heatmap_.setBound(bound);
+    legend->setBound(bound);
+    model_.weightsChanged();
+}

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "network/weight_matrix.h"
+#include "ui/heatmap_delegate.h"
+#include "ui/menu_scroll_area.h"
 #include "ui/weight_delegate.h"
 #include "ui/weights_model.h"
 
-#include <QScrollArea>
-
+class ColourScaleLegend;
+class QAction;
+class QLabel;
+class QModelIndex;
 class QTableView;
 
-// The weights window: the trained weight matrix as 64 x 64 numbers. It is not
-// modal, hides when closed and scrolls when it is smaller than its grid.
-class TForm2 : public QScrollArea {
+// The weights window: the trained weight matrix as 64 x 64 numbers, or as a
+// picture of colours with its key. It is not modal, hides when closed and
+// scrolls when it is smaller than its grid.
+class TForm2 : public MenuScrollArea {
     Q_OBJECT
 
 public:
@@ -26,9 +31,22 @@ public:
     // A training has rewritten the weights: an open window shows them at once.
     void weightsChanged();
 
+    // The grid paints colours in place of numbers; the numbers are the default.
+    void showHeatmap(bool heatmap);
+
     QTableView* StringGrid1;
+    QAction* numbersAction;
+    QAction* heatmapAction;
+    ColourScaleLegend* legend;
+    // The weight and neuron pair of the cell under the pointer or the keyboard's cursor.
+    QLabel* readout;
 
 private:
+    void createViewMenu();
+    void showReadout(const QModelIndex& index);
+
+    const hopfield::WeightMatrix& weights_;
     WeightsModel model_;
     WeightDelegate delegate_;
+    HeatmapDelegate heatmap_;
 };

@@ -12,9 +12,13 @@ int WeightsModel::columnCount(const QModelIndex& parent) const { return parent.i
 
 QVariant WeightsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid())
         return {};
-    return QString::fromStdString(weights_.text(index.column(), index.row()));
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(weights_.text(index.column(), index.row()));
+    if (role == kWeightRole && weights_.trained())
+        return qlonglong{weights_.at(index.column(), index.row())};
+    return {};
 }
 
 Qt::ItemFlags WeightsModel::flags(const QModelIndex& index) const
@@ -31,5 +35,6 @@ QVariant WeightsModel::headerData(int section, Qt::Orientation, int role) const
 
 void WeightsModel::weightsChanged()
 {
-    emit dataChanged(index(0, 0), index(hopfield::kNeurons - 1, hopfield::kNeurons - 1), {Qt::DisplayRole});
+    emit dataChanged(index(0, 0), index(hopfield::kNeurons - 1, hopfield::kNeurons - 1),
+                     {Qt::DisplayRole, kWeightRole});
 }

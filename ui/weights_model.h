@@ -10,6 +10,9 @@ class WeightsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The weight as a number, for views that do not show its text; none before the first training.
+    static constexpr int kWeightRole = Qt::UserRole;
+
     explicit WeightsModel(const hopfield::WeightMatrix& weights, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -42,6 +42,30 @@ INSTANTIATE_TEST_SUITE_P(Quoted, ReadRowLine,
                                          Cut{R"(1,"open, to the end)",
                                              {"1", "open, to the end", "", "", "", "", "", ""}}));
 
+// Lines that begin as the program's own rows and then depart from them.
+INSTANTIATE_TEST_SUITE_P(
+    AlmostOwnRows, ReadRowLine,
+    testing::Values(Cut{"1,1,1,1,1,1,1,1,", {"1", "1", "1", "1", "1", "1", "1", "1"}},
+                    Cut{"1,1,1,1,1,1,1,1,1", {"1", "1", "1", "1", "1", "1", "1", "1"}},
+                    Cut{"-1,-1,-1,-1,-1,-1,-1,-11", {"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-11"}},
+                    Cut{"-1,-1,-1,-1,-1,-1,-1,-", {"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-"}},
+                    Cut{"-1,-1,-1,-1,-1,-1,-1,-1 ", {"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"}},
+                    Cut{"1,1,1,1,1,1,1,,1", {"1", "1", "1", "1", "1", "1", "1", " "}},
+                    Cut{"1,1,1", {"1", "1", "1", "", "", "", "", ""}}));
+
+TEST(ReadRowLine, ReplacesEveryTextTheCellsHeld)
+{
+    for (const char* line : {"-1,-1,-1,1", R"("a",-1,"")", ""}) {
+        RowTexts texts;
+        texts.fill("old");
+        RowCells cells;
+        for (std::size_t column = 0; column < texts.size(); ++column)
+            cells[column] = &texts[column];
+        readRowLine(line, cells);
+        EXPECT_EQ(texts, readRowLine(line)) << "line '" << line << "'";
+    }
+}
+
 TEST(WriteRowLine, JoinsWithCommasAndQuotesOnlyWhatNeedsIt)
 {
     EXPECT_EQ(writeRowLine({"-1", "1", "1", "1", "1", "1", "1", "-1"}), "-1,1,1,1,1,1,1,-1");

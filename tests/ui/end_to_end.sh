@@ -34,13 +34,14 @@ xdotool windowfocus --sync "$report" key Return
 
 form=$(find_window Form1) || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$form")"
-form_x=$X form_y=$Y
-[ "$WIDTH" = 848 ] && [ "$HEIGHT" = 376 ] || fail "client area ${WIDTH}x$HEIGHT"
+# The client area lies under the menu bar, which adds to the window's height.
+form_x=$X form_y=$((Y + HEIGHT - 376))
+[ "$WIDTH" = 848 ] && [ "$HEIGHT" -gt 376 ] || fail "window ${WIDTH}x$HEIGHT for a client area of 848x376"
 # All of the window, the right-hand buttons and the bottom one included, is on the screen.
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-[ "$form_x" -ge 0 ] && [ "$form_y" -ge 0 ] && [ $((form_x + WIDTH)) -le "$screen_width" ] \
-    && [ $((form_y + HEIGHT)) -le "$screen_height" ] \
-    || fail "the window at $form_x,$form_y runs off the ${screen_width}x$screen_height screen"
+[ "$form_x" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((form_x + WIDTH)) -le "$screen_width" ] \
+    && [ $((Y + HEIGHT)) -le "$screen_height" ] \
+    || fail "the window at $form_x,$Y runs off the ${screen_width}x$screen_height screen"
 
 white=ffffff maroon=800000
 # Matrix1 at 91,30: a click sets a cell, a Shift click clears it again.
@@ -82,6 +83,11 @@ for _ in $(seq 50); do [ -s ss.txt ] && break; sleep 0.1; done
 [ "$(sed -n 12p ss.txt)" = $'-1,-1,1,-1,-1,-1,-1,-1\r' ] || fail "saved line 12: $(sed -n 12p ss.txt | od -c | head -n 2)"
 click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
 find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"
+# The windows of the Вид menu open from their shortcuts.
+xdotool windowfocus --sync "$form" key ctrl+shift+r
+find_window 'Ход распознавания' >/dev/null || fail "the trace window did not appear"
+xdotool windowfocus --sync "$form" key ctrl+shift+m
+find_window 'Проверка памяти' >/dev/null || fail "the memory test window did not appear"
 "$close_window" "$form"
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"

@@ -33,7 +33,8 @@ start() {
     # A report would have come before the main window.
     if xdotool search --onlyvisible --name '^hopfield64$' >/dev/null; then fail "an error report at start-up"; fi
     eval "$(xdotool getwindowgeometry --shell "$form")"
-    form_x=$X form_y=$Y
+    # The client area lies under the menu bar.
+    form_x=$X form_y=$((Y + HEIGHT - 376))
 }
 
 stop() {

@@ -34,8 +34,11 @@ private slots:
         Program program;
         QVERIFY(program.start());
         QCOMPARE(program.Form1.windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(program.Form1.size(), QSize(848, 376));
+        // The menu bar stands above the client area of the layout.
+        QVERIFY(program.Form1.menuBarHeight() > 0);
+        QCOMPARE(program.Form1.size(), QSize(848, 376 + program.Form1.menuBarHeight()));
         QCOMPARE(program.Form1.pos(), QPoint(277, 213));
+        QCOMPARE(program.Form1.viewport()->geometry(), QRect(0, program.Form1.menuBarHeight(), 848, 376));
         QCOMPARE(program.Form1.widget()->size(), QSize(848, 376));
     }
 

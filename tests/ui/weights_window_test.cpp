@@ -1,8 +1,13 @@
 #include "program_fixture.h"
+#include "ui/colour_scale_legend.h"
+#include "ui/heatmap_delegate.h"
+#include "ui/weight_colours.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -113,6 +118,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         QCOMPARE(shownText(program.Form2.StringGrid1, 10, 20), QStringLiteral("8"));
         QCOMPARE(shownText(program.Form2.StringGrid1, 20, 20), QStringLiteral("0"));
+    }
+
+    void theHeatmapIsOneSwitchAwayAndNamesTheCellUnderThePointer()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+        QVERIFY(program.start());
+        TForm2& form = program.Form2;
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.numbersAction->isChecked());
+        QVERIFY(form.legend->isHidden() && form.readout->isHidden());
+
+        form.heatmapAction->trigger();
+        QVERIFY(form.heatmapAction->isChecked() && !form.numbersAction->isChecked());
+        QVERIFY(qobject_cast<HeatmapDelegate*>(form.StringGrid1->itemDelegate()));
+        QVERIFY(!form.legend->isHidden() && !form.readout->isHidden());
+        QCOMPARE(form.StringGrid1->geometry(), QRect(0, 0, 1155, 899));
+        const auto cellCentre = [&form](int column, int row) {
+            return form.StringGrid1->visualRect(form.StringGrid1->model()->index(row, column)).center();
+        };
+        const QImage picture = form.StringGrid1->viewport()->grab().toImage();
+        QCOMPARE(picture.pixelColor(cellCentre(0, 1)), weight_colours::of(8, 8));
+        QCOMPARE(picture.pixelColor(cellCentre(0, 3)), weight_colours::of(6, 8));
+        QVERIFY(form.legend->accessibleDescription().contains(QStringLiteral("вес 8")));
+
+        QTest::mouseMove(form.StringGrid1->viewport(), cellCentre(3, 0));
+        QVERIFY2(
+            form.readout->text().startsWith(QStringLiteral("w(3, 0) = 6\nнейрон 3 (столбец 3, строка 0) и нейрон 0")),
+            qPrintable(form.readout->text()));
+        form.StringGrid1->setFocus();
+        form.StringGrid1->setCurrentIndex(form.StringGrid1->model()->index(9, 5));
+        QVERIFY2(
+            form.readout->text().startsWith(QStringLiteral("w(5, 9) = 8\nнейрон 5 (столбец 5, строка 0) и нейрон 9 "
+                                                           "(столбец 1, строка 1)")),
+            qPrintable(form.readout->text()));
+
+        QTest::keyClick(&form, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(form.numbersAction->isChecked());
+        QVERIFY(!qobject_cast<HeatmapDelegate*>(form.StringGrid1->itemDelegate()));
+        QVERIFY(form.legend->isHidden());
     }
 };
 

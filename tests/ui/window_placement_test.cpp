@@ -29,12 +29,13 @@ private slots:
         QVERIFY(program.start());
         const QRect available = program.Form1.screen()->availableGeometry();
         QVERIFY(available.contains(program.Form1.frameGeometry()));
-        const QRect layout(QPoint(277, 213), QSize(864, 415));
+        const int menuBar = program.Form1.menuBarHeight();
+        const QRect layout(QPoint(277, 213), QSize(864, 415 + menuBar));
         if (available.contains(layout)) {
             QCOMPARE(program.Form1.pos(), QPoint(277, 213));
         }
         if (available.width() >= layout.width() && available.height() >= layout.height()) {
-            QCOMPARE(program.Form1.size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+            QCOMPARE(program.Form1.size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar));
         }
     }
 

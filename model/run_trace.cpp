@@ -1,0 +1,61 @@
+#include "model/run_trace.h"
+
+#include "network/energy.h"
+
+namespace hopfield {
+namespace {
+
+template<typename Item>
+void keepLatest(std::deque<Item>& items)
+{
+    while (items.size() > RunTrace::kMaxRows)
+        items.pop_front();
+}
+
+}  // namespace
+
+RunTrace::RunTrace(const AssociativeMemory& memory)
+    : lastState_(memory.state())
+    , changesSince_(memory.state())
+    , lastFinished_(memory.finished())
+{
+}
+
+void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch branch, std::string note)
+{
+    const bool moreEdits = event == TraceEvent::InputDrawn && note.empty() && !rows_.empty()
+        && rows_.back().event == TraceEvent::InputDrawn && rows_.back().note.empty();
+    if (!moreEdits)
+        changesSince_ = lastState_;
+    const int changed = hammingDistance(changesSince_, memory.state());
+    if (event == TraceEvent::Press) {
+        if (runPresses_ == 0)
+            runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
+        ++runPresses_;
+        runEnergies_.push_back({runPresses_, memory.energy()});
+        keepLatest(runEnergies_);
+    } else if (event == TraceEvent::Reset) {
+        runPresses_ = 0;
+        runEnergies_.clear();
+    }
+
+    TraceRow row;
+    row.event = event;
+    row.press = runPresses_;
+    row.branch = branch;
+    row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
+    row.energy = memory.energy();
+    row.nearest = nearestSample(memory.planes(), memory.state());
+    row.changedCells = changed;
+    row.note = std::move(note);
+    if (moreEdits) {
+        rows_.back() = row;
+    } else {
+        rows_.push_back(row);
+        keepLatest(rows_);
+    }
+    lastState_ = memory.state();
+    lastFinished_ = memory.finished();
+}
+
+}  // namespace hopfield

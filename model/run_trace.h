@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/associative_memory.h"
+#include "network/nearest_sample.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace hopfield {
+
+// The operations that change what the network holds.
+enum class TraceEvent { Press, Reset, InputDrawn, SamplesChanged, Trained };
+
+// One line of the trace: an operation and the state it left.
+struct TraceRow {
+    TraceEvent event;
+    // For a press: its number since the latest reset, the branch it took, and
+    // whether it finished the run.
+    int press = 0;
+    Branch branch = Branch::Advance;
+    bool finishedRun = false;
+    // Of the state after the operation.
+    std::int64_t energy = 0;
+    NearestSample nearest;
+    // State cells that the operation changed; edits that follow each other
+    // share one row, which counts the cells they changed together.
+    int changedCells = 0;
+    // What the caller says of the operation, such as the seed of its noise.
+    std::string note;
+};
+
+// The network's energy before the first press of a run (press 0, the
+// drawing) and after each press.
+struct EnergyPoint {
+    int press;
+    std::int64_t energy;
+};
+
+// What happened to the memory, operation by operation, for the windows that
+// show a run as it goes. It keeps the latest rows only, so that a class
+// pressing all day long does not fill the memory.
+class RunTrace {
+public:
+    static constexpr std::size_t kMaxRows = 1000;
+
+    // Starts from the memory as it stands.
+    explicit RunTrace(const AssociativeMemory& memory);
+
+    // Call after each operation, with the memory as the operation left it. A
+    // row with a note stands alone.
+    void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance,
+                std::string note = {});
+
+    const std::deque<TraceRow>& rows() const { return rows_; }
+    // The presses since the latest reset, oldest first.
+    const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
+
+private:
+    Plane lastState_;
+    // The state before the operation of the latest row.
+    Plane changesSince_;
+    bool lastFinished_;
+    int runPresses_ = 0;
+    std::deque<TraceRow> rows_;
+    std::deque<EnergyPoint> runEnergies_;
+};
+
+}  // namespace hopfield

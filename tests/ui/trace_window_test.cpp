@@ -1,0 +1,119 @@
+#include "program_fixture.h"
+#include "ui/distance_bars.h"
+#include "ui/energy_plot.h"
+#include "ui/main_menu.h"
+#include "ui/trace_model.h"
+#include "ui/trace_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QByteArray bundledSamples()
+{
+    QFile file(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString cellText(const TraceWindow* window, int row, int column)
+{
+    const QAbstractItemModel* model = window->table->model();
+    return model->index(row < 0 ? model->rowCount() + row : row, column).data().toString();
+}
+
+}  // namespace
+
+class TraceWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsARunFromANoisyLetterToItsRecall()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        auto* menu = program.Form1.findChild<MainMenu*>();
+        menu->showTrace();
+        TraceWindow* window = menu->traceWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+
+        program.Form1.Button6->click();
+        menu->takeSample(0);
+        menu->addNoise(6, 3);
+        QCOMPARE(cellText(window, -1, TraceModel::Event),
+                 QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
+        QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 6"));
+        const int before = window->table->model()->rowCount();
+
+        int presses = 0;
+        while (!program.memory.finished() && presses < 10) {
+            program.Form1.Button5->click();
+            ++presses;
+        }
+        QCOMPARE(window->table->model()->rowCount(), before + presses);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 0"));
+        QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнен образец 1."));
+
+        // The energy of the drawing first, then one point for each press; it fell.
+        const QString energies = window->energyPlot->accessibleDescription();
+        QVERIFY2(energies.contains(QStringLiteral("рисунок: ")), qPrintable(energies));
+        QVERIFY2(energies.contains(QStringLiteral("%1: %2").arg(presses).arg(program.memory.energy())),
+                 qPrintable(energies));
+        QVERIFY(window->distanceBars->accessibleDescription().contains(QStringLiteral("образец 1: 0;")));
+    }
+
+    void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        auto* menu = program.Form1.findChild<MainMenu*>();
+        program.Form1.Button6->click();
+        // The inverse of a letter is a stable state of its own.
+        hopfield::Plane inverse = program.memory.sample(2);
+        for (auto& column : inverse)
+            for (auto& cell : column)
+                cell = -cell;
+        program.memory.drawInput(inverse);
+        program.Form1.inputRedrawn(QString());
+        menu->showTrace();
+        TraceWindow* window = menu->traceWindow();
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
+
+        // A drawing found by trial that settles on a mixture of letters.
+        const int rows[8][8]
+            = {{1, 1, -1, 1, -1, -1, -1, -1}, {1, 1, -1, 1, -1, -1, 1, -1}, {-1, 1, 1, -1, 1, 1, 1, 1},
+               {-1, 1, -1, 1, 1, -1, -1, 1},  {-1, 1, 1, -1, -1, 1, -1, 1}, {1, -1, 1, -1, -1, 1, -1, -1},
+               {-1, -1, 1, -1, 1, -1, -1, 1}, {-1, -1, 1, -1, 1, 1, -1, -1}};
+        hopfield::Plane drawing;
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                drawing[column][row] = rows[row][column];
+        program.Form1.Button6->click();
+        program.memory.drawInput(drawing);
+        program.Form1.inputRedrawn(QString());
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 4"));
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Ложное состояние: на расстоянии 10 от образца 7."));
+
+        program.Form1.Button3->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Обучение"));
+        program.click(program.matrix(4), 0, 0);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+    }
+};
+
+QTEST_MAIN(TraceWindowTest)
+#include "trace_window_test.moc"

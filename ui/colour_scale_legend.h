@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+// The key to the weights' colours: the scale from -bound to +bound with its
+// ends and its middle labelled.
+class ColourScaleLegend : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ColourScaleLegend(QWidget* parent = nullptr);
+
+    void setBound(std::int64_t bound);
+
+    QSize sizeHint() const override { return {360, 56}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::int64_t bound_ = 1;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "network/nearest_sample.h"
+
+#include <QWidget>
+
+#include <array>
+
+// One bar for each sample, as long as the sample's Hamming distance to the
+// network's state; the nearest sample's bar stands out.
+class DistanceBars : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DistanceBars(QWidget* parent = nullptr);
+
+    void setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
+                      const hopfield::NearestSample& nearest);
+    const std::array<int, hopfield::kSamplePlanes>& distances() const { return distances_; }
+
+    QSize sizeHint() const override { return {420, 260}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    std::array<int, hopfield::kSamplePlanes> distances_{};
+    hopfield::NearestSample nearest_;
+    bool shown_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <cstdint>
+
+// Paints each weight as a cell of colour on the diverging scale; the weights
+// grid shows the matrix as a picture with it in place of its numbers.
+class HeatmapDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The weight magnitude that takes the scale's strongest colours.
+    void setBound(std::int64_t bound) { bound_ = bound; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::int64_t bound_ = 1;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/associative_memory.h"
+#include "model/basin_table.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <optional>
+#include <stop_token>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QThread;
+class RecallPlot;
+
+// "Проверка памяти": how much noise the current samples take, measured on a
+// thread of its own so that the windows go on working, with its progress
+// and a cancel. It measures on demand, on a copy of the samples as they were
+// when it started.
+class MemoryTestWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
+    ~MemoryTestWindow() override;
+
+    void start();
+    void cancel();
+    bool running() const { return worker_ != nullptr; }
+    // The table no longer speaks for the samples.
+    void samplesChanged();
+
+    QSpinBox* trialsBox;
+    QSpinBox* seedBox;
+    QPushButton* startButton;
+    QPushButton* cancelButton;
+    QProgressBar* progress;
+    QLabel* status;
+    RecallPlot* plot;
+    QTableWidget* table;
+
+signals:
+    // The measuring has ended, with a table or cancelled.
+    void finished();
+
+private:
+    void showProgress();
+    void finish(const std::optional<hopfield::BasinTable>& result);
+    void showTable(const hopfield::BasinTable& result);
+
+    const hopfield::AssociativeMemory& memory_;
+    QThread* worker_ = nullptr;
+    std::stop_source stop_;
+    // Written by the thread, read by the progress bar's timer.
+    std::atomic<int> cellsDone_{0};
+    QTimer progressTimer_;
+};

@@ -1,0 +1,32 @@
+#include "ui/menu_scroll_area.h"
+
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QShortcut>
+
+MenuScrollArea::MenuScrollArea(QWidget* parent)
+    : QScrollArea(parent)
+    , menuBar_(new QMenuBar(this))
+{
+    // F10 opens the first menu, as on the common desktops, since not every
+    // style gives the menu bar to the Alt key.
+    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenus, &QShortcut::activated, this, [this] {
+        if (!menuBar_->actions().isEmpty()) {
+            menuBar_->setFocus(Qt::ShortcutFocusReason);
+            menuBar_->setActiveAction(menuBar_->actions().constFirst());
+        }
+    });
+}
+
+int MenuScrollArea::menuBarHeight() const { return menuBar_->heightForWidth(qMax(width(), 1)); }
+
+void MenuScrollArea::resizeEvent(QResizeEvent* event)
+{
+    // A narrow window wraps the bar onto more lines.
+    const int height = menuBarHeight();
+    menuBar_->setGeometry(0, 0, width(), height);
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
+    QScrollArea::resizeEvent(event);
+}

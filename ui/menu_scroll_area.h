@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QMenuBar;
+
+// A window that scrolls its client area under a menu bar. The bar sits above
+// the viewport, so the client area keeps its size and places and
+// the window grows by the bar's height.
+class MenuScrollArea : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit MenuScrollArea(QWidget* parent = nullptr);
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    int menuBarHeight() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QMenuBar* menuBar_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QSpinBox;
+
+// Asks how many cells of the input to flip and the seed that chooses them;
+// the seed is shown so that a lesson can be repeated.
+class NoiseDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    NoiseDialog(int flips, std::uint32_t seed, QWidget* parent = nullptr);
+
+    int flips() const;
+    std::uint32_t seed() const;
+
+    QSpinBox* flipsBox;
+    QSpinBox* seedBox;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// One labelled place on an axis.
+struct PlotTick {
+    double value;
+    QString label;
+};
+
+// Maps values onto a plot's rectangle, x from `xFirst` at the left edge to
+// `xLast` at the right, y from `yLow` at the bottom to `yHigh` at the top, and
+// draws the frame with its ticks and titles around it.
+class PlotAxes {
+public:
+    PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh);
+
+    QPointF at(double x, double y) const;
+    const QRectF& area() const { return area_; }
+
+    // Guide lines across the plot at the ticks, labels outside the frame,
+    // the x title under the labels and the y title above the frame.
+    void draw(QPainter& painter, const QList<PlotTick>& xTicks, const QList<PlotTick>& yTicks, const QString& xTitle,
+              const QString& yTitle) const;
+
+private:
+    QRectF area_;
+    double xFirst_;
+    double xSpan_;
+    double yLow_;
+    double ySpan_;
+};

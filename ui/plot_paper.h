@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+
+class QPainter;
+class QWidget;
+
+// The plots are pictures with colours of their own: dark ink on white paper
+// reads the same on every desktop theme, light or dark, and on a projector.
+namespace plot_paper {
+
+inline const QColor kPaper(255, 255, 255);
+inline const QColor kInk(0, 0, 0);
+inline const QColor kGuide(200, 200, 200);
+inline const QColor kMaroon(128, 0, 0);
+
+// Eight colours told apart with the common kinds of colour blindness
+// (Okabe and Ito), yellow replaced by grey, which white paper would swallow.
+QColor sampleColour(int sample);
+
+// The widget's font at a size a class can read from the back of the room.
+QFont readableFont(const QWidget* widget);
+
+// Fills the widget with paper and returns the area left inside the margins.
+QRectF paper(QPainter& painter, const QWidget* widget, qreal left, qreal top, qreal right, qreal bottom);
+
+}  // namespace plot_paper

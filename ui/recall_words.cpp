@@ -1,0 +1,27 @@
+#include "ui/recall_words.h"
+
+namespace recall_words {
+
+QString sample(int sample) { return QStringLiteral("образец %1").arg(sample + 1); }
+
+QString ofSample(int sample) { return QStringLiteral("образца %1").arg(sample + 1); }
+
+QString nearest(const hopfield::NearestSample& nearest)
+{
+    const QString name
+        = nearest.inverse ? QStringLiteral("инверсия ") + ofSample(nearest.sample) : sample(nearest.sample);
+    return QStringLiteral("%1, расстояние %2").arg(name).arg(nearest.distance);
+}
+
+QString outcome(const hopfield::NearestSample& nearest)
+{
+    if (nearest.matches() && nearest.inverse)
+        return QStringLiteral("Вспомнена инверсия %1.").arg(ofSample(nearest.sample));
+    if (nearest.matches())
+        return QStringLiteral("Вспомнен %1.").arg(sample(nearest.sample));
+    const QString target
+        = nearest.inverse ? QStringLiteral("инверсии ") + ofSample(nearest.sample) : ofSample(nearest.sample);
+    return QStringLiteral("Ложное состояние: на расстоянии %1 от %2.").arg(nearest.distance).arg(target);
+}
+
+}  // namespace recall_words

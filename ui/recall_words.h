@@ -1,0 +1,18 @@
+#pragma once
+
+#include "network/nearest_sample.h"
+
+#include <QString>
+
+// The texts in which the windows name samples and what a run found. Samples
+// are counted from 1, as the grids stand from left to right.
+namespace recall_words {
+
+QString sample(int sample);  // "образец 3"
+QString ofSample(int sample);  // "образца 3"
+// "образец 3, расстояние 2" or "инверсия образца 3, расстояние 0".
+QString nearest(const hopfield::NearestSample& nearest);
+// What a run ended on, in a sentence.
+QString outcome(const hopfield::NearestSample& nearest);
+
+}  // namespace recall_words

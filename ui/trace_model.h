@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/run_trace.h"
+
+#include <QAbstractTableModel>
+
+// The trace as a table, one row for each operation, for a view and for a
+// screen reader, which reads it cell by cell.
+class TraceModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Event, Energy, ChangedCells, Nearest, ColumnCount };
+
+    explicit TraceModel(const hopfield::RunTrace& trace, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The trace has a new row, or its last row grew.
+    void traceChanged();
+
+private:
+    const hopfield::RunTrace& trace_;
+};
