@@ -107,6 +107,7 @@ private slots:
         Program program;
         Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "1", "-1", "-1", "-1", "-1"}));
         QVERIFY(program.start());
+        program.Form1.Button4->click();
         QTableView* weights = program.Form2.StringGrid1;
         QAccessibleInterface* table = accessible(weights);
         QCOMPARE(table->role(), QAccessible::Table);

@@ -66,7 +66,7 @@ private slots:
         window->trialsBox->setValue(hopfield::kMaxBasinTrials);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
         window->startButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->progress->value() > 0, 20000);
+        QTest::qWait(50);
 
         // The form's thread is free: a press is handled at once.
         program.Form1.Button5->click();

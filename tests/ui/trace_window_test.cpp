@@ -49,7 +49,8 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::Event),
                  QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
         QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
-        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 6"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("6"));
         const int before = window->table->model()->rowCount();
 
         int presses = 0;
@@ -59,7 +60,8 @@ private slots:
         }
         QCOMPARE(window->table->model()->rowCount(), before + presses);
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
-        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 0"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("0"));
         QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
         QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнен образец 1."));
 
