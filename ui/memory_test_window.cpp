@@ -138,6 +138,7 @@ void MemoryTestWindow::start()
     startButton->setEnabled(false);
     cancelButton->setEnabled(true);
     cellsDone_.store(0);
+    samplesChangedSinceStart_ = false;
     progress->setValue(0);
     progressTimer_.start();
     status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
@@ -152,8 +153,14 @@ void MemoryTestWindow::cancel()
 
 void MemoryTestWindow::samplesChanged()
 {
+    samplesChangedSinceStart_ = true;
     if (!worker_)
-        status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+        showSamplesChanged();
+}
+
+void MemoryTestWindow::showSamplesChanged()
+{
+    status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
@@ -174,6 +181,8 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
         progress->setValue(0);
         status->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
+    if (samplesChangedSinceStart_)
+        showSamplesChanged();
     emit finished();
 }
 

@@ -1,3 +1,4 @@
+#include "bundled_samples.h"
 #include "program_fixture.h"
 #include "ui/main_menu.h"
 #include "ui/memory_test_window.h"
@@ -12,12 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bundledSamples()
-{
-    QFile file(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {

@@ -1,3 +1,4 @@
+#include "bundled_samples.h"
 #include "program_fixture.h"
 #include "ui/distance_bars.h"
 #include "ui/energy_plot.h"
@@ -13,12 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bundledSamples()
-{
-    QFile file(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString cellText(const TraceWindow* window, int row, int column)
 {
@@ -71,6 +66,8 @@ private slots:
         QVERIFY2(energies.contains(QStringLiteral("%1: %2").arg(presses).arg(program.memory.energy())),
                  qPrintable(energies));
         QVERIFY(window->distanceBars->accessibleDescription().contains(QStringLiteral("образец 1: 0;")));
+        for (QWidget* plot : {static_cast<QWidget*>(window->energyPlot), static_cast<QWidget*>(window->distanceBars)})
+            QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
