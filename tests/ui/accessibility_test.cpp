@@ -14,6 +14,14 @@ QString cellName(QObject* grid, int row, int column)
     return accessible(grid)->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
 }
 
+// Qt makes header cells anew for each call and leaves them to the caller,
+// who can free them only through the interface cache.
+void release(const QList<QAccessibleInterface*>& cells)
+{
+    for (QAccessibleInterface* cell : cells)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+}
+
 }  // namespace
 
 // What a screen reader finds: every grid a named table of named cells.
@@ -121,8 +129,12 @@ private slots:
         const QList<QAccessibleInterface*> rowHeaders = cell->tableCellInterface()->rowHeaderCells();
         QCOMPARE(columnHeaders.size(), 1);
         QCOMPARE(rowHeaders.size(), 1);
-        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("3"));
-        QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("10"));
+        const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
+        const QString rowHeader = rowHeaders.first()->text(QAccessible::Name);
+        release(columnHeaders);
+        release(rowHeaders);
+        QCOMPARE(columnHeader, QStringLiteral("3"));
+        QCOMPARE(rowHeader, QStringLiteral("10"));
     }
 };
 
