@@ -5,7 +5,6 @@
 #include "ui/recall_plot.h"
 #include "ui/recall_words.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +13,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -79,7 +80,9 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     // Columns sized once: sizing them to their contents at every new figure
     // would measure the whole table 153 times over.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->horizontalHeader()->setDefaultSectionSize(table->fontMetrics().horizontalAdvance(columns.front()) + 24);
+    const int headerWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(columns.front());
+    const int figureWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("100.0"));
+    table->horizontalHeader()->setDefaultSectionSize(std::max(headerWidth, figureWidth) + 16);
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
         for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
             auto* item = new QTableWidgetItem;
@@ -92,14 +95,13 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
                                                             cancelButton, progress})
         controls->addWidget(control);
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(controls, 0, 0, 1, 2);
-    layout->addWidget(status, 1, 0, 1, 2);
-    layout->addWidget(plot, 2, 0);
-    layout->addWidget(table, 2, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    resize(1400, 640);
+    // One column, so that the window fits the narrow screens of projectors.
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(status);
+    layout->addWidget(plot, 1);
+    layout->addWidget(table, 1);
+    resize(900, 860);
 
     // The bar follows the thread's count at a pace the eye can see, rather
     // than at every cell, which would keep the windows' thread busy painting.
@@ -136,6 +138,7 @@ void MemoryTestWindow::start()
     startButton->setEnabled(false);
     cancelButton->setEnabled(true);
     cellsDone_.store(0);
+    samplesChangedSinceStart_ = false;
     progress->setValue(0);
     progressTimer_.start();
     status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
@@ -150,8 +153,14 @@ void MemoryTestWindow::cancel()
 
 void MemoryTestWindow::samplesChanged()
 {
+    samplesChangedSinceStart_ = true;
     if (!worker_)
-        status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+        showSamplesChanged();
+}
+
+void MemoryTestWindow::showSamplesChanged()
+{
+    status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
@@ -172,6 +181,8 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
         progress->setValue(0);
         status->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
+    if (samplesChangedSinceStart_)
+        showSamplesChanged();
     emit finished();
 }
 

@@ -52,6 +52,7 @@ private:
     void showProgress();
     void finish(const std::optional<hopfield::BasinTable>& result);
     void showTable(const hopfield::BasinTable& result);
+    void showSamplesChanged();
 
     const hopfield::AssociativeMemory& memory_;
     QThread* worker_ = nullptr;
@@ -59,4 +60,6 @@ private:
     // Written by the thread, read by the progress bar's timer.
     std::atomic<int> cellsDone_{0};
     QTimer progressTimer_;
+    // The table being measured no longer speaks for the samples.
+    bool samplesChangedSinceStart_ = false;
 };

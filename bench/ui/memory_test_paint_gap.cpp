@@ -9,8 +9,8 @@
 #include "ui/main_menu.h"
 #include "ui/memory_test_window.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -117,12 +117,3 @@ void BM_MemoryTestWhileTheFormRepaints(benchmark::State& state)
 BENCHMARK(BM_MemoryTestWhileTheFormRepaints)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,14 +14,6 @@ QString cellName(QObject* grid, int row, int column)
     return accessible(grid)->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
 }
 
-// Qt makes header cells anew for each call and leaves them to the caller,
-// who can free them only through the interface cache.
-void release(const QList<QAccessibleInterface*>& cells)
-{
-    for (QAccessibleInterface* cell : cells)
-        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
-}
-
 }  // namespace
 
 // What a screen reader finds: every grid a named table of named cells.
@@ -131,8 +123,10 @@ private slots:
         QCOMPARE(rowHeaders.size(), 1);
         const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
         const QString rowHeader = rowHeaders.first()->text(QAccessible::Name);
-        release(columnHeaders);
-        release(rowHeaders);
+        // Qt 6.4 makes header cells anew for each call and keeps no hold of
+        // them; only its cache may delete an interface.
+        for (QAccessibleInterface* header : columnHeaders + rowHeaders)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
         QCOMPARE(columnHeader, QStringLiteral("3"));
         QCOMPARE(rowHeader, QStringLiteral("10"));
     }
