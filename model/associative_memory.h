@@ -40,7 +40,7 @@ public:
     void editSampleCell(int sample, int column, int row, bool set);
     // Samples as a load gives them, replacing all eight.
     void replaceSamples(LoadedSamples samples);
-    // Throw SampleFileError; a failed load changes nothing.
+    // These three throw SampleFileError; a failed load or save changes nothing.
     void loadSamples(const std::string& fileName);
     void saveSamples(const std::string& fileName) const;
     // What the main window does when first shown: a failed load skips the training.

@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 #include "ui/cell_colours.h"
 #include "ui/grid_names.h"
+#include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/main_menu.h"
 #include "ui/pattern_grid.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr int kSampleGridTop = 30;
 constexpr int kInputGridLeft = 91;
 constexpr int kInputGridTop = 160;
-
-QFont layoutFont(int pixelSize, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QColor cellColour(std::int32_t value)
 {

@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/colour_scale_legend.h"
+#include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/plot_paper.h"
 #include "ui/weight_colours.h"
@@ -19,9 +20,7 @@ namespace {
 // beside the delegate's indent.
 QFont weightsFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = layoutFont(TForm2::kCellHeight);
     for (int size = TForm2::kCellHeight; size > 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
@@ -62,13 +61,15 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Веса обученной сети"));
     setPalette(lightPalette());
+    setFont(layoutFont(11));
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* client = new QWidget;
+    // Made inside the window, so that the grid takes the window's font from the start.
+    auto* client = new QWidget(this);
     client->setMinimumSize(kGridWidth, kGridHeight);
     StringGrid1 = new QTableView(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

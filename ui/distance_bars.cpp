@@ -6,9 +6,8 @@
 #include <QPainter>
 
 DistanceBars::DistanceBars(QWidget* parent)
-    : QWidget(parent)
+    : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
 {
-    setAccessibleName(QStringLiteral("Расстояние до образцов"));
     setMinimumSize(300, 200);
     describe();
 }

@@ -2,13 +2,13 @@
 
 #include "network/nearest_sample.h"
 
-#include <QWidget>
+#include "ui/plot_widget.h"
 
 #include <array>
 
 // One bar for each sample, as long as the sample's Hamming distance to the
 // network's state; the nearest sample's bar stands out.
-class DistanceBars : public QWidget {
+class DistanceBars : public PlotWidget {
     Q_OBJECT
 
 public:

@@ -18,9 +18,8 @@ QString pressName(int press) { return press == 0 ? QStringLiteral("рисуно�
 }  // namespace
 
 EnergyPlot::EnergyPlot(QWidget* parent)
-    : QWidget(parent)
+    : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
 {
-    setAccessibleName(QStringLiteral("Энергия по нажатиям"));
     setMinimumSize(300, 200);
     describe();
 }

@@ -2,13 +2,13 @@
 
 #include "model/run_trace.h"
 
-#include <QWidget>
+#include "ui/plot_widget.h"
 
 #include <deque>
 
 // The network's energy over the presses of a run, press 0 being the drawing
 // before the first press: a falling line is the network settling.
-class EnergyPlot : public QWidget {
+class EnergyPlot : public PlotWidget {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 #include "ui/data_folder.h"
 #include "ui/error_report.h"
+#include "ui/font_warm_up.h"
 #include "ui/start_options.h"
 
 #include <QApplication>
@@ -21,7 +22,9 @@ int main(int argc, char* argv[])
 {
     if (const auto exitCode = answerWithoutWindow(argc, argv))
         return *exitCode;
+    FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/memory_test_window.h"
 #include "ui/noise_dialog.h"
+#include "ui/screen_fit.h"
 #include "ui/trace_window.h"
 
 #include <QAction>
@@ -13,12 +14,24 @@
 
 namespace {
 
+constexpr int kWindowGap = 8;
+
 QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
+}
+
+// A window opened from the menu, wholly on the screen, in front.
+void present(QWidget* window)
+{
+    if (!window->isVisible())
+        keepOnScreen(window, TForm1::kLayoutFrame);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // The menu runs the button's own handler.
@@ -110,18 +123,18 @@ void MainMenu::addNoise(int flips, std::uint32_t seed)
 
 void MainMenu::showTrace()
 {
-    if (!traceWindow_)
+    if (!traceWindow_) {
         traceWindow_ = std::make_unique<TraceWindow>(memory_, trace_);
-    traceWindow_->showBeside(form_);
+        traceWindow_->move(form_.frameGeometry().topRight() + QPoint(kWindowGap, 0));
+    }
+    present(traceWindow_.get());
 }
 
 void MainMenu::showMemoryTest()
 {
     if (!memoryTestWindow_)
         memoryTestWindow_ = std::make_unique<MemoryTestWindow>(memory_);
-    memoryTestWindow_->show();
-    memoryTestWindow_->raise();
-    memoryTestWindow_->activateWindow();
+    present(memoryTestWindow_.get());
 }
 
 void MainMenu::showAbout()

@@ -5,7 +5,6 @@
 #include "ui/recall_plot.h"
 #include "ui/recall_words.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,10 +13,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
+
+constexpr std::chrono::milliseconds kProgressInterval{50};
 
 QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 
@@ -74,21 +77,36 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
         rows << QStringLiteral("k = %1").arg(flips);
     table->setVerticalHeaderLabels(rows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized once: sizing them to their contents at every new figure
+    // would measure the whole table 153 times over.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int headerWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(columns.front());
+    const int figureWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("100.0"));
+    table->horizontalHeader()->setDefaultSectionSize(std::max(headerWidth, figureWidth) + 16);
+    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
+        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(flips, k, item);
+        }
+    }
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
                                                             cancelButton, progress})
         controls->addWidget(control);
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(controls, 0, 0, 1, 2);
-    layout->addWidget(status, 1, 0, 1, 2);
-    layout->addWidget(plot, 2, 0);
-    layout->addWidget(table, 2, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    resize(1400, 640);
+    // One column, so that the window fits the narrow screens of projectors.
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(status);
+    layout->addWidget(plot, 1);
+    layout->addWidget(table, 1);
+    resize(900, 860);
 
+    // The bar follows the thread's count at a pace the eye can see, rather
+    // than at every cell, which would keep the windows' thread busy painting.
+    progressTimer_.setInterval(kProgressInterval);
+    connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
     connect(startButton, &QPushButton::clicked, this, &MemoryTestWindow::start);
     connect(cancelButton, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
 }
@@ -112,16 +130,17 @@ void MemoryTestWindow::start()
     const auto seed = static_cast<std::uint32_t>(seedBox->value());
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     worker_ = QThread::create([this, memory = memory_, trials, seed, stop] {
-        const auto result = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { showProgress(done, total); }, Qt::QueuedConnection);
-        });
+        const auto result
+            = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
         QMetaObject::invokeMethod(
             this, [this, result] { finish(result); }, Qt::QueuedConnection);
     });
     startButton->setEnabled(false);
     cancelButton->setEnabled(true);
+    cellsDone_.store(0);
+    samplesChangedSinceStart_ = false;
     progress->setValue(0);
+    progressTimer_.start();
     status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
     worker_->start();
 }
@@ -134,21 +153,25 @@ void MemoryTestWindow::cancel()
 
 void MemoryTestWindow::samplesChanged()
 {
+    samplesChangedSinceStart_ = true;
     if (!worker_)
-        status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+        showSamplesChanged();
 }
 
-void MemoryTestWindow::showProgress(int done, int total)
+void MemoryTestWindow::showSamplesChanged()
 {
-    progress->setMaximum(total);
-    progress->setValue(done);
+    status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
+
+void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
+    progressTimer_.stop();
+    showProgress();
     startButton->setEnabled(true);
     cancelButton->setEnabled(false);
     if (result) {
@@ -158,6 +181,8 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
         progress->setValue(0);
         status->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
+    if (samplesChangedSinceStart_)
+        showSamplesChanged();
     emit finished();
 }
 
@@ -167,9 +192,7 @@ void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
         for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
             const double share = k < hopfield::kSamplePlanes ? result.share(flips, k) : result.shareOfAll(flips);
-            auto* item = new QTableWidgetItem(percent(share));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(flips, k, item);
+            table->item(flips, k)->setText(percent(share));
         }
     }
 }

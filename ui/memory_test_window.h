@@ -3,8 +3,10 @@
 #include "model/associative_memory.h"
 #include "model/basin_table.h"
 
+#include <QTimer>
 #include <QWidget>
 
+#include <atomic>
 #include <optional>
 #include <stop_token>
 
@@ -47,11 +49,17 @@ signals:
     void finished();
 
 private:
-    void showProgress(int done, int total);
+    void showProgress();
     void finish(const std::optional<hopfield::BasinTable>& result);
     void showTable(const hopfield::BasinTable& result);
+    void showSamplesChanged();
 
     const hopfield::AssociativeMemory& memory_;
     QThread* worker_ = nullptr;
     std::stop_source stop_;
+    // Written by the thread, read by the progress bar's timer.
+    std::atomic<int> cellsDone_{0};
+    QTimer progressTimer_;
+    // The table being measured no longer speaks for the samples.
+    bool samplesChangedSinceStart_ = false;
 };

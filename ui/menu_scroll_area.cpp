@@ -1,5 +1,6 @@
 #include "ui/menu_scroll_area.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QShortcut>
@@ -8,6 +9,8 @@ MenuScrollArea::MenuScrollArea(QWidget* parent)
     : QScrollArea(parent)
     , menuBar_(new QMenuBar(this))
 {
+    // The desktop's own menu font, not the window's small one.
+    menuBar_->setFont(QApplication::font("QMenuBar"));
     // F10 opens the first menu, as on the common desktops, since not every
     // style gives the menu bar to the Alt key.
     auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);

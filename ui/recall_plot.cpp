@@ -16,9 +16,8 @@ QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 }  // namespace
 
 RecallPlot::RecallPlot(QWidget* parent)
-    : QWidget(parent)
+    : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
 {
-    setAccessibleName(QStringLiteral("Доля точных вспоминаний"));
     setMinimumSize(420, 260);
     describe();
 }

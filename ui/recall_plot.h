@@ -2,13 +2,13 @@
 
 #include "model/basin_table.h"
 
-#include <QWidget>
+#include "ui/plot_widget.h"
 
 #include <optional>
 
 // The memory test as a picture: the share of exact recalls against the number
 // of flipped cells, one line for each sample.
-class RecallPlot : public QWidget {
+class RecallPlot : public PlotWidget {
     Q_OBJECT
 
 public:

@@ -6,11 +6,14 @@ QString sample(int sample) { return QStringLiteral("образец %1").arg(samp
 
 QString ofSample(int sample) { return QStringLiteral("образца %1").arg(sample + 1); }
 
+QString nearestName(const hopfield::NearestSample& nearest)
+{
+    return nearest.inverse ? QStringLiteral("инверсия ") + ofSample(nearest.sample) : sample(nearest.sample);
+}
+
 QString nearest(const hopfield::NearestSample& nearest)
 {
-    const QString name
-        = nearest.inverse ? QStringLiteral("инверсия ") + ofSample(nearest.sample) : sample(nearest.sample);
-    return QStringLiteral("%1, расстояние %2").arg(name).arg(nearest.distance);
+    return QStringLiteral("%1, расстояние %2").arg(nearestName(nearest)).arg(nearest.distance);
 }
 
 QString outcome(const hopfield::NearestSample& nearest)

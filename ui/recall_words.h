@@ -10,6 +10,8 @@ namespace recall_words {
 
 QString sample(int sample);  // "образец 3"
 QString ofSample(int sample);  // "образца 3"
+// "образец 3" or "инверсия образца 3".
+QString nearestName(const hopfield::NearestSample& nearest);
 // "образец 3, расстояние 2" or "инверсия образца 3, расстояние 0".
 QString nearest(const hopfield::NearestSample& nearest);
 // What a run ended on, in a sentence.

@@ -52,15 +52,16 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
         return {};
     const hopfield::TraceRow& row = trace_.rows()[static_cast<std::size_t>(index.row())];
     if (role == Qt::TextAlignmentRole)
-        return index.column() == Energy || index.column() == ChangedCells ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                                          : QVariant();
+        return index.column() == Event || index.column() == Nearest ? QVariant()
+                                                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Event: return eventWords(row);
     case Energy: return QString::number(row.energy);
     case ChangedCells: return QString::number(row.changedCells);
-    case Nearest: return recall_words::nearest(row.nearest);
+    case Nearest: return recall_words::nearestName(row.nearest);
+    case Distance: return QString::number(row.nearest.distance);
     }
     return {};
 }
@@ -76,6 +77,7 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     case Energy: return QStringLiteral("Энергия E");
     case ChangedCells: return QStringLiteral("Изменено клеток");
     case Nearest: return QStringLiteral("Ближайший образец");
+    case Distance: return QStringLiteral("Расстояние");
     }
     return {};
 }

@@ -6,7 +6,6 @@
 #include "ui/light_palette.h"
 #include "ui/plot_paper.h"
 #include "ui/recall_words.h"
-#include "ui/screen_fit.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -16,8 +15,6 @@
 namespace {
 
 constexpr int kGap = 8;
-// The frame a window manager puts around a window, until the window has had one.
-constexpr QMargins kUsualFrame{8, 31, 8, 8};
 
 }  // namespace
 
@@ -59,21 +56,10 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     layout->addWidget(table, 1, 0, 2, 1);
     layout->addWidget(energyPlot, 1, 1);
     layout->addWidget(distanceBars, 2, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
-    resize(1100, 620);
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 1);
+    resize(1240, 620);
     traceChanged();
-}
-
-void TraceWindow::showBeside(const QWidget& form)
-{
-    if (!isVisible()) {
-        move(form.frameGeometry().topRight() + QPoint(kGap, 0));
-        keepOnScreen(this, kUsualFrame);
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 void TraceWindow::traceChanged()

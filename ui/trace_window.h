@@ -20,8 +20,6 @@ class TraceWindow : public QWidget {
 public:
     TraceWindow(const hopfield::AssociativeMemory& memory, const hopfield::RunTrace& trace, QWidget* parent = nullptr);
 
-    // Shows the window beside `form`, or where the screen has room for it.
-    void showBeside(const QWidget& form);
     void traceChanged();
 
     QTableView* table;

@@ -1,6 +1,7 @@
 #include "ui/weight_colours.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace weight_colours {
@@ -11,7 +12,8 @@ const QColor kNegative(33, 102, 172);
 const QColor kZero(247, 247, 247);
 const QColor kPositive(178, 24, 43);
 
-int mixed(int from, int to, double share) { return from + static_cast<int>((to - from) * share + 0.5); }
+// Rounded to the nearest, also where the colour falls from `from` to `to`.
+int mixed(int from, int to, double share) { return from + static_cast<int>(std::lround((to - from) * share)); }
 
 }  // namespace
 

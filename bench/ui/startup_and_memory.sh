@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Time from launch to the visible main window, and peak resident memory, of
-# hopfield64 beside an empty Qt window of the same size; medians of several runs.
+# hopfield64 beside an empty Qt window of the same size, and their ratios;
+# medians of several runs, the two programs taking turns.
 # Usage: bench/ui/startup_and_memory.sh PROGRAM [RUNS]
 set -euo pipefail
 program=$(realpath "$1")
@@ -42,10 +43,19 @@ measure() {  # PROGRAM TITLE: prints "milliseconds kilobytes" for one run
 }
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-for name in empty hopfield64; do
-    if [ "$name" = empty ]; then binary=$work/empty_window title=Empty; else binary=$program title=Form1; fi
-    : >"$work/$name.runs"
-    for _ in $(seq "$runs"); do measure "$binary" "$title" >>"$work/$name.runs"; done
-    echo "$name: start-up $(cut -d' ' -f1 "$work/$name.runs" | median) ms," \
-         "peak memory $(cut -d' ' -f2 "$work/$name.runs" | median) kB (medians of $runs runs)"
+# The two programs take turns, so that a drift of the machine's speed falls on both alike.
+: >"$work/empty.runs"
+: >"$work/hopfield64.runs"
+for _ in $(seq "$runs"); do
+    measure "$work/empty_window" Empty >>"$work/empty.runs"
+    measure "$program" Form1 >>"$work/hopfield64.runs"
 done
+for name in empty hopfield64; do
+    cut -d' ' -f1 "$work/$name.runs" | median >"$work/$name.time"
+    cut -d' ' -f2 "$work/$name.runs" | median >"$work/$name.peak"
+    echo "$name: start-up $(cat "$work/$name.time") ms, peak memory $(cat "$work/$name.peak") kB" \
+         "(medians of $runs alternating runs)"
+done
+awk -v ht="$(cat "$work/hopfield64.time")" -v et="$(cat "$work/empty.time")" \
+    -v hp="$(cat "$work/hopfield64.peak")" -v ep="$(cat "$work/empty.peak")" \
+    'BEGIN {printf "hopfield64 / empty window: start-up %.2f, peak memory %.2f\n", ht / et, hp / ep}'

@@ -32,12 +32,3 @@ void BM_TrainAndRepaintWeights(benchmark::State& state)
 BENCHMARK(BM_TrainAndRepaintWeights)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -107,6 +107,7 @@ private slots:
         Program program;
         Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "1", "-1", "-1", "-1", "-1"}));
         QVERIFY(program.start());
+        program.Form1.Button4->click();
         QTableView* weights = program.Form2.StringGrid1;
         QAccessibleInterface* table = accessible(weights);
         QCOMPARE(table->role(), QAccessible::Table);
@@ -120,8 +121,14 @@ private slots:
         const QList<QAccessibleInterface*> rowHeaders = cell->tableCellInterface()->rowHeaderCells();
         QCOMPARE(columnHeaders.size(), 1);
         QCOMPARE(rowHeaders.size(), 1);
-        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), QStringLiteral("3"));
-        QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QStringLiteral("10"));
+        const QString columnHeader = columnHeaders.first()->text(QAccessible::Name);
+        const QString rowHeader = rowHeaders.first()->text(QAccessible::Name);
+        // Qt 6.4 makes header cells anew for each call and keeps no hold of
+        // them; only its cache may delete an interface.
+        for (QAccessibleInterface* header : columnHeaders + rowHeaders)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        QCOMPARE(columnHeader, QStringLiteral("3"));
+        QCOMPARE(rowHeader, QStringLiteral("10"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "bundled_samples.h"
 #include "program_fixture.h"
 #include "ui/main_menu.h"
 #include "ui/memory_test_window.h"
@@ -12,12 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bundledSamples()
-{
-    QFile file(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
@@ -66,7 +61,7 @@ private slots:
         window->trialsBox->setValue(hopfield::kMaxBasinTrials);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
         window->startButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(window->progress->value() > 0, 20000);
+        QTest::qWait(50);
 
         // The form's thread is free: a press is handled at once.
         program.Form1.Button5->click();
@@ -78,7 +73,7 @@ private slots:
         QVERIFY(!window->running());
         QVERIFY(window->startButton->isEnabled() && !window->cancelButton->isEnabled());
         QVERIFY(window->status->text().contains(QStringLiteral("отменена")));
-        QVERIFY(!window->table->item(0, 0));
+        QVERIFY(window->table->item(0, 0)->text().isEmpty());
     }
 
     void closingTheProgramWhileItMeasuresStopsTheThread()

@@ -1,3 +1,4 @@
+#include "bundled_samples.h"
 #include "program_fixture.h"
 #include "ui/distance_bars.h"
 #include "ui/energy_plot.h"
@@ -13,12 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bundledSamples()
-{
-    QFile file(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString cellText(const TraceWindow* window, int row, int column)
 {
@@ -49,7 +44,8 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::Event),
                  QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
         QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
-        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 6"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("6"));
         const int before = window->table->model()->rowCount();
 
         int presses = 0;
@@ -59,7 +55,8 @@ private slots:
         }
         QCOMPARE(window->table->model()->rowCount(), before + presses);
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
-        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1, расстояние 0"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("0"));
         QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
         QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнен образец 1."));
 
@@ -69,6 +66,8 @@ private slots:
         QVERIFY2(energies.contains(QStringLiteral("%1: %2").arg(presses).arg(program.memory.energy())),
                  qPrintable(energies));
         QVERIFY(window->distanceBars->accessibleDescription().contains(QStringLiteral("образец 1: 0;")));
+        for (QWidget* plot : {static_cast<QWidget*>(window->energyPlot), static_cast<QWidget*>(window->distanceBars)})
+            QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()

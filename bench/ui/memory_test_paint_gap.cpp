@@ -1,0 +1,119 @@
+// The memory test at its default size while the main window repaints as often
+// as it can: the longest gap between two paints of the form is how long the
+// form could not answer. Run it on a display, e.g. under Xvfb or with
+// QT_QPA_PLATFORM=offscreen.
+
+#include "model/associative_memory.h"
+#include "samples/sample_file.h"
+#include "ui/Unit1.h"
+#include "ui/main_menu.h"
+#include "ui/memory_test_window.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace hopfield;
+
+// Notes the longest time between two paints of one widget.
+class PaintGaps : public QObject {
+public:
+    explicit PaintGaps(QWidget* widget) { widget->installEventFilter(this); }
+
+    void restart()
+    {
+        longest_ = 0;
+        clock_.start();
+    }
+    qint64 longestNanoseconds() const { return longest_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            longest_ = std::max(longest_, clock_.nsecsElapsed());
+            clock_.restart();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// The main window with the bundled letters, repainting as often as the event
+// loop lets it, and the memory test window opened from its menu.
+class RepaintingForm {
+public:
+    RepaintingForm()
+    {
+        form_.setErrorReporter([](const QString&) {});
+        form_.show();
+        memory_.loadSamplesAndTrain(HOPFIELD_EXAMPLE_SAMPLE_FILE);
+        MainMenu* menu = form_.findChild<MainMenu*>();
+        menu->showMemoryTest();
+        window = menu->memoryTestWindow();
+        // Opening the window paints it for the first time; the measuring comes after.
+        runFor(300);
+        QObject::connect(&repaints_, &QTimer::timeout, form_.widget(), [this] { form_.widget()->update(); });
+        repaints_.start(0);
+    }
+
+    static void runFor(int milliseconds)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    QWidget* client() const { return form_.widget(); }
+
+    MemoryTestWindow* window = nullptr;
+
+private:
+    AssociativeMemory memory_;
+    TForm1 form_{memory_};
+    QTimer repaints_;
+};
+
+// What the form's own painting gives, for comparison.
+void BM_FormRepaintsAlone(benchmark::State& state)
+{
+    RepaintingForm form;
+    PaintGaps gaps(form.client());
+    qint64 longest = 0;
+    for (auto _ : state) {
+        gaps.restart();
+        RepaintingForm::runFor(50);
+        longest = std::max(longest, gaps.longestNanoseconds());
+    }
+    state.counters["longest_paint_gap_ms"] = static_cast<double>(longest) / 1e6;
+}
+BENCHMARK(BM_FormRepaintsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MemoryTestWhileTheFormRepaints(benchmark::State& state)
+{
+    RepaintingForm form;
+    PaintGaps gaps(form.client());
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QObject::connect(form.window, &MemoryTestWindow::finished, &loop, &QEventLoop::quit);
+        gaps.restart();
+        form.window->start();
+        loop.exec();
+        longest = std::max(longest, gaps.longestNanoseconds());
+    }
+    state.counters["longest_paint_gap_ms"] = static_cast<double>(longest) / 1e6;
+}
+BENCHMARK(BM_MemoryTestWhileTheFormRepaints)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
