@@ -30,7 +30,7 @@ void BM_ParseSampleFile(benchmark::State& state)
 BENCHMARK(BM_ParseSampleFile);
 
 // The parse's two stages: cutting the content into lines, then the lines
-// into the cells' texts (the rest is converting them and the result itself).
+// into the cells' texts; the rest is converting them and the result itself.
 void BM_SplitLines(benchmark::State& state)
 {
     const std::string& content = clearedFile();
@@ -59,6 +59,16 @@ void BM_ReadRowLines(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadRowLines);
+
+// What the parse cannot avoid: making and freeing the 512 texts of its result.
+void BM_MakeAndFreeResult(benchmark::State& state)
+{
+    for (auto _ : state) {
+        LoadedSamples loaded;
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_MakeAndFreeResult);
 
 void BM_LoadSampleFile(benchmark::State& state)
 {

@@ -53,9 +53,12 @@ void AssociativeMemory::drawInputCell(int column, int row, bool set)
 
 void AssociativeMemory::drawInput(const Plane& pattern)
 {
+    Plane drawing;
     for (int column = 0; column < kSide; ++column)
         for (int row = 0; row < kSide; ++row)
-            drawInputCell(column, row, pattern[column][row] == kSet);
+            drawing[column][row] = pattern[column][row] == kSet ? kSet : kClear;
+    planes_.setPlane(kStatePlane, drawing);
+    inputPicture_ = drawing;
 }
 
 Press AssociativeMemory::press()

@@ -50,55 +50,49 @@ LineSplitter::LineSplitter(std::size_t wantedLines, std::size_t maxLineLength)
     : wanted_(wantedLines)
     , maxLineLength_(maxLineLength)
 {
-    lines_.ends_.reserve(wantedLines);
-    // Enough for the lines of the program's own files, which hold at most 23 bytes.
-    lines_.text_.reserve(wantedLines * 24);
-}
-
-void LineSplitter::endLine()
-{
-    lineStart_ = lines_.text_.size();
-    lines_.ends_.push_back(lineStart_);
-    lineStarted_ = false;
+    lines_.bounds_.reserve(wantedLines);
 }
 
 bool LineSplitter::feed(std::string_view piece)
 {
-    const char* pos = piece.data();
-    const char* const end = pos + piece.size();
+    const char* const begin = piece.data();
+    const char* const end = begin + piece.size();
+    // Positions in the kept text, which gets the piece as far as it is read.
+    const auto kept
+        = [&, base = lines_.text_.size()](const char* at) { return base + static_cast<std::size_t>(at - begin); };
+    const char* pos = begin;
     while (pos != end && !done()) {
-        if (afterCarriageReturn_ && *pos == '\n') {
-            ++pos;
+        if (afterCarriageReturn_) {
             afterCarriageReturn_ = false;
-            continue;
+            if (*pos == '\n') {
+                lineStart_ = kept(++pos);
+                continue;
+            }
         }
-        afterCarriageReturn_ = false;
         const char* const stop = findLineOrContentEnd(pos, end);
-        if (stop != pos) {
-            // Checked before the append, so a long piece is never copied.
-            const auto length = lines_.text_.size() - lineStart_ + static_cast<std::size_t>(stop - pos);
-            if (length > maxLineLength_)
-                throw lineTooLong(static_cast<int>(lines_.size()) + 1, maxLineLength_);
-            lines_.text_.append(pos, stop);
-            lineStarted_ = true;
-        }
+        // Checked before anything is kept, so a long piece is never copied.
+        if (kept(stop) - lineStart_ > maxLineLength_)
+            throw lineTooLong(static_cast<int>(lines_.size()) + 1, maxLineLength_);
+        pos = stop;
         if (stop == end)
             break;
-        pos = stop + 1;
         if (*stop == '\0') {
             ended_ = true;
             break;
         }
-        endLine();
+        lines_.bounds_.emplace_back(lineStart_, kept(stop));
+        lineStart_ = kept(++pos);
         afterCarriageReturn_ = *stop == '\r';
     }
+    lines_.text_.append(begin, pos);
     return !done();
 }
 
 Lines LineSplitter::finish()
 {
-    if (lineStarted_ && lines_.size() < wanted_)
-        endLine();
+    // A last line without a line end is still a line.
+    if (lines_.text_.size() > lineStart_ && lines_.size() < wanted_)
+        lines_.bounds_.emplace_back(lineStart_, lines_.text_.size());
     return std::move(lines_);
 }
 

@@ -3,25 +3,36 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hopfield {
 
-// Lines kept end to end in one buffer.
+// Lines kept in one buffer as the content held them, line ends included, so
+// that a piece of content is copied in one go.
 class Lines {
 public:
-    std::size_t size() const { return ends_.size(); }
-    bool operator==(const Lines&) const = default;
+    std::size_t size() const { return bounds_.size(); }
     std::string_view operator[](std::size_t index) const
     {
-        const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-        return std::string_view(text_).substr(start, ends_[index] - start);
+        const auto [start, end] = bounds_[index];
+        return std::string_view(text_).substr(start, end - start);
+    }
+    bool operator==(const Lines& other) const
+    {
+        if (size() != other.size())
+            return false;
+        for (std::size_t index = 0; index < size(); ++index)
+            if ((*this)[index] != other[index])
+                return false;
+        return true;
     }
 
 private:
     friend class LineSplitter;
     std::string text_;
-    std::vector<std::size_t> ends_;
+    // Where each line starts and ends in text_.
+    std::vector<std::pair<std::size_t, std::size_t>> bounds_;
 };
 
 // The longest line a reader keeps. The program's own rows are at most 23
@@ -46,13 +57,12 @@ public:
 
 private:
     bool done() const { return ended_ || lines_.size() >= wanted_; }
-    void endLine();
 
     std::size_t wanted_;
     std::size_t maxLineLength_;
     Lines lines_;
+    // Where the line being cut starts in the kept text.
     std::size_t lineStart_ = 0;
-    bool lineStarted_ = false;
     bool afterCarriageReturn_ = false;
     bool ended_ = false;
 };
