@@ -52,6 +52,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
         rows_.back() = row;
     } else {
         rows_.push_back(row);
+        ++rowsAppended_;
         keepLatest(rows_);
     }
     lastState_ = memory.state();

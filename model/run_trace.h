@@ -54,6 +54,9 @@ public:
                 std::string note = {});
 
     const std::deque<TraceRow>& rows() const { return rows_; }
+    // Rows appended since the start, the dropped ones included: a view tells
+    // by it whether the last row grew or new rows came.
+    std::size_t rowsAppended() const { return rowsAppended_; }
     // The presses since the latest reset, oldest first.
     const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
 
@@ -64,6 +67,7 @@ private:
     bool lastFinished_;
     int runPresses_ = 0;
     std::deque<TraceRow> rows_;
+    std::size_t rowsAppended_ = 0;
     std::deque<EnergyPoint> runEnergies_;
 };
 

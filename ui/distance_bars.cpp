@@ -1,5 +1,6 @@
 #include "ui/distance_bars.h"
 
+#include "ui/cell_colours.h"
 #include "ui/plot_paper.h"
 #include "ui/recall_words.h"
 
@@ -58,10 +59,9 @@ void DistanceBars::paintEvent(QPaintEvent*)
         const qreal top = area.top() + k * slot + (slot - thickness) / 2;
         const qreal length = area.width() * distances_[k] / hopfield::kNeurons;
         const bool nearest = k == nearest_.sample;
-        painter.fillRect(QRectF(area.left(), top, length, thickness),
-                         nearest ? plot_paper::kMaroon : plot_paper::kGuide);
+        painter.fillRect(QRectF(area.left(), top, length, thickness), nearest ? kMaroon : plot_paper::kGuide);
         // A bar of length 0 shows nothing, so the nearest sample's name stands out too.
-        painter.setPen(nearest ? plot_paper::kMaroon : plot_paper::kInk);
+        painter.setPen(nearest ? kMaroon : plot_paper::kInk);
         painter.setFont(nearest ? bold : plot_paper::readableFont(this));
         painter.drawText(QRectF(0, top, labelWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
                          recall_words::sample(k));

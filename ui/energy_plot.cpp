@@ -1,5 +1,6 @@
 #include "ui/energy_plot.h"
 
+#include "ui/cell_colours.h"
 #include "ui/plot_axes.h"
 #include "ui/plot_paper.h"
 
@@ -76,13 +77,13 @@ void EnergyPlot::paintEvent(QPaintEvent*)
         yTicks.append({highest, QString::number(high->energy)});
     axes.draw(painter, xTicks, yTicks, QStringLiteral("нажатие"), QStringLiteral("энергия E"));
 
-    painter.setPen(QPen(plot_paper::kMaroon, 3));
+    painter.setPen(QPen(kMaroon, 3));
     QPainterPath line;
     line.moveTo(axes.at(points_.front().press, static_cast<double>(points_.front().energy)));
     for (const hopfield::EnergyPoint& point : points_)
         line.lineTo(axes.at(point.press, static_cast<double>(point.energy)));
     painter.drawPath(line);
-    painter.setBrush(plot_paper::kMaroon);
+    painter.setBrush(kMaroon);
     for (const hopfield::EnergyPoint& point : points_)
         painter.drawEllipse(axes.at(point.press, static_cast<double>(point.energy)), kDotRadius, kDotRadius);
 }

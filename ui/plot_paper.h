@@ -14,7 +14,6 @@ namespace plot_paper {
 inline const QColor kPaper(255, 255, 255);
 inline const QColor kInk(0, 0, 0);
 inline const QColor kGuide(200, 200, 200);
-inline const QColor kMaroon(128, 0, 0);
 
 // Eight colours told apart with the common kinds of colour blindness
 // (Okabe and Ito), yellow replaced by grey, which white paper would swallow.

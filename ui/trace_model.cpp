@@ -2,6 +2,8 @@
 
 #include "ui/recall_words.h"
 
+#include <algorithm>
+
 namespace {
 
 QString branchWords(hopfield::Branch branch)
@@ -36,13 +38,12 @@ QString eventWords(const hopfield::TraceRow& row)
 TraceModel::TraceModel(const hopfield::RunTrace& trace, QObject* parent)
     : QAbstractTableModel(parent)
     , trace_(trace)
+    , shownRows_(static_cast<int>(trace.rows().size()))
+    , seenAppended_(trace.rowsAppended())
 {
 }
 
-int TraceModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(trace_.rows().size());
-}
+int TraceModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
 
 int TraceModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
@@ -84,6 +85,21 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
 
 void TraceModel::traceChanged()
 {
-    beginResetModel();
-    endResetModel();
+    const int appended = static_cast<int>(trace_.rowsAppended() - seenAppended_);
+    seenAppended_ = trace_.rowsAppended();
+    if (appended == 0) {
+        if (shownRows_ > 0)
+            emit dataChanged(index(shownRows_ - 1, 0), index(shownRows_ - 1, ColumnCount - 1));
+        return;
+    }
+    const int rows = static_cast<int>(trace_.rows().size());
+    const int dropped = std::clamp(shownRows_ + appended - rows, 0, shownRows_);
+    if (dropped > 0) {
+        beginRemoveRows({}, 0, dropped - 1);
+        shownRows_ -= dropped;
+        endRemoveRows();
+    }
+    beginInsertRows({}, shownRows_, rows - 1);
+    shownRows_ = rows;
+    endInsertRows();
 }

@@ -19,9 +19,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The trace has a new row, or its last row grew.
+    // The trace has new rows, perhaps dropping old ones, or its last row grew.
+    // Views keep their place: rows are inserted and removed, not reset.
     void traceChanged();
 
 private:
     const hopfield::RunTrace& trace_;
+    // What the views have been told of.
+    int shownRows_;
+    std::size_t seenAppended_;
 };

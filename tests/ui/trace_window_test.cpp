@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -111,6 +112,38 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Обучение"));
         program.click(program.matrix(4), 0, 0);
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+    }
+
+    // A screen reader keeps its place in the table: rows come and go, the table is never reset.
+    void theTableGrowsByRowsAndDropsTheOldest()
+    {
+        hopfield::AssociativeMemory memory;
+        hopfield::RunTrace trace(memory);
+        TraceModel model(trace);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+        memory.drawInputCell(0, 0, true);
+        trace.record(hopfield::TraceEvent::InputDrawn, memory);
+        model.traceChanged();
+        memory.drawInputCell(1, 0, true);
+        trace.record(hopfield::TraceEvent::InputDrawn, memory);
+        model.traceChanged();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(0, TraceModel::ChangedCells).data().toString(), QStringLiteral("2"));
+
+        for (std::size_t press = 0; press < hopfield::RunTrace::kMaxRows; ++press) {
+            trace.record(hopfield::TraceEvent::Press, memory, memory.press().branch);
+            model.traceChanged();
+        }
+        QCOMPARE(model.rowCount(), static_cast<int>(hopfield::RunTrace::kMaxRows));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(model.index(0, TraceModel::Event).data().toString().left(6), QStringLiteral("Шаг 1:"));
+        QCOMPARE(resets.size(), 0);
     }
 };
 
