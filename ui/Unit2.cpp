@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTableView>
 
 namespace {
@@ -68,6 +69,21 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    createViewMenu();
+}
+
+// The grid and its key are made when the window is first shown: a run that
+// never opens the window does not pay for them at start-up. The texts and
+// colours come from the weights either way.
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!StringGrid1)
+        createClient();
+    MenuScrollArea::showEvent(event);
+}
+
+void TForm2::createClient()
+{
     // Made inside the window, so that the grid takes the window's font from the start.
     auto* client = new QWidget(this);
     client->setMinimumSize(kGridWidth, kGridHeight);
@@ -106,8 +122,8 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
     setWidget(client);
     setWidgetResizable(true);
-    createViewMenu();
-    showHeatmap(false);
+    legend->setBound(weight_colours::boundOf(weights_));
+    showHeatmap(heatmapAction->isChecked());
 }
 
 void TForm2::createViewMenu()
@@ -130,6 +146,8 @@ void TForm2::showHeatmap(bool heatmap)
 {
     heatmapAction->setChecked(heatmap);
     numbersAction->setChecked(!heatmap);
+    if (!StringGrid1)
+        return;
     StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);
     legend->setVisible(heatmap);
     readout->setVisible(heatmap);
@@ -164,6 +182,7 @@ void TForm2::weightsChanged()
 {
     const std::int64_t bound = weight_colours::boundOf(weights_);
     heatmap_.setBound(bound);
-    legend->setBound(bound);
+    if (legend)
+        legend->setBound(bound);
     model_.weightsChanged();
 }

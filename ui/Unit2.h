@@ -34,15 +34,20 @@ public:
     // The grid paints colours in place of numbers; the numbers are the default.
     void showHeatmap(bool heatmap);
 
-    QTableView* StringGrid1;
     QAction* numbersAction;
     QAction* heatmapAction;
-    ColourScaleLegend* legend;
+    // The grid, its key and the readout are made when the window is first shown; null until then.
+    QTableView* StringGrid1 = nullptr;
+    ColourScaleLegend* legend = nullptr;
     // The weight and neuron pair of the cell under the pointer or the keyboard's cursor.
-    QLabel* readout;
+    QLabel* readout = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createViewMenu();
+    void createClient();
     void showReadout(const QModelIndex& index);
 
     const hopfield::WeightMatrix& weights_;

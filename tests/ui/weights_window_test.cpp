@@ -71,6 +71,8 @@ private slots:
         Program program;
         Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
         QVERIFY(program.start());
+        // Trained at start-up while hidden, the window shows the weights when opened.
+        program.clickButton("Button4");
         const QTableView* grid = program.Form2.StringGrid1;
         for (int i = 0; i < 64; ++i) {
             QCOMPARE(shownText(grid, i, i), QStringLiteral("0"));
