@@ -31,14 +31,10 @@ Pos readBareItem(Pos pos, Pos end, std::string& cell)
     const Pos start = pos;
     while (pos != end && !isWhiteSpace(*pos) && *pos != kDelimiter)
         ++pos;
-    // Nearly every item is "1" or "-1": a length that the compiler knows lets
-    // it copy them in place of a call to memcpy, which costs more than the copy.
-    switch (const auto length = static_cast<std::size_t>(pos - start)) {
-    case 0: storeEmptyItem(cell); break;
-    case 1: cell.assign(start, 1); break;
-    case 2: cell.assign(start, 2); break;
-    default: cell.assign(start, length);
-    }
+    if (pos == start)
+        storeEmptyItem(cell);
+    else
+        cell.assign(start, pos);
     return pos;
 }
 

@@ -1,5 +1,6 @@
 #include "samples/save_destination.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 

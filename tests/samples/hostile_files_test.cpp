@@ -70,6 +70,12 @@ const HostileName kHostileNames[] = {
              skipReason = "cannot bind a socket here";
          return folder.file("ss.txt");
      }},
+    {"NullDevice",
+     [](const TemporaryFolder& folder, std::string& skipReason) {
+         if (!runningAsRoot() || !makeNullDevice(folder.file("ss.txt")))
+             skipReason = "only root may make a device node";
+         return folder.file("ss.txt");
+     }},
     {"DeviceThroughLink",
      [](const TemporaryFolder& folder, std::string& skipReason) {
          if (!runningAsRoot() || !makeNullDevice(folder.file("null"))) {

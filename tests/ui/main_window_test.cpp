@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace {
 
 const QString kCannotOpen = QStringLiteral("Cannot open file ss.txt.");
@@ -350,6 +354,20 @@ private slots:
         program.reports.clear();
         program.clickButton("Button1");
         QCOMPARE(program.reports, QStringList{QStringLiteral("Cannot create file ss.txt.")});
+    }
+
+    // Opening or reading a FIFO would wait for a writer that never comes,
+    // with the window frozen.
+    void aFifoForSampleFileIsRefusedAtOnce()
+    {
+        Program program;
+        QCOMPARE(::mkfifo(hopfield::kSampleFileName, 0600), 0);
+        QVERIFY(program.start());
+        program.clickButton("Button2");
+        program.clickButton("Button1");
+        QCOMPARE(program.reports,
+                 (QStringList{kCannotOpen, kCannotOpen, QStringLiteral("Cannot create file ss.txt.")}));
+        QVERIFY(std::filesystem::is_fifo(hopfield::kSampleFileName));
     }
 
     void trainingLearnsTheEditedSamples()
