@@ -150,8 +150,10 @@ QAccessibleInterface* PatternGridAccessible::child(int index) const
 
 int PatternGridAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-    const auto found = std::find(cellIds_.begin(), cellIds_.end(), id);
+    // Compared by address: asking the cache for an id would register a stranger.
+    const auto found = std::find_if(cellIds_.begin(), cellIds_.end(), [child](QAccessible::Id id) {
+        return id && QAccessible::accessibleInterface(id) == child;
+    });
     return found == cellIds_.end() ? -1 : int(found - cellIds_.begin());
 }
 
