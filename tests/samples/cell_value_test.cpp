@@ -12,6 +12,11 @@ struct Conversion {
     std::optional<std::int32_t> value;
 };
 
+void PrintTo(const Conversion& conversion, std::ostream* out)
+{
+    *out << testing::PrintToString(std::string(conversion.text));
+}
+
 class CellValue : public testing::TestWithParam<Conversion> {};
 
 TEST_P(CellValue, Converts)

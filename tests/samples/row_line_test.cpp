@@ -10,6 +10,9 @@ struct Cut {
     RowTexts texts;
 };
 
+// Names each case by its line, so that test names stay the same from run to run.
+void PrintTo(const Cut& cut, std::ostream* out) { *out << testing::PrintToString(std::string(cut.line)); }
+
 class ReadRowLine : public testing::TestWithParam<Cut> {};
 
 TEST_P(ReadRowLine, CutsItemsIntoColumns)

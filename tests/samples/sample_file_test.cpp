@@ -98,6 +98,9 @@ struct Failure {
     std::string message;
 };
 
+// Named by the message: the contents are long.
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.message; }
+
 class FailingFile : public testing::TestWithParam<Failure> {};
 
 TEST_P(FailingFile, ReportsTheFirstErrorItMeets) { EXPECT_EQ(messageOf(GetParam().content), GetParam().message); }
