@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/data_folder.h"
+#include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
 #include "ui/font_warm_up.h"
 #include "ui/start_options.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     fonts.finish();
+    QApplication::setStyle(new DrawnChevronStyle);
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;
