@@ -1,7 +1,7 @@
 // Inputs that could hang the program or drive the terminal it prints to.
 
 #include "cli_runner.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

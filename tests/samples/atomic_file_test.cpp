@@ -1,6 +1,6 @@
 #include "samples/atomic_file.h"
 #include "samples/sample_file_error.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

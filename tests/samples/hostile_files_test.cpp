@@ -5,7 +5,7 @@
 #include "samples/file_lines.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
