@@ -49,6 +49,13 @@ bool takeOverAttributes(int fd, const struct stat& old)
     return ::fchmod(fd, mode) == 0;
 }
 
+// The whole content, on the disk, before the file gets its name.
+void writeWhole(TemporaryFile& temporary, std::string_view content)
+{
+    if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
+        throw streamWriteError();
+}
+
 void syncFolder(const FileDescriptor& folder)
 {
     const FileDescriptor opened(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -72,8 +79,7 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
     if (!temporary.isOpen() || (existing && !takeOverAttributes(temporary.fd(), *existing)))
         throw cannotCreateFile(fileName);
 
-    if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
-        throw streamWriteError();
+    writeWhole(temporary, content);
     if (!temporary.renameTo(destination->name))
         throw cannotCreateFile(fileName);
     syncFolder(destination->folder);
@@ -82,8 +88,7 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
 bool createFileAtomically(const std::string& fileName, std::string_view content)
 {
     const std::filesystem::path path(fileName);
-    const std::filesystem::path folderPath = path.has_parent_path() ? path.parent_path() : ".";
-    const FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder = holdFolderOf(path);
     if (!folder.isOpen() || !path.has_filename())
         throw cannotCreateFile(fileName);
     const std::string name = path.filename().string();
@@ -92,8 +97,7 @@ bool createFileAtomically(const std::string& fileName, std::string_view content)
     TemporaryFile temporary(folder, name, 0666);
     if (!temporary.isOpen())
         throw cannotCreateFile(fileName);
-    if (!writeAll(temporary.fd(), content) || ::fsync(temporary.fd()) != 0 || !temporary.close())
-        throw streamWriteError();
+    writeWhole(temporary, content);
     // link() refuses a name that is taken, whatever holds it; the temporary
     // name goes with the object.
     const int error = temporary.linkTo(name);

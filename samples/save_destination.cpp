@@ -38,6 +38,12 @@ std::optional<fs::path> linkedRegularFile(const std::string& fileName, struct st
 
 }  // namespace
 
+FileDescriptor holdFolderOf(const fs::path& path)
+{
+    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 std::optional<SaveDestination> saveDestination(const std::string& fileName)
 {
     fs::path path = fileName;
@@ -59,9 +65,8 @@ std::optional<SaveDestination> saveDestination(const std::string& fileName)
     if (!path.has_filename())
         return std::nullopt;
 
-    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
     SaveDestination destination{
-        FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        holdFolderOf(path),
         path.filename().string(),
         existing,
     };

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,10 @@ struct SaveDestination {
     // The regular file that the name holds now; none when the save makes it.
     std::optional<struct stat> existing;
 };
+
+// The folder that holds path, opened only as a place to make files in; not
+// open when there is none.
+FileDescriptor holdFolderOf(const std::filesystem::path& path);
 
 // The destination of a save to fileName. A symbolic link is followed by the
 // kernel, with its own rules (fs.protected_symlinks among them), and the file
