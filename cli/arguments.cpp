@@ -28,38 +28,16 @@ const CommandName& commandNamed(std::string_view name)
     throw UsageError("unknown command '" + std::string(name) + "'");
 }
 
-// The whole text as a number from `least` to `most`, or nothing.
+// The option's whole value as a number from `least` to `most`.
 template<typename Number>
-std::optional<Number> numberIn(std::string_view text, Number least, Number most)
+Number numberIn(std::string_view option, std::string_view text, Number least, Number most)
 {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most)
-        return std::nullopt;
+        throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(least) + " to "
+                         + std::to_string(most) + ", not '" + std::string(text) + "'");
     return number;
-}
-
-int pressCount(std::string_view text)
-{
-    if (const auto count = numberIn(text, 1, kMaxPresses))
-        return *count;
-    throw UsageError("--presses needs a whole number from 1 to " + std::to_string(kMaxPresses) + ", not '"
-                     + std::string(text) + "'");
-}
-
-int trialCount(std::string_view text)
-{
-    if (const auto count = numberIn(text, 1, kMaxBasinTrials))
-        return *count;
-    throw UsageError("--trials needs a whole number from 1 to " + std::to_string(kMaxBasinTrials) + ", not '"
-                     + std::string(text) + "'");
-}
-
-std::uint32_t seedValue(std::string_view text)
-{
-    if (const auto seed = numberIn(text, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max()))
-        return *seed;
-    throw UsageError("--seed needs a whole number from 0 to 4294967295, not '" + std::string(text) + "'");
 }
 
 class OptionReader {
@@ -99,11 +77,11 @@ private:
         if (option_ == "--samples") {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
-            arguments_.presses = pressCount(value());
+            arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
         } else if (option_ == "--trials" && basins) {
-            arguments_.trials = trialCount(value());
+            arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
         } else if (option_ == "--seed" && basins) {
-            arguments_.seed = seedValue(value());
+            arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max());
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
