@@ -2,11 +2,16 @@
 
 #include <QStringList>
 
-QFont layoutFont(int pixelSize, bool bold)
+QFont inLayoutFace(QFont font)
 {
-    QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont layoutFont(int pixelSize, bool bold)
+{
+    QFont font = inLayoutFace(QFont());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

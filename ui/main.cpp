@@ -6,6 +6,7 @@
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
 #include "ui/font_warm_up.h"
+#include "ui/layout_font.h"
 #include "ui/start_options.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char* argv[])
     FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     fonts.finish();
+    // Menus, dialogs and the teaching windows keep the desktop's sizes in the
+    // form's own face, so that one face, not two, loads at start-up.
+    QApplication::setFont(inLayoutFace(QApplication::font()));
     QApplication::setStyle(new DrawnChevronStyle);
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
