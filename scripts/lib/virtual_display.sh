@@ -12,8 +12,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, told by the server itself once it listens.
-Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A free display number, told by the server itself once it listens. Without
+# -noreset the server resets each time its last client leaves, as the polls
+# below do every few milliseconds, and refuses a program that connects then.
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
