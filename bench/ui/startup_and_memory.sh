@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Time from launch to the visible main window, and peak resident memory, of
-# hopfield64 beside an empty Qt window of the same size, and their ratios;
-# medians of several runs, the two programs taking turns.
+# hopfield64 beside an empty Qt window of the same size and beside a window
+# that shows one label and one button in the form's face, the least that any
+# window with text costs; medians of several runs, the programs taking turns,
+# and hopfield64's ratios to both.
 # Usage: bench/ui/startup_and_memory.sh PROGRAM [RUNS]
 set -euo pipefail
 program=$(realpath "$1")
@@ -22,8 +24,30 @@ int main(int argc, char* argv[])
     return application.exec();
 }
 CPP
-# shellcheck disable=SC2046
-g++ -O2 -fPIC "$work/empty_window.cpp" -o "$work/empty_window" $(pkg-config --cflags --libs Qt6Widgets)
+cat >"$work/text_window.cpp" <<'CPP'
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Text");
+    window.resize(848, 376);
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    window.setFont(font);
+    (new QLabel("Образцы:", &window))->move(344, 0);
+    (new QPushButton("Сохранить в файл", &window))->move(736, 32);
+    window.show();
+    return application.exec();
+}
+CPP
+for name in empty_window text_window; do
+    # shellcheck disable=SC2046
+    g++ -O2 -fPIC "$work/$name.cpp" -o "$work/$name" $(pkg-config --cflags --libs Qt6Widgets)
+done
 
 cp "$examples/ss.txt" "$work/"
 cd "$work"
@@ -43,19 +67,22 @@ measure() {  # PROGRAM TITLE: prints "milliseconds kilobytes" for one run
 }
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-# The two programs take turns, so that a drift of the machine's speed falls on both alike.
-: >"$work/empty.runs"
-: >"$work/hopfield64.runs"
+# The programs take turns, so that a drift of the machine's speed falls on all alike.
+names=(empty text hopfield64)
+for name in "${names[@]}"; do : >"$work/$name.runs"; done
 for _ in $(seq "$runs"); do
     measure "$work/empty_window" Empty >>"$work/empty.runs"
+    measure "$work/text_window" Text >>"$work/text.runs"
     measure "$program" Form1 >>"$work/hopfield64.runs"
 done
-for name in empty hopfield64; do
+for name in "${names[@]}"; do
     cut -d' ' -f1 "$work/$name.runs" | median >"$work/$name.time"
     cut -d' ' -f2 "$work/$name.runs" | median >"$work/$name.peak"
     echo "$name: start-up $(cat "$work/$name.time") ms, peak memory $(cat "$work/$name.peak") kB" \
          "(medians of $runs alternating runs)"
 done
-awk -v ht="$(cat "$work/hopfield64.time")" -v et="$(cat "$work/empty.time")" \
-    -v hp="$(cat "$work/hopfield64.peak")" -v ep="$(cat "$work/empty.peak")" \
-    'BEGIN {printf "hopfield64 / empty window: start-up %.2f, peak memory %.2f\n", ht / et, hp / ep}'
+for base in empty text; do
+    awk -v ht="$(cat "$work/hopfield64.time")" -v bt="$(cat "$work/$base.time")" \
+        -v hp="$(cat "$work/hopfield64.peak")" -v bp="$(cat "$work/$base.peak")" -v base="$base" \
+        'BEGIN {printf "hopfield64 / %s window: start-up %.2f, peak memory %.2f\n", base, ht / bt, hp / bp}'
+done
