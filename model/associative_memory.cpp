@@ -53,10 +53,7 @@ void AssociativeMemory::drawInputCell(int column, int row, bool set)
 
 void AssociativeMemory::drawInput(const Plane& pattern)
 {
-    Plane drawing;
-    for (int column = 0; column < kSide; ++column)
-        for (int row = 0; row < kSide; ++row)
-            drawing[column][row] = pattern[column][row] == kSet ? kSet : kClear;
+    const Plane drawing = asDrawing(pattern);
     planes_.setPlane(kStatePlane, drawing);
     inputPicture_ = drawing;
 }

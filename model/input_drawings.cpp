@@ -11,10 +11,7 @@ void drawSampleAsInput(AssociativeMemory& memory, int sample) { memory.drawInput
 void addInputNoise(AssociativeMemory& memory, int flips, std::uint32_t seed)
 {
     // A cell never drawn since the start shows clear.
-    Plane shown;
-    for (int column = 0; column < kSide; ++column)
-        for (int row = 0; row < kSide; ++row)
-            shown[column][row] = memory.inputPicture()[column][row] == kSet ? kSet : kClear;
+    const Plane shown = asDrawing(memory.inputPicture());
     std::mt19937 generator(seed);
     const Plane noisy = withFlippedCells(shown, flips, generator);
     for (int column = 0; column < kSide; ++column)

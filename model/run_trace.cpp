@@ -28,11 +28,12 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     if (!moreEdits)
         changesSince_ = lastState_;
     const int changed = hammingDistance(changesSince_, memory.state());
+    const std::int64_t energy = memory.energy();
     if (event == TraceEvent::Press) {
         if (runPresses_ == 0)
             runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
         ++runPresses_;
-        runEnergies_.push_back({runPresses_, memory.energy()});
+        runEnergies_.push_back({runPresses_, energy});
         keepLatest(runEnergies_);
     } else if (event == TraceEvent::Reset) {
         runPresses_ = 0;
@@ -44,7 +45,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.press = runPresses_;
     row.branch = branch;
     row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
-    row.energy = memory.energy();
+    row.energy = energy;
     row.nearest = nearestSample(memory.planes(), memory.state());
     row.changedCells = changed;
     row.note = std::move(note);

@@ -2,6 +2,15 @@
 
 namespace hopfield {
 
+Plane asDrawing(const Plane& pattern)
+{
+    Plane drawing;
+    for (int column = 0; column < kSide; ++column)
+        for (int row = 0; row < kSide; ++row)
+            drawing[column][row] = pattern[column][row] == kSet ? kSet : kClear;
+    return drawing;
+}
+
 void PlaneStore::fill(int plane, std::int32_t value)
 {
     for (auto& column : planes_[plane])

@@ -22,6 +22,9 @@ inline constexpr std::int32_t kClear = -1;
 // Indexed [column][row]: the eight cells of one column are adjacent.
 using Plane = std::array<std::array<std::int32_t, kSide>, kSide>;
 
+// A pattern as a drawing shows it: set where it holds +1, clear elsewhere.
+Plane asDrawing(const Plane& pattern);
+
 // Neuron n sits at column n mod 8, row n div 8.
 constexpr int columnOfNeuron(int n) { return n % kSide; }
 constexpr int rowOfNeuron(int n) { return n / kSide; }

@@ -25,12 +25,12 @@ std::optional<fs::path> pathOf(const FileDescriptor& file)
     return fs::path(std::string(target.data(), static_cast<std::size_t>(length)));
 }
 
-// The regular file that a link leads to, opened only as a place, so that
-// nothing of a device's is run; the kernel refuses what it would refuse to
-// any other program.
-std::optional<fs::path> linkedRegularFile(const std::string& fileName, struct stat& status)
+// The regular file that the link `name` in `folder` leads to, opened only as
+// a place, so that nothing of a device's is run; the kernel refuses what it
+// would refuse to any other program.
+std::optional<fs::path> linkedRegularFile(const FileDescriptor& folder, const std::string& name, struct stat& status)
 {
-    const FileDescriptor file(::open(fileName.c_str(), O_PATH | O_CLOEXEC));
+    const FileDescriptor file(::openat(folder.get(), name.c_str(), O_PATH | O_CLOEXEC));
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return pathOf(file);
@@ -46,39 +46,37 @@ FileDescriptor holdFolderOf(const fs::path& path)
 
 std::optional<SaveDestination> saveDestination(const std::string& fileName)
 {
-    fs::path path = fileName;
-    struct stat status;
-    std::optional<struct stat> existing;
-    if (::lstat(fileName.c_str(), &status) == 0) {
-        if (S_ISLNK(status.st_mode)) {
-            const auto linked = linkedRegularFile(fileName, status);
-            if (!linked)
-                return std::nullopt;
-            path = *linked;
-        } else if (!S_ISREG(status.st_mode)) {
-            return std::nullopt;
-        }
-        existing = status;
-    } else if (errno != ENOENT) {
-        return std::nullopt;
-    }
+    const fs::path path = fileName;
     if (!path.has_filename())
         return std::nullopt;
-
-    SaveDestination destination{
-        holdFolderOf(path),
-        path.filename().string(),
-        existing,
-    };
+    SaveDestination destination{holdFolderOf(path), path.filename().string(), std::nullopt};
     if (!destination.folder.isOpen())
         return std::nullopt;
-
-    // The name must still hold the file looked at above, or still be free.
-    struct stat now;
-    const bool present = ::fstatat(destination.folder.get(), destination.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
-    if (existing ? !present || !sameFile(now, *existing) : present || errno != ENOENT)
+    // Looked at through the held folder, the name cannot change folders meanwhile.
+    struct stat status;
+    if (::fstatat(destination.folder.get(), destination.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return std::nullopt;
+        return destination;
+    }
+    if (S_ISREG(status.st_mode)) {
+        destination.existing = status;
+        return destination;
+    }
+    if (!S_ISLNK(status.st_mode))
         return std::nullopt;
-    return destination;
+
+    // A link: the file it leads to is replaced, in the folder that holds it,
+    // which must still hold that file under its name.
+    const auto linked = linkedRegularFile(destination.folder, destination.name, status);
+    if (!linked || !linked->has_filename())
+        return std::nullopt;
+    SaveDestination target{holdFolderOf(*linked), linked->filename().string(), status};
+    struct stat now;
+    if (!target.folder.isOpen() || ::fstatat(target.folder.get(), target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
+        || !sameFile(now, status))
+        return std::nullopt;
+    return target;
 }
 
 }  // namespace hopfield
