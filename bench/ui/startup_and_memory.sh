@@ -11,20 +11,9 @@ runs=${2:-11}
 examples=$(realpath "$(dirname "$0")/../../examples")
 source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 
-cat >"$work/empty_window.cpp" <<'CPP'
-#include <QApplication>
-#include <QWidget>
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Empty");
-    window.resize(848, 376);
-    window.show();
-    return application.exec();
-}
-CPP
-cat >"$work/text_window.cpp" <<'CPP'
+# One source for both: an empty window, and with TEXT defined the same window
+# with one label and one button in the form's face.
+cat >"$work/reference_window.cpp" <<'CPP'
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -33,21 +22,25 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle("Text");
     window.resize(848, 376);
+#ifdef TEXT
+    window.setWindowTitle("Text");
     QFont font("Liberation Sans");
     font.setPixelSize(11);
     window.setFont(font);
     (new QLabel("Образцы:", &window))->move(344, 0);
     (new QPushButton("Сохранить в файл", &window))->move(736, 32);
+#else
+    window.setWindowTitle("Empty");
+#endif
     window.show();
     return application.exec();
 }
 CPP
-for name in empty_window text_window; do
-    # shellcheck disable=SC2046
-    g++ -O2 -fPIC "$work/$name.cpp" -o "$work/$name" $(pkg-config --cflags --libs Qt6Widgets)
-done
+# shellcheck disable=SC2046
+g++ -O2 -fPIC "$work/reference_window.cpp" -o "$work/empty_window" $(pkg-config --cflags --libs Qt6Widgets)
+# shellcheck disable=SC2046
+g++ -O2 -fPIC -DTEXT "$work/reference_window.cpp" -o "$work/text_window" $(pkg-config --cflags --libs Qt6Widgets)
 
 cp "$examples/ss.txt" "$work/"
 cd "$work"
