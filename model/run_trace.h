@@ -36,6 +36,8 @@ struct TraceRow {
 struct EnergyPoint {
     int press;
     std::int64_t energy;
+
+    bool operator==(const EnergyPoint&) const = default;
 };
 
 // What happened to the memory, operation by operation, for the windows that

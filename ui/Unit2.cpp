@@ -122,7 +122,7 @@ void TForm2::createClient()
     readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
     setWidget(client);
     setWidgetResizable(true);
-    legend->setBound(weight_colours::boundOf(weights_));
+    legend->setBound(heatmap_.bound());
     showHeatmap(heatmapAction->isChecked());
 }
 
@@ -144,8 +144,6 @@ void TForm2::createViewMenu()
 
 void TForm2::showHeatmap(bool heatmap)
 {
-    heatmapAction->setChecked(heatmap);
-    numbersAction->setChecked(!heatmap);
     if (!StringGrid1)
         return;
     StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);

@@ -31,9 +31,6 @@ public:
     // A training has rewritten the weights: an open window shows them at once.
     void weightsChanged();
 
-    // The grid paints colours in place of numbers; the numbers are the default.
-    void showHeatmap(bool heatmap);
-
     QAction* numbersAction;
     QAction* heatmapAction;
     // The grid, its key and the readout are made when the window is first shown; null until then.
@@ -48,6 +45,8 @@ protected:
 private:
     void createViewMenu();
     void createClient();
+    // The grid paints colours in place of numbers; the numbers are the default.
+    void showHeatmap(bool heatmap);
     void showReadout(const QModelIndex& index);
 
     const hopfield::WeightMatrix& weights_;

@@ -16,19 +16,16 @@ DistanceBars::DistanceBars(QWidget* parent)
 void DistanceBars::setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
                                 const hopfield::NearestSample& nearest)
 {
+    if (distances == distances_ && nearest == nearest_)
+        return;
     distances_ = distances;
     nearest_ = nearest;
-    shown_ = true;
     describe();
     update();
 }
 
 void DistanceBars::describe()
 {
-    if (!shown_) {
-        setAccessibleDescription(QStringLiteral("Состояния сети ещё нет."));
-        return;
-    }
     QStringList parts;
     for (int k = 0; k < hopfield::kSamplePlanes; ++k)
         parts << QStringLiteral("%1: %2").arg(recall_words::sample(k)).arg(distances_[k]);
@@ -41,17 +38,14 @@ void DistanceBars::describe()
 void DistanceBars::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(plot_paper::readableFont(this));
-    QFont bold = plot_paper::readableFont(this);
+    const QFont plain = plot_paper::readableFont(this);
+    const QFontMetrics metrics(plain);
+    QFont bold = plain;
     bold.setBold(true);
     const qreal labelWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 12;
     // Room for the inverse's distance beside the longest bar.
     const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("64 (до инверсии 0)")) + 12;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
-    if (!shown_) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нарисуйте символ"));
-        return;
-    }
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;
     const qreal thickness = slot * 0.7;
@@ -62,7 +56,7 @@ void DistanceBars::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(area.left(), top, length, thickness), nearest ? kMaroon : plot_paper::kGuide);
         // A bar of length 0 shows nothing, so the nearest sample's name stands out too.
         painter.setPen(nearest ? kMaroon : plot_paper::kInk);
-        painter.setFont(nearest ? bold : plot_paper::readableFont(this));
+        painter.setFont(nearest ? bold : plain);
         painter.drawText(QRectF(0, top, labelWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
                          recall_words::sample(k));
         QString number = QString::number(distances_[k]);
@@ -72,7 +66,7 @@ void DistanceBars::paintEvent(QPaintEvent*)
                          number);
     }
     painter.setPen(plot_paper::kInk);
-    painter.setFont(plot_paper::readableFont(this));
+    painter.setFont(plain);
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawText(QRectF(area.left(), area.bottom() + 4, width() - area.left(), metrics.height()), Qt::AlignLeft,
                      QStringLiteral("клеток не совпадает, из 64"));

@@ -16,7 +16,6 @@ public:
 
     void setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
                       const hopfield::NearestSample& nearest);
-    const std::array<int, hopfield::kSamplePlanes>& distances() const { return distances_; }
 
     QSize sizeHint() const override { return {420, 260}; }
 
@@ -28,5 +27,4 @@ private:
 
     std::array<int, hopfield::kSamplePlanes> distances_{};
     hopfield::NearestSample nearest_;
-    bool shown_ = false;
 };

@@ -27,6 +27,8 @@ EnergyPlot::EnergyPlot(QWidget* parent)
 
 void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
 {
+    if (points == points_)
+        return;
     points_ = points;
     describe();
     update();

@@ -14,6 +14,7 @@ public:
 
     // The weight magnitude that takes the scale's strongest colours.
     void setBound(std::int64_t bound) { bound_ = bound; }
+    std::int64_t bound() const { return bound_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 

@@ -21,7 +21,6 @@ public:
     PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh);
 
     QPointF at(double x, double y) const;
-    const QRectF& area() const { return area_; }
 
     // Guide lines across the plot at the ticks, labels outside the frame,
     // the x title under the labels and the y title above the frame.
