@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include "model/report_text.h"
 #include "ui/Unit2.h"
 #include "ui/cell_colours.h"
 #include "ui/grid_names.h"
@@ -277,7 +276,4 @@ void TForm1::runReporting(Operation operation)
     }
 }
 
-void TForm1::report(const std::exception& error)
-{
-    reporter_(QString::fromStdString(hopfield::reportText(error.what())));
-}
+void TForm1::report(const std::exception& error) { reporter_(reportOf(error)); }

@@ -1,9 +1,9 @@
 #include "ui/data_folder.h"
 
-#include "model/report_text.h"
 #include "samples/atomic_file.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
+#include "ui/error_report.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +26,6 @@ QString bundledSampleFile(const QString& userFolder)
     }
     return {};
 }
-
-QString reportOf(const SampleFileError& error) { return QString::fromStdString(reportText(error.what())); }
 
 }  // namespace
 

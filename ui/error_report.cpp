@@ -1,8 +1,12 @@
 #include "ui/error_report.h"
 
+#include "model/report_text.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+
+QString reportOf(const std::exception& error) { return QString::fromStdString(hopfield::reportText(error.what())); }
 
 QString titleFromFileName(const QString& fileName)
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,9 @@ class QWidget;
 
 // Shows the text of an error that ended an operation; the program goes on afterwards.
 using ErrorReporter = std::function<void(const QString& text)>;
+
+// The text that reports error: its message, ended by one full stop.
+QString reportOf(const std::exception& error);
 
 // The program file's name up to its first full stop, every letter after the
 // first in lower case: the title of the error report.

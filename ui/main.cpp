@@ -1,5 +1,4 @@
 #include "model/associative_memory.h"
-#include "model/report_text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/data_folder.h"
@@ -47,7 +46,7 @@ int main(int argc, char* argv[])
         Form1.show();
         return application.exec();
     } catch (const std::exception& error) {
-        failure = QString::fromStdString(hopfield::reportText(error.what()));
+        failure = reportOf(error);
     } catch (...) {
     }
     // A start-up that could not finish is a failed run.

@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{50};
 
-QString percent(double share) { return QString::number(100 * share, 'f', 1); }
-
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
 {
     auto* box = new QSpinBox(parent);
@@ -192,7 +190,7 @@ void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
         for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
             const double share = k < hopfield::kSamplePlanes ? result.share(flips, k) : result.shareOfAll(flips);
-            table->item(flips, k)->setText(percent(share));
+            table->item(flips, k)->setText(recall_words::percent(share));
         }
     }
 }

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr int kCells = hopfield::kSide * hopfield::kSide;
-
-// Tables are read row by row.
-int cellIndex(int column, int row) { return row * hopfield::kSide + column; }
-
 // What a cell shows, in words. A cell never painted shows the background,
 // which stands for -1.
 QString stateInWords(const QColor& colour)
@@ -120,7 +115,7 @@ void PatternGridAccessible::cellChanged(PatternGrid* grid, int column, int row)
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(grid, QAccessible::NameChanged);
-    event.setChild(cellIndex(column, row));
+    event.setChild(hopfield::neuronAt(column, row));
     QAccessible::updateAccessibility(&event);
 }
 
@@ -129,17 +124,17 @@ void PatternGridAccessible::currentCellFocused(PatternGrid* grid)
     if (!QAccessible::isActive() || !grid->hasFocus())
         return;
     QAccessibleEvent event(grid, QAccessible::Focus);
-    event.setChild(cellIndex(grid->currentCell().x(), grid->currentCell().y()));
+    event.setChild(hopfield::neuronAt(grid->currentCell().x(), grid->currentCell().y()));
     QAccessible::updateAccessibility(&event);
 }
 
 PatternGrid* PatternGridAccessible::grid() const { return static_cast<PatternGrid*>(widget()); }
 
-int PatternGridAccessible::childCount() const { return kCells; }
+int PatternGridAccessible::childCount() const { return hopfield::kNeurons; }
 
 QAccessibleInterface* PatternGridAccessible::child(int index) const
 {
-    if (index < 0 || index >= kCells)
+    if (index < 0 || index >= hopfield::kNeurons)
         return nullptr;
     QAccessible::Id& id = cellIds_[index];
     if (!id)
@@ -185,7 +180,7 @@ QAccessibleInterface* PatternGridAccessible::cellAt(int row, int column) const
 {
     if (row < 0 || row >= hopfield::kSide || column < 0 || column >= hopfield::kSide)
         return nullptr;
-    return child(cellIndex(column, row));
+    return child(hopfield::neuronAt(column, row));
 }
 
 int PatternGridAccessible::columnCount() const { return hopfield::kSide; }

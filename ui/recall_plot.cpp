@@ -11,8 +11,6 @@ namespace {
 
 constexpr qreal kSwatchWidth = 28;
 
-QString percent(double share) { return QString::number(100 * share, 'f', 1); }
-
 }  // namespace
 
 RecallPlot::RecallPlot(QWidget* parent)
@@ -39,7 +37,7 @@ void RecallPlot::describe()
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {
         QStringList shares;
         for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
-            shares << percent(table_->share(flips, k));
+            shares << recall_words::percent(table_->share(flips, k));
         lines << QStringLiteral("%1: %2").arg(recall_words::sample(k), shares.join(QStringLiteral(", ")));
     }
     setAccessibleDescription(QStringLiteral("Процент точных вспоминаний при 0, 1, … 16 изменённых клетках; %1.")

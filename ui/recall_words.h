@@ -16,5 +16,7 @@ QString nearestName(const hopfield::NearestSample& nearest);
 QString nearest(const hopfield::NearestSample& nearest);
 // What a run ended on, in a sentence.
 QString outcome(const hopfield::NearestSample& nearest);
+// A share of trials as a percentage with one decimal: "87.5".
+QString percent(double share);
 
 }  // namespace recall_words
