@@ -2,18 +2,28 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
-// Two right-pointing chevrons in the text colour, at any size.
+// Two right-pointing chevrons in the text colour of the widget they stand on,
+// at any size. A window may pin its own palette, so the application's need not
+// be the one around the button.
 class ChevronEngine : public QIconEngine {
 public:
+    explicit ChevronEngine(const QWidget* widget)
+        : widget_(widget)
+    {
+    }
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
         const QPalette::ColorGroup group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(QPalette().color(group, QPalette::ButtonText), qMax(1.0, rect.height() / 8.0)));
+        const QPalette palette = widget_ ? widget_->palette() : QPalette();
+        painter->setPen(QPen(palette.color(group, QPalette::ButtonText), qMax(1.0, rect.height() / 8.0)));
         const QRectF box = QRectF(rect).adjusted(rect.width() * 0.2, rect.height() * 0.25, -rect.width() * 0.2,
                                                  -rect.height() * 0.25);
         const qreal step = box.width() / 2;
@@ -34,7 +44,10 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new ChevronEngine; }
+    QIconEngine* clone() const override { return new ChevronEngine(widget_); }
+
+private:
+    QPointer<const QWidget> widget_;
 };
 
 }  // namespace
@@ -42,6 +55,6 @@ public:
 QIcon DrawnChevronStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton)
-        return QIcon(new ChevronEngine);
+        return QIcon(new ChevronEngine(widget));
     return QProxyStyle::standardIcon(icon, option, widget);
 }

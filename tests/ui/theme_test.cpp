@@ -1,11 +1,13 @@
 #include "grid_probe.h"
 #include "program_fixture.h"
+#include "ui/drawn_chevron_style.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <map>
@@ -77,7 +79,11 @@ private:
     QPalette applicationPalette_;
 
 private slots:
-    void initTestCase() { applicationPalette_ = QApplication::palette(); }
+    void initTestCase()
+    {
+        applicationPalette_ = QApplication::palette();
+        QApplication::setStyle(new DrawnChevronStyle);
+    }
     void cleanup() { QApplication::setPalette(applicationPalette_); }
 
     void everyTextKeepsItsContrast_data()
@@ -116,6 +122,11 @@ private slots:
             QVERIFY2(measured >= kLeastContrast,
                      qPrintable(button->objectName() + QStringLiteral(": %1").arg(measured)));
         }
+        // The menu bar's extension button, shown on narrow screens.
+        auto* chevron = program.Form1.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(chevron);
+        chevron->resize(24, 24);
+        QVERIFY(textContrast(chevron->grab().toImage(), chevron->rect()) >= kLeastContrast);
         QCOMPARE(shownColour(program.matrix(9), 0, 0), kWhite);
         QCOMPARE(shownColour(program.matrix(0), 0, 0), kMaroon);
         QCOMPARE(shownColour(program.matrix(0), 0, 1), kWhite);
