@@ -10,7 +10,7 @@ namespace hopfield::cli {
 // SampleFileError or PatternError.
 void runCheck(const Arguments& arguments, std::ostream& out);
 void runWeights(const Arguments& arguments, std::ostream& out);
-void runNormalize(const Arguments& arguments);
+void runNormalize(const Arguments& arguments, std::ostream& out);
 void runRecall(const Arguments& arguments, std::ostream& out);
 void runBasins(const Arguments& arguments, std::ostream& out);
 

@@ -41,7 +41,8 @@ COMMANDS
         Loads FILE and writes OUT exactly as "Сохранить в файл" would write
         the sample file right after that load: 64 row lines ended by CR LF,
         each cell's text as the file gave it. OUT is replaced in one step: if
-        anything fails it keeps its old content. Prints nothing.
+        anything fails it keeps its old content. Prints nothing, unless OUT
+        is "-": then the file goes to standard output.
 
     recall PATTERN
         Loads FILE and trains, as the main window does when first shown.

@@ -27,7 +27,7 @@ void run(const Arguments& arguments)
     case Command::Version: std::cout << versionLine() << '\n'; break;
     case Command::Check: runCheck(arguments, std::cout); break;
     case Command::Weights: runWeights(arguments, std::cout); break;
-    case Command::Normalize: runNormalize(arguments); break;
+    case Command::Normalize: runNormalize(arguments, std::cout); break;
     case Command::Recall: runRecall(arguments, std::cout); break;
     case Command::Basins: runBasins(arguments, std::cout); break;
     }

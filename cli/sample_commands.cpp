@@ -3,6 +3,9 @@
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "model/associative_memory.h"
+#include "samples/sample_file.h"
+
+#include <string_view>
 
 namespace hopfield::cli {
 
@@ -24,11 +27,15 @@ void runWeights(const Arguments& arguments, std::ostream& out)
     }
 }
 
-void runNormalize(const Arguments& arguments)
+void runNormalize(const Arguments& arguments, std::ostream& out)
 {
+    constexpr std::string_view kStandardOutputName = "-";
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    memory.saveSamples(arguments.operand);
+    if (arguments.operand == kStandardOutputName)
+        out << formatSampleFile(memory.sampleTexts());
+    else
+        memory.saveSamples(arguments.operand);
 }
 
 }  // namespace hopfield::cli

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -176,6 +177,20 @@ TEST(CliNormalize, WritesTheFileAsTheWriterMakesIt)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out + run.err, "");
     EXPECT_EQ(readFile(folder.file("out.txt")), "+1,01,$1,x1,0x1,-1,1,1\r\n" + withoutFirstLine(digits));
+}
+
+TEST(CliNormalize, WritesToStandardOutputForADash)
+{
+    TemporaryFolder folder;
+    const std::string digits = fixture("digits.txt");
+    writeFile(folder.file("ss.txt"), digits);
+
+    const CliRun run = runCli({"normalize", "-"}, folder.path());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, digits);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("-")));
 }
 
 TEST(CliNormalize, LeavesOutUntouchedOnFailure)
