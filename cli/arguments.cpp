@@ -34,7 +34,7 @@ Number numberIn(std::string_view option, std::string_view text, Number least, Nu
 {
     Number number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < least || number > most)
+    if (error != std::errc() || end != text.data() + text.size() || number < least || number > most)
         throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(least) + " to "
                          + std::to_string(most) + ", not '" + std::string(text) + "'");
     return number;
@@ -165,8 +165,8 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
     if (wanted == 1)
         arguments.operand = std::string(operands.front());
     // Standard input can be read only once.
-    if (command.command == Command::Recall && arguments.samplesFile == kStandardInputName
-        && arguments.operand == kStandardInputName)
+    if (command.command == Command::Recall && arguments.samplesFile == kStandardStreamName
+        && arguments.operand == kStandardStreamName)
         throw UsageError("only one of FILE and PATTERN can be '-', standard input");
     return arguments;
 }

@@ -3,9 +3,8 @@
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "model/associative_memory.h"
+#include "samples/file_lines.h"
 #include "samples/sample_file.h"
-
-#include <string_view>
 
 namespace hopfield::cli {
 
@@ -29,10 +28,9 @@ void runWeights(const Arguments& arguments, std::ostream& out)
 
 void runNormalize(const Arguments& arguments, std::ostream& out)
 {
-    constexpr std::string_view kStandardOutputName = "-";
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    if (arguments.operand == kStandardOutputName)
+    if (arguments.operand == kStandardStreamName)
         out << formatSampleFile(memory.sampleTexts());
     else
         memory.saveSamples(arguments.operand);

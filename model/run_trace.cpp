@@ -16,7 +16,6 @@ void keepLatest(std::deque<Item>& items)
 
 RunTrace::RunTrace(const AssociativeMemory& memory)
     : lastState_(memory.state())
-    , changesSince_(memory.state())
     , lastFinished_(memory.finished())
 {
 }

@@ -65,7 +65,7 @@ public:
 private:
     Plane lastState_;
     // The state before the operation of the latest row.
-    Plane changesSince_;
+    Plane changesSince_{};
     bool lastFinished_;
     int runPresses_ = 0;
     std::deque<TraceRow> rows_;

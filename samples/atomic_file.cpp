@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 namespace hopfield {
 namespace {
 
@@ -87,11 +85,11 @@ void replaceFileAtomically(const std::string& fileName, std::string_view content
 
 bool createFileAtomically(const std::string& fileName, std::string_view content)
 {
-    const std::filesystem::path path(fileName);
-    const FileDescriptor folder = holdFolderOf(path);
-    if (!folder.isOpen() || !path.has_filename())
+    const auto place = placeOf(fileName);
+    if (!place)
         throw cannotCreateFile(fileName);
-    const std::string name = path.filename().string();
+    const FileDescriptor& folder = place->folder;
+    const std::string& name = place->name;
     removeStaleTemporaryFiles(folder, name);
 
     TemporaryFile temporary(folder, name, 0666);

@@ -37,7 +37,7 @@ FileDescriptor openRegularFile(const std::string& fileName)
 // the program.
 FileDescriptor openForReading(const std::string& fileName)
 {
-    if (fileName != kStandardInputName)
+    if (fileName != kStandardStreamName)
         return openRegularFile(fileName);
     FileDescriptor input(::dup(STDIN_FILENO));
     if (!input.isOpen())

@@ -8,11 +8,12 @@
 
 namespace hopfield {
 
-// The file name by which a user means standard input.
-inline constexpr std::string_view kStandardInputName = "-";
+// The file name by which a user means standard input, or standard output
+// where a file is written.
+inline constexpr std::string_view kStandardStreamName = "-";
 
 // The first wantedLines lines of a file, or of standard input when the name
-// is kStandardInputName, cut as LineSplitter cuts them; the rest of the file
+// is kStandardStreamName, cut as LineSplitter cuts them; the rest of the file
 // is never read. Throws SampleFileError: "Cannot open file" for anything but
 // a readable regular file or standard input, and LineSplitter's error for a
 // line too long.

@@ -38,29 +38,33 @@ std::optional<fs::path> linkedRegularFile(const FileDescriptor& folder, const st
 
 }  // namespace
 
-FileDescriptor holdFolderOf(const fs::path& path)
-{
-    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-}
-
-std::optional<SaveDestination> saveDestination(const std::string& fileName)
+std::optional<SaveDestination> placeOf(const std::string& fileName)
 {
     const fs::path path = fileName;
     if (!path.has_filename())
         return std::nullopt;
-    SaveDestination destination{holdFolderOf(path), path.filename().string(), std::nullopt};
-    if (!destination.folder.isOpen())
+    const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    SaveDestination place{FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+                          path.filename().string(), std::nullopt};
+    if (!place.folder.isOpen())
+        return std::nullopt;
+    return place;
+}
+
+std::optional<SaveDestination> saveDestination(const std::string& fileName)
+{
+    auto destination = placeOf(fileName);
+    if (!destination)
         return std::nullopt;
     // Looked at through the held folder, the name cannot change folders meanwhile.
     struct stat status;
-    if (::fstatat(destination.folder.get(), destination.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(destination->folder.get(), destination->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return std::nullopt;
         return destination;
     }
     if (S_ISREG(status.st_mode)) {
-        destination.existing = status;
+        destination->existing = status;
         return destination;
     }
     if (!S_ISLNK(status.st_mode))
@@ -68,14 +72,15 @@ std::optional<SaveDestination> saveDestination(const std::string& fileName)
 
     // A link: the file it leads to is replaced, in the folder that holds it,
     // which must still hold that file under its name.
-    const auto linked = linkedRegularFile(destination.folder, destination.name, status);
-    if (!linked || !linked->has_filename())
+    const auto linked = linkedRegularFile(destination->folder, destination->name, status);
+    if (!linked)
         return std::nullopt;
-    SaveDestination target{holdFolderOf(*linked), linked->filename().string(), status};
+    auto target = placeOf(linked->string());
     struct stat now;
-    if (!target.folder.isOpen() || ::fstatat(target.folder.get(), target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
+    if (!target || ::fstatat(target->folder.get(), target->name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
         || !sameFile(now, status))
         return std::nullopt;
+    target->existing = status;
     return target;
 }
 

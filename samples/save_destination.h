@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,9 +18,10 @@ struct SaveDestination {
     std::optional<struct stat> existing;
 };
 
-// The folder that holds path, opened only as a place to make files in; not
-// open when there is none.
-FileDescriptor holdFolderOf(const std::filesystem::path& path);
+// The folder that holds fileName, opened only as a place to make files in,
+// and the name within it, with nothing said of what the name holds; none when
+// fileName names no file or its folder cannot be opened.
+std::optional<SaveDestination> placeOf(const std::string& fileName);
 
 // The destination of a save to fileName. A symbolic link is followed by the
 // kernel, with its own rules (fs.protected_symlinks among them), and the file
