@@ -14,8 +14,6 @@ public:
 
     void setBound(std::int64_t bound);
 
-    QSize sizeHint() const override { return {360, 56}; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,7 +2,6 @@
 
 #include "ui/cell_colours.h"
 #include "ui/plot_axes.h"
-#include "ui/plot_paper.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -50,10 +49,7 @@ void EnergyPlot::describe()
 void EnergyPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics(plot_paper::readableFont(this));
-    const QRectF area = plot_paper::paper(painter, this, metrics.horizontalAdvance(QStringLiteral("-000000")) + 12,
-                                          metrics.height() * 1.6, 16, metrics.height() * 2.6);
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-000000"));
     if (points_.empty()) {
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Распознать»"));
         return;

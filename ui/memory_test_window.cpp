@@ -114,7 +114,6 @@ MemoryTestWindow::~MemoryTestWindow()
     if (worker_) {
         stop_.request_stop();
         worker_->wait();
-        delete worker_;
     }
 }
 
@@ -127,12 +126,12 @@ void MemoryTestWindow::start()
     const int trials = trialsBox->value();
     const auto seed = static_cast<std::uint32_t>(seedBox->value());
     // The thread works on a copy: the window goes on changing the memory meanwhile.
-    worker_ = QThread::create([this, memory = memory_, trials, seed, stop] {
+    worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
         const auto result
             = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
         QMetaObject::invokeMethod(
             this, [this, result] { finish(result); }, Qt::QueuedConnection);
-    });
+    }));
     startButton->setEnabled(false);
     cancelButton->setEnabled(true);
     cellsDone_.store(0);
@@ -166,8 +165,7 @@ void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
     worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    worker_.reset();
     progressTimer_.stop();
     showProgress();
     startButton->setEnabled(true);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -55,7 +56,7 @@ private:
     void showSamplesChanged();
 
     const hopfield::AssociativeMemory& memory_;
-    QThread* worker_ = nullptr;
+    std::unique_ptr<QThread> worker_;
     std::stop_source stop_;
     // Written by the thread, read by the progress bar's timer.
     std::atomic<int> cellsDone_{0};

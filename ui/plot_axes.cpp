@@ -2,6 +2,7 @@
 
 #include "ui/plot_paper.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -21,6 +22,14 @@ PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow,
     , yLow_(yLow)
     , ySpan_(nonZero(yHigh - yLow))
 {
+}
+
+QRectF PlotAxes::paper(QPainter& painter, const QWidget* widget, const QString& widestYLabel, qreal rightRoom)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(plot_paper::readableFont(widget));
+    return plot_paper::paper(painter, widget, metrics.horizontalAdvance(widestYLabel) + 2 * kLabelGap,
+                             metrics.height() * 1.6, rightRoom + 16, metrics.height() * 2.6);
 }
 
 QPointF PlotAxes::at(double x, double y) const

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 // One labelled place on an axis.
 struct PlotTick {
@@ -26,6 +27,11 @@ public:
     // the x title under the labels and the y title above the frame.
     void draw(QPainter& painter, const QList<PlotTick>& xTicks, const QList<PlotTick>& yTicks, const QString& xTitle,
               const QString& yTitle) const;
+
+    // Fills the widget with paper and returns the plot's frame, with room
+    // around it for draw()'s labels and titles: y labels as wide as
+    // widestYLabel, and rightRoom more on the right. Lines are drawn smooth.
+    static QRectF paper(QPainter& painter, const QWidget* widget, const QString& widestYLabel, qreal rightRoom = 0);
 
 private:
     QRectF area_;

@@ -6,15 +6,3 @@ PlotWidget::PlotWidget(const QString& name, QWidget* parent)
     setAccessibleName(name);
     setFocusPolicy(Qt::TabFocus);
 }
-
-void PlotWidget::focusInEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void PlotWidget::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}

@@ -10,8 +10,4 @@ class PlotWidget : public QWidget {
 
 public:
     PlotWidget(const QString& name, QWidget* parent);
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };

@@ -47,11 +47,9 @@ void RecallPlot::describe()
 void RecallPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(plot_paper::readableFont(this));
     const qreal legendWidth = kSwatchWidth + 18 + metrics.horizontalAdvance(recall_words::sample(7));
-    const QRectF area = plot_paper::paper(painter, this, metrics.horizontalAdvance(QStringLiteral("100 %")) + 12,
-                                          metrics.height() * 1.6, legendWidth + 16, metrics.height() * 2.6);
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
     const PlotAxes axes(area, 0, hopfield::kMaxFlippedCells, 0, 100);
     QList<PlotTick> xTicks;
     for (int flips = 0; flips <= hopfield::kMaxFlippedCells; flips += 2)
