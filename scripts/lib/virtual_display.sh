@@ -32,5 +32,12 @@ find_window() {  # NAME: prints the id of the visible window of that name, waiti
     echo "$id"
 }
 
+# The main window's client area, 848x376 under its menu bar: sets form_x and
+# form_y to its top-left corner, and X, Y, WIDTH and HEIGHT to the window's.
+locate_form() {  # WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    form_x=$X form_y=$((Y + HEIGHT - 376))
+}
+
 # xdotool's --sync would wait for ever when the pointer is already there.
 click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }  # X Y

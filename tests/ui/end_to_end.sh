@@ -33,9 +33,7 @@ if xdotool search --onlyvisible --name '^Form1$' >/dev/null; then fail "the main
 xdotool windowfocus --sync "$report" key Return
 
 form=$(find_window Form1) || fail "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$form")"
-# The client area lies under the menu bar, which adds to the window's height.
-form_x=$X form_y=$((Y + HEIGHT - 376))
+locate_form "$form"
 [ "$WIDTH" = 848 ] && [ "$HEIGHT" -gt 376 ] || fail "window ${WIDTH}x$HEIGHT for a client area of 848x376"
 # All of the window, the right-hand buttons and the bottom one included, is on the screen.
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
@@ -59,18 +57,23 @@ expect_pixel "$(cell_x 91 4)" "$(cell_y 30 3)" $white "untouched sample cell"
 # A screen reader reads the same cells in the table "Образец 2".
 "$read_accessible" table 'Образец 2' >"$work/cells" || fail "no cells over AT-SPI"
 [ "$(head -n 1 "$work/cells")" = "8 8" ] || fail "table of $(head -n 1 "$work/cells") over AT-SPI"
-[ "$(sed -n $((1 + 3 * 8 + 2 + 1))p "$work/cells")" = "строка 4, столбец 3: закрашена" ] \
-    && [ "$(sed -n $((1 + 5 * 8 + 5 + 1))p "$work/cells")" = "строка 6, столбец 6: пусто" ] \
-    || fail "cells over AT-SPI: $(sed -n '26,27p;47p' "$work/cells" | tr '\n' '|')"
+# The cell at ROW COLUMN, counted from 0, follows the line of the table's size.
+cell_read() { sed -n "$((2 + $1 * 8 + $2))p" "$work/cells"; }
+[ "$(cell_read 3 2)" = "строка 4, столбец 3: закрашена" ] && [ "$(cell_read 5 5)" = "строка 6, столбец 6: пусто" ] \
+    || fail "cells over AT-SPI: $(cell_read 3 2)|$(cell_read 5 5)"
 
 # Untrained, a recognition step sets every cell of the result grid at 278,162;
 # a screen reader hears the new step line and the changed cells.
-coproc watcher { "$read_accessible" watch 3; }
-read -r ready <&"${watcher[0]}" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
+# The listener ends once it has heard both; bash forgets a coprocess's
+# descriptors when it ends, so its output is read through a copy.
+coproc watcher { "$read_accessible" watch 3 "Шаг - 1" "строка 8, столбец 8: закрашена"; }
+exec {heard}<&"${watcher[0]}"
+read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 click_at $((form_x + 81 + 50)) $((form_y + 264 + 12))
 wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $maroon "result grid after a step"
 expect_pixel "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after a step"
-cat <&"${watcher[0]}" >"$work/heard"
+cat <&"$heard" >"$work/heard"
+exec {heard}<&-
 grep -qx "Шаг - 1" "$work/heard" && grep -qx "строка 8, столбец 8: закрашена" "$work/heard" \
     || fail "heard over AT-SPI: $(head -n 5 "$work/heard" | tr '\n' '|')"
 # The reset paints it white again.

@@ -32,9 +32,7 @@ start() {
     form=$(find_window Form1) || fail "the main window did not appear"
     # A report would have come before the main window.
     if xdotool search --onlyvisible --name '^hopfield64$' >/dev/null; then fail "an error report at start-up"; fi
-    eval "$(xdotool getwindowgeometry --shell "$form")"
-    # The client area lies under the menu bar.
-    form_x=$X form_y=$((Y + HEIGHT - 376))
+    locate_form "$form"
 }
 
 stop() {

@@ -5,8 +5,10 @@ the system's Python, which has the packaged AT-SPI bindings.
 read_accessible.py table NAME      prints the rows and columns of the table
                                    of that accessible name, then its cells'
                                    names, one per line, row by row
-read_accessible.py watch SECONDS   prints "ready", then the new name of every
+read_accessible.py watch SECONDS [NAME...]
+                                   prints "ready", then the new name of every
                                    object whose name changes, for that long
+                                   or until every NAME has been printed
 """
 import sys
 import time
@@ -53,9 +55,15 @@ def print_table(name):
             print(table.get_accessible_at(row, column).get_name())
 
 
-def watch(seconds):
+def watch(seconds, awaited):
+    missing = set(awaited)
+
     def changed(event):
-        print(event.source.get_name(), flush=True)
+        name = event.source.get_name()
+        print(name, flush=True)
+        missing.discard(name)
+        if awaited and not missing:
+            Atspi.event_quit()
 
     listener = Atspi.EventListener.new(changed)
     listener.register("object:property-change:accessible-name")
@@ -67,7 +75,7 @@ def watch(seconds):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "table":
         print_table(sys.argv[2])
-    elif len(sys.argv) == 3 and sys.argv[1] == "watch":
-        watch(float(sys.argv[2]))
+    elif len(sys.argv) >= 3 and sys.argv[1] == "watch":
+        watch(float(sys.argv[2]), sys.argv[3:])
     else:
         sys.exit(__doc__)
