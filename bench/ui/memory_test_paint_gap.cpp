@@ -9,9 +9,12 @@
 #include "ui/main_menu.h"
 #include "ui/memory_test_window.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -49,15 +52,18 @@ private:
     qint64 longest_ = 0;
 };
 
-// The main window with the bundled letters, repainting as often as the event
-// loop lets it, and the memory test window opened from its menu.
+// The main window with the bundled letters, which it loads from a folder of
+// its own when shown, repainting as often as the event loop lets it, and the
+// memory test window opened from its menu.
 class RepaintingForm {
 public:
     RepaintingForm()
+        : previousFolder_(QDir::currentPath())
     {
+        QDir::setCurrent(folder_.path());
+        QFile::copy(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE), QString::fromLatin1(kSampleFileName));
         form_.setErrorReporter([](const QString&) {});
         form_.show();
-        memory_.loadSamplesAndTrain(HOPFIELD_EXAMPLE_SAMPLE_FILE);
         MainMenu* menu = form_.findChild<MainMenu*>();
         menu->showMemoryTest();
         window = menu->memoryTestWindow();
@@ -74,11 +80,15 @@ public:
         loop.exec();
     }
 
+    ~RepaintingForm() { QDir::setCurrent(previousFolder_); }
+
     QWidget* client() const { return form_.widget(); }
 
     MemoryTestWindow* window = nullptr;
 
 private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
     AssociativeMemory memory_;
     TForm1 form_{memory_};
     QTimer repaints_;
