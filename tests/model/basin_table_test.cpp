@@ -1,6 +1,7 @@
 #include "model/basin_table.h"
 
 #include "network/flipped_cells.h"
+#include "support/planes.h"
 #include "support/sample_values.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 
 namespace hopfield {
 namespace {
+
+using testing_support::filledWith;
+using testing_support::leftBar;
 
 AssociativeMemory holding(const SamplePlanes& samples)
 {
@@ -24,22 +28,6 @@ AssociativeMemory eightCopiesOf(const Plane& sample)
     SamplePlanes samples;
     samples.fill(sample);
     return holding(samples);
-}
-
-Plane filledWith(std::int32_t value)
-{
-    Plane plane;
-    for (auto& column : plane)
-        column.fill(value);
-    return plane;
-}
-
-// Column 0 set, the rest clear.
-Plane leftBar()
-{
-    Plane plane = filledWith(kClear);
-    plane[0].fill(kSet);
-    return plane;
 }
 
 // Trained on eight copies of P, neuron j sums to 8 p(j) (m - p(j) s(j)) with

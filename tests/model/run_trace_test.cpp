@@ -1,6 +1,7 @@
 #include "model/run_trace.h"
 
 #include "model/input_drawings.h"
+#include "support/planes.h"
 #include "support/sample_values.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,8 @@ class RunTraceOfABar : public testing::Test {
 protected:
     void SetUp() override
     {
-        Plane bar;
-        for (int column = 0; column < kSide; ++column)
-            bar[column].fill(column == 0 ? kSet : kClear);
         SamplePlanes samples;
-        samples.fill(bar);
+        samples.fill(testing_support::leftBar());
         memory.replaceSamples(testing_support::samplesOfValues(samples));
         memory.train();
         memory.reset();

@@ -1,11 +1,15 @@
 #include "network/nearest_sample.h"
 
+#include "support/planes.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace hopfield {
 namespace {
+
+using testing_support::inverted;
 
 // Sample k has row k set and every other row clear: samples lie 16 cells apart.
 class NearestSampleOfRows : public testing::Test {
@@ -16,14 +20,6 @@ protected:
             for (int column = 0; column < kSide; ++column)
                 for (int row = 0; row < kSide; ++row)
                     planes.setCell(k, column, row, row == k ? kSet : kClear);
-    }
-
-    static Plane inverted(Plane plane)
-    {
-        for (auto& column : plane)
-            for (auto& cell : column)
-                cell = -cell;
-        return plane;
     }
 
     PlaneStore planes;

@@ -22,8 +22,6 @@ QAction* action(const Program& program, const char* name)
     return program.Form1.findChild<QAction*>(QLatin1String(name));
 }
 
-MainMenu* mainMenu(const Program& program) { return program.Form1.findChild<MainMenu*>(); }
-
 // Sample 0 holds a bar in row 0; the rest are clear.
 QByteArray barSamples() { return sampleFileWithFirstRow({"1", "1", "1", "1", "1", "1", "1", "1"}); }
 
@@ -92,7 +90,7 @@ private slots:
         Program program;
         Program::writeFile(barSamples());
         QVERIFY(program.start());
-        MainMenu* menu = mainMenu(program);
+        MainMenu* menu = program.menu();
         QCOMPARE(menu->noiseFlips(), MainMenu::kDefaultNoiseFlips);
         action(program, "actionTakeSample1")->trigger();
 
@@ -122,7 +120,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        MainMenu* menu = mainMenu(program);
+        MainMenu* menu = program.menu();
         QVERIFY(!menu->traceWindow() && !menu->memoryTestWindow() && !menu->aboutBox());
 
         action(program, "actionTrace")->trigger();

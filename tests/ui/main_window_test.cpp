@@ -1,13 +1,12 @@
 #include "grid_probe.h"
 #include "program_fixture.h"
+#include "support/non_regular_files.h"
 
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -361,7 +360,7 @@ private slots:
     void aFifoForSampleFileIsRefusedAtOnce()
     {
         Program program;
-        QCOMPARE(::mkfifo(hopfield::kSampleFileName, 0600), 0);
+        QVERIFY(hopfield::testing_support::makeFifo(hopfield::kSampleFileName));
         QVERIFY(program.start());
         program.clickButton("Button2");
         program.clickButton("Button1");

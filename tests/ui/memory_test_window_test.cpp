@@ -16,9 +16,8 @@ namespace {
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
-    auto* menu = program.Form1.findChild<MainMenu*>();
-    menu->showMemoryTest();
-    return menu->memoryTestWindow();
+    program.menu()->showMemoryTest();
+    return program.menu()->memoryTestWindow();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "samples/sample_file.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/main_menu.h"
 #include "ui/pattern_grid.h"
 
 #include <QDir>
@@ -41,6 +42,7 @@ public:
         return Form1.findChild<PatternGrid*>(QStringLiteral("Matrix%1").arg(plane));
     }
 
+    MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
     QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
     QLabel* label(const char* name) const { return Form1.findChild<QLabel*>(QLatin1String(name)); }
     void clickButton(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }

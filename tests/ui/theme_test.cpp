@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(shownColour(program.matrix(0), 0, 0), kMaroon);
         QCOMPARE(shownColour(program.matrix(0), 0, 1), kWhite);
 
-        program.Form1.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+        program.Form1.Button4->click();
         QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
         QTableView* weights = program.Form2.StringGrid1;
         const QRect firstCells(weights->visualRect(weights->model()->index(0, 0)).topLeft(), QSize(4 * 18, 14));

@@ -1,12 +1,12 @@
 #include "bundled_samples.h"
 #include "program_fixture.h"
+#include "support/planes.h"
 #include "ui/distance_bars.h"
 #include "ui/energy_plot.h"
 #include "ui/main_menu.h"
 #include "ui/trace_model.h"
 #include "ui/trace_window.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -33,7 +33,7 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        auto* menu = program.Form1.findChild<MainMenu*>();
+        MainMenu* menu = program.menu();
         menu->showTrace();
         TraceWindow* window = menu->traceWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -76,14 +76,10 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        auto* menu = program.Form1.findChild<MainMenu*>();
+        MainMenu* menu = program.menu();
         program.Form1.Button6->click();
         // The inverse of a letter is a stable state of its own.
-        hopfield::Plane inverse = program.memory.sample(2);
-        for (auto& column : inverse)
-            for (auto& cell : column)
-                cell = -cell;
-        program.memory.drawInput(inverse);
+        program.memory.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)));
         program.Form1.inputRedrawn(QString());
         menu->showTrace();
         TraceWindow* window = menu->traceWindow();

@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
