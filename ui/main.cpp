@@ -1,12 +1,12 @@
 #include "model/associative_memory.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/data_folder.h"
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
 #include "ui/font_warm_up.h"
 #include "ui/layout_font.h"
+#include "ui/main_window/Unit1.h"
 #include "ui/start_options.h"
+#include "ui/weights_window/Unit2.h"
 
 #include <QApplication>
 

@@ -5,9 +5,9 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
-#include "ui/Unit1.h"
-#include "ui/main_menu.h"
-#include "ui/memory_test_window.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/memory_test/memory_test_window.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // the display to measure, e.g. under Xvfb or with QT_QPA_PLATFORM=offscreen.
 
 #include "model/associative_memory.h"
-#include "ui/Unit2.h"
+#include "ui/weights_window/Unit2.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pattern_grid.h"
+#include "ui/main_window/pattern_grid.h"
 
 #include <QApplication>
 #include <QColor>

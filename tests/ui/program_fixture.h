@@ -2,10 +2,10 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/main_menu.h"
-#include "ui/pattern_grid.h"
+#include "ui/main_window/Unit1.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/pattern_grid.h"
+#include "ui/weights_window/Unit2.h"
 
 #include <QDir>
 #include <QFile>

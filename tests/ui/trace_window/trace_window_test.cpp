@@ -1,0 +1,147 @@
+#include "bundled_samples.h"
+#include "program_fixture.h"
+#include "support/planes.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/trace_window/distance_bars.h"
+#include "ui/trace_window/energy_plot.h"
+#include "ui/trace_window/trace_model.h"
+#include "ui/trace_window/trace_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QString cellText(const TraceWindow* window, int row, int column)
+{
+    const QAbstractItemModel* model = window->table->model();
+    return model->index(row < 0 ? model->rowCount() + row : row, column).data().toString();
+}
+
+}  // namespace
+
+class TraceWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsARunFromANoisyLetterToItsRecall()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MainMenu* menu = program.menu();
+        menu->showTrace();
+        TraceWindow* window = menu->traceWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+
+        program.Form1.Button6->click();
+        menu->takeSample(0);
+        menu->addNoise(6, 3);
+        QCOMPARE(cellText(window, -1, TraceModel::Event),
+                 QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
+        QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("6"));
+        const int before = window->table->model()->rowCount();
+
+        int presses = 0;
+        while (!program.memory.finished() && presses < 10) {
+            program.Form1.Button5->click();
+            ++presses;
+        }
+        QCOMPARE(window->table->model()->rowCount(), before + presses);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
+        QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
+        QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("0"));
+        QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнен образец 1."));
+
+        // The energy of the drawing first, then one point for each press; it fell.
+        const QString energies = window->energyPlot->accessibleDescription();
+        QVERIFY2(energies.contains(QStringLiteral("рисунок: ")), qPrintable(energies));
+        QVERIFY2(energies.contains(QStringLiteral("%1: %2").arg(presses).arg(program.memory.energy())),
+                 qPrintable(energies));
+        QVERIFY(window->distanceBars->accessibleDescription().contains(QStringLiteral("образец 1: 0;")));
+        for (QWidget* plot : {static_cast<QWidget*>(window->energyPlot), static_cast<QWidget*>(window->distanceBars)})
+            QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
+    }
+
+    void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MainMenu* menu = program.menu();
+        program.Form1.Button6->click();
+        // The inverse of a letter is a stable state of its own.
+        program.memory.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)));
+        program.Form1.inputRedrawn(QString());
+        menu->showTrace();
+        TraceWindow* window = menu->traceWindow();
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
+
+        // A drawing found by trial that settles on a mixture of letters.
+        const int rows[8][8]
+            = {{1, 1, -1, 1, -1, -1, -1, -1}, {1, 1, -1, 1, -1, -1, 1, -1}, {-1, 1, 1, -1, 1, 1, 1, 1},
+               {-1, 1, -1, 1, 1, -1, -1, 1},  {-1, 1, 1, -1, -1, 1, -1, 1}, {1, -1, 1, -1, -1, 1, -1, -1},
+               {-1, -1, 1, -1, 1, -1, -1, 1}, {-1, -1, 1, -1, 1, 1, -1, -1}};
+        hopfield::Plane drawing;
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                drawing[column][row] = rows[row][column];
+        program.Form1.Button6->click();
+        program.memory.drawInput(drawing);
+        program.Form1.inputRedrawn(QString());
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 4"));
+        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Ложное состояние: на расстоянии 10 от образца 7."));
+
+        program.Form1.Button3->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Обучение"));
+        program.click(program.matrix(4), 0, 0);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+    }
+
+    // A screen reader keeps its place in the table: rows come and go, the table is never reset.
+    void theTableGrowsByRowsAndDropsTheOldest()
+    {
+        hopfield::AssociativeMemory memory;
+        hopfield::RunTrace trace(memory);
+        TraceModel model(trace);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+        memory.drawInputCell(0, 0, true);
+        trace.record(hopfield::TraceEvent::InputDrawn, memory);
+        model.traceChanged();
+        memory.drawInputCell(1, 0, true);
+        trace.record(hopfield::TraceEvent::InputDrawn, memory);
+        model.traceChanged();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(model.index(0, TraceModel::ChangedCells).data().toString(), QStringLiteral("2"));
+
+        for (std::size_t press = 0; press < hopfield::RunTrace::kMaxRows; ++press) {
+            trace.record(hopfield::TraceEvent::Press, memory, memory.press().branch);
+            model.traceChanged();
+        }
+        QCOMPARE(model.rowCount(), static_cast<int>(hopfield::RunTrace::kMaxRows));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(model.index(0, TraceModel::Event).data().toString().left(6), QStringLiteral("Шаг 1:"));
+        QCOMPARE(resets.size(), 0);
+    }
+};
+
+QTEST_MAIN(TraceWindowTest)
+#include "trace_window_test.moc"

@@ -1,0 +1,167 @@
+#include "program_fixture.h"
+#include "ui/weights_window/colour_scale_legend.h"
+#include "ui/weights_window/heatmap_delegate.h"
+#include "ui/weights_window/weight_colours.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QString shownText(const QTableView* grid, int column, int row)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+}  // namespace
+
+class WeightsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isCreatedHiddenAndEmptyBeforeAnyTraining()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QVERIFY(!program.Form2.isVisible());
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        const QTableView* grid = program.Form2.StringGrid1;
+        QCOMPARE(grid->model()->columnCount(), 64);
+        QCOMPARE(grid->model()->rowCount(), 64);
+        for (int column = 0; column < 64; ++column)
+            for (int row = 0; row < 64; ++row)
+                QCOMPARE(shownText(grid, column, row), QString());
+    }
+
+    void showsTheGridAsLaidOut()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QCOMPARE(program.Form2.windowTitle(), QStringLiteral("Веса обученной сети"));
+        QTableView* grid = program.Form2.StringGrid1;
+        QCOMPARE(grid->objectName(), QStringLiteral("StringGrid1"));
+        QCOMPARE(grid->geometry(), QRect(0, 0, 1155, 899));
+        QVERIFY(grid->horizontalHeader()->isHidden() && grid->verticalHeader()->isHidden());
+        // 17 x 13 cells, each with its closing 1-pixel line.
+        QCOMPARE(grid->columnWidth(5), 18);
+        QCOMPARE(grid->rowHeight(5), 14);
+        QCOMPARE(grid->viewport()->size(), QSize(1151, 895));
+        QVERIFY(grid->visualRect(grid->model()->index(63, 63)).right() <= 1151);
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+        const QFontMetrics metrics(grid->font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("-8")) < 17);
+        QVERIFY(metrics.height() <= 13);
+        QVERIFY(program.Form2.frameGeometry().contains(program.Form2.screen()->availableGeometry()));
+    }
+
+    void showsTheTrainedWeightsSymmetricWithAZeroDiagonal()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+        QVERIFY(program.start());
+        // Trained at start-up while hidden, the window shows the weights when opened.
+        program.clickButton("Button4");
+        const QTableView* grid = program.Form2.StringGrid1;
+        for (int i = 0; i < 64; ++i) {
+            QCOMPARE(shownText(grid, i, i), QStringLiteral("0"));
+            for (int j = 0; j < 64; ++j)
+                QCOMPARE(shownText(grid, i, j), shownText(grid, j, i));
+        }
+        QCOMPARE(shownText(grid, 0, 1), QStringLiteral("8"));
+        QCOMPARE(shownText(grid, 0, 3), QStringLiteral("6"));
+    }
+
+    void anOpenWindowShowsANewTrainingAtOnce()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QSignalSpy changes(program.Form2.StringGrid1->model(), &QAbstractItemModel::dataChanged);
+        program.clickButton("Button3");
+        QCOMPARE(changes.size(), 1);
+        for (int i = 0; i < 64; ++i)
+            for (int j = 0; j < 64; ++j)
+                QCOMPARE(shownText(program.Form2.StringGrid1, i, j),
+                         i == j ? QStringLiteral("0") : QStringLiteral("8"));
+
+        program.click(program.matrix(0), 0, 0);
+        program.clickButton("Button3");
+        QCOMPARE(shownText(program.Form2.StringGrid1, 0, 1), QStringLiteral("6"));
+        QVERIFY(program.Form2.isVisible());
+    }
+
+    void showingAgainKeepsOneWindowAndItsTexts()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.clickButton("Button3");
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        program.clickButton("Button4");
+        QVERIFY(program.Form2.isVisible());
+
+        program.Form2.close();
+        QVERIFY(!program.Form2.isVisible());
+        QVERIFY(program.Form1.isVisible());
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        QCOMPARE(shownText(program.Form2.StringGrid1, 10, 20), QStringLiteral("8"));
+        QCOMPARE(shownText(program.Form2.StringGrid1, 20, 20), QStringLiteral("0"));
+    }
+
+    void theHeatmapIsOneSwitchAwayAndNamesTheCellUnderThePointer()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+        QVERIFY(program.start());
+        TForm2& form = program.Form2;
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.numbersAction->isChecked());
+        QVERIFY(form.legend->isHidden() && form.readout->isHidden());
+
+        form.heatmapAction->trigger();
+        QVERIFY(form.heatmapAction->isChecked() && !form.numbersAction->isChecked());
+        QVERIFY(qobject_cast<HeatmapDelegate*>(form.StringGrid1->itemDelegate()));
+        QVERIFY(!form.legend->isHidden() && !form.readout->isHidden());
+        QCOMPARE(form.StringGrid1->geometry(), QRect(0, 0, 1155, 899));
+        const auto cellCentre = [&form](int column, int row) {
+            return form.StringGrid1->visualRect(form.StringGrid1->model()->index(row, column)).center();
+        };
+        const QImage picture = form.StringGrid1->viewport()->grab().toImage();
+        QCOMPARE(picture.pixelColor(cellCentre(0, 1)), weight_colours::of(8, 8));
+        QCOMPARE(picture.pixelColor(cellCentre(0, 3)), weight_colours::of(6, 8));
+        QVERIFY(form.legend->accessibleDescription().contains(QStringLiteral("вес 8")));
+
+        QTest::mouseMove(form.StringGrid1->viewport(), cellCentre(3, 0));
+        QVERIFY2(
+            form.readout->text().startsWith(QStringLiteral("w(3, 0) = 6\nнейрон 3 (столбец 3, строка 0) и нейрон 0")),
+            qPrintable(form.readout->text()));
+        form.StringGrid1->setFocus();
+        form.StringGrid1->setCurrentIndex(form.StringGrid1->model()->index(9, 5));
+        QVERIFY2(
+            form.readout->text().startsWith(QStringLiteral("w(5, 9) = 8\nнейрон 5 (столбец 5, строка 0) и нейрон 9 "
+                                                           "(столбец 1, строка 1)")),
+            qPrintable(form.readout->text()));
+
+        QTest::keyClick(&form, Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(form.numbersAction->isChecked());
+        QVERIFY(!qobject_cast<HeatmapDelegate*>(form.StringGrid1->itemDelegate()));
+        QVERIFY(form.legend->isHidden());
+    }
+};
+
+QTEST_MAIN(WeightsWindowTest)
+#include "weights_window_test.moc"

@@ -1,0 +1,194 @@
+#include "ui/memory_test/memory_test_window.h"
+
+#include "ui/light_palette.h"
+#include "ui/memory_test/recall_plot.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::chrono::milliseconds kProgressInterval{50};
+
+QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , trialsBox(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
+    , seedBox(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , startButton(new QPushButton(QStringLiteral("&Проверить"), this))
+    , cancelButton(new QPushButton(QStringLiteral("&Отменить"), this))
+    , progress(new QProgressBar(this))
+    , status(new QLabel(this))
+    , plot(new RecallPlot(this))
+    , table(new QTableWidget(hopfield::kBasinRows, hopfield::kSamplePlanes + 1, this))
+    , memory_(memory)
+{
+    setWindowTitle(QStringLiteral("Проверка памяти"));
+    setPalette(lightPalette());
+    setFont(plot_paper::readableFont(this));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* trialsLabel = new QLabel(QStringLiteral("&Опытов на клетку:"), this);
+    trialsLabel->setBuddy(trialsBox);
+    auto* seedLabel = new QLabel(QStringLiteral("&Зерно:"), this);
+    seedLabel->setBuddy(seedBox);
+    cancelButton->setEnabled(false);
+    progress->setAccessibleName(QStringLiteral("Ход проверки"));
+    progress->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
+    progress->setValue(0);
+    status->setObjectName(QStringLiteral("status"));
+    status->setWordWrap(true);
+    status->setTextFormat(Qt::PlainText);
+    status->setText(QStringLiteral("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
+                                   "вернули сеть точно к образцу. Нажмите «Проверить»."));
+
+    table->setObjectName(QStringLiteral("basinTable"));
+    table->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList columns;
+    for (int k = 0; k < hopfield::kSamplePlanes; ++k)
+        columns << recall_words::sample(k);
+    columns << QStringLiteral("все");
+    table->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
+        rows << QStringLiteral("k = %1").arg(flips);
+    table->setVerticalHeaderLabels(rows);
+    // Columns sized once: sizing them to their contents at every new figure
+    // would measure the whole table 153 times over.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int headerWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(columns.front());
+    const int figureWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("100.0"));
+    table->horizontalHeader()->setDefaultSectionSize(std::max(headerWidth, figureWidth) + 16);
+    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
+        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(flips, k, item);
+        }
+    }
+
+    auto* controls = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
+                                                            cancelButton, progress})
+        controls->addWidget(control);
+    // One column, so that the window fits the narrow screens of projectors.
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(status);
+    layout->addWidget(plot, 1);
+    layout->addWidget(table, 1);
+    resize(900, 860);
+
+    // The bar follows the thread's count at a pace the eye can see, rather
+    // than at every cell, which would keep the windows' thread busy painting.
+    progressTimer_.setInterval(kProgressInterval);
+    connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
+    connect(startButton, &QPushButton::clicked, this, &MemoryTestWindow::start);
+    connect(cancelButton, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
+}
+
+MemoryTestWindow::~MemoryTestWindow()
+{
+    if (worker_) {
+        stop_.request_stop();
+        worker_->wait();
+    }
+}
+
+void MemoryTestWindow::start()
+{
+    if (worker_)
+        return;
+    stop_ = std::stop_source();
+    const std::stop_token stop = stop_.get_token();
+    const int trials = trialsBox->value();
+    const auto seed = static_cast<std::uint32_t>(seedBox->value());
+    // The thread works on a copy: the window goes on changing the memory meanwhile.
+    worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
+        const auto result
+            = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
+        QMetaObject::invokeMethod(
+            this, [this, result] { finish(result); }, Qt::QueuedConnection);
+    }));
+    startButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    cellsDone_.store(0);
+    samplesChangedSinceStart_ = false;
+    progress->setValue(0);
+    progressTimer_.start();
+    status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
+    worker_->start();
+}
+
+void MemoryTestWindow::cancel()
+{
+    if (worker_)
+        stop_.request_stop();
+}
+
+void MemoryTestWindow::samplesChanged()
+{
+    samplesChangedSinceStart_ = true;
+    if (!worker_)
+        showSamplesChanged();
+}
+
+void MemoryTestWindow::showSamplesChanged()
+{
+    status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+}
+
+void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
+
+void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
+{
+    worker_->wait();
+    worker_.reset();
+    progressTimer_.stop();
+    showProgress();
+    startButton->setEnabled(true);
+    cancelButton->setEnabled(false);
+    if (result) {
+        showTable(*result);
+        status->setText(QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
+    } else {
+        progress->setValue(0);
+        status->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
+    }
+    if (samplesChangedSinceStart_)
+        showSamplesChanged();
+    emit finished();
+}
+
+void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
+{
+    plot->setTable(result);
+    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
+        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
+            const double share = k < hopfield::kSamplePlanes ? result.share(flips, k) : result.shareOfAll(flips);
+            table->item(flips, k)->setText(recall_words::percent(share));
+        }
+    }
+}

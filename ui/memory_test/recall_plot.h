@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/basin_table.h"
+
+#include "ui/plots/plot_widget.h"
+
+#include <optional>
+
+// The memory test as a picture: the share of exact recalls against the number
+// of flipped cells, one line for each sample.
+class RecallPlot : public PlotWidget {
+    Q_OBJECT
+
+public:
+    explicit RecallPlot(QWidget* parent = nullptr);
+
+    void setTable(const std::optional<hopfield::BasinTable>& table);
+
+    QSize sizeHint() const override { return {640, 380}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    std::optional<hopfield::BasinTable> table_;
+};

@@ -1,8 +1,0 @@
-#include "ui/plot_widget.h"
-
-PlotWidget::PlotWidget(const QString& name, QWidget* parent)
-    : QWidget(parent)
-{
-    setAccessibleName(name);
-    setFocusPolicy(Qt::TabFocus);
-}

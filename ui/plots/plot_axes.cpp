@@ -1,0 +1,68 @@
+#include "ui/plots/plot_axes.h"
+
+#include "ui/plots/plot_paper.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kLabelGap = 6;
+
+// A span of zero would put every point at infinity.
+double nonZero(double span) { return span == 0 ? 1 : span; }
+
+}  // namespace
+
+PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh)
+    : area_(area)
+    , xFirst_(xFirst)
+    , xSpan_(nonZero(xLast - xFirst))
+    , yLow_(yLow)
+    , ySpan_(nonZero(yHigh - yLow))
+{
+}
+
+QRectF PlotAxes::paper(QPainter& painter, const QWidget* widget, const QString& widestYLabel, qreal rightRoom)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(plot_paper::readableFont(widget));
+    return plot_paper::paper(painter, widget, metrics.horizontalAdvance(widestYLabel) + 2 * kLabelGap,
+                             metrics.height() * 1.6, rightRoom + 16, metrics.height() * 2.6);
+}
+
+QPointF PlotAxes::at(double x, double y) const
+{
+    return {area_.left() + (x - xFirst_) / xSpan_ * area_.width(),
+            area_.bottom() - (y - yLow_) / ySpan_ * area_.height()};
+}
+
+void PlotAxes::draw(QPainter& painter, const QList<PlotTick>& xTicks, const QList<PlotTick>& yTicks,
+                    const QString& xTitle, const QString& yTitle) const
+{
+    const QFontMetricsF metrics(painter.font());
+    const qreal lineHeight = metrics.height();
+    for (const PlotTick& tick : xTicks) {
+        const qreal x = at(tick.value, yLow_).x();
+        painter.setPen(plot_paper::kGuide);
+        painter.drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
+        painter.setPen(plot_paper::kInk);
+        const QRectF label(x - 40, area_.bottom() + kLabelGap, 80, lineHeight);
+        painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, tick.label);
+    }
+    for (const PlotTick& tick : yTicks) {
+        const qreal y = at(xFirst_, tick.value).y();
+        painter.setPen(plot_paper::kGuide);
+        painter.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
+        painter.setPen(plot_paper::kInk);
+        const QRectF label(0, y - lineHeight / 2, area_.left() - kLabelGap, lineHeight);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, tick.label);
+    }
+    painter.setPen(plot_paper::kInk);
+    painter.drawRect(area_);
+    painter.drawText(QRectF(area_.left(), area_.bottom() + kLabelGap + lineHeight, area_.width(), lineHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, xTitle);
+    painter.drawText(QRectF(kLabelGap, area_.top() - kLabelGap - lineHeight, area_.right(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignBottom, yTitle);
+}

@@ -1,0 +1,39 @@
+#include "ui/plots/plot_paper.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <array>
+
+namespace plot_paper {
+
+QColor sampleColour(int sample)
+{
+    static const std::array<QColor, 8> kColours = {
+        QColor(0, 0, 0),     QColor(230, 159, 0), QColor(86, 180, 233),  QColor(0, 158, 115),
+        QColor(0, 114, 178), QColor(213, 94, 0),  QColor(204, 121, 167), QColor(110, 110, 110),
+    };
+    return kColours[static_cast<std::size_t>(sample) % kColours.size()];
+}
+
+QFont readableFont(const QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setPixelSize(16);
+    return font;
+}
+
+QRectF paper(QPainter& painter, const QWidget* widget, qreal left, qreal top, qreal right, qreal bottom)
+{
+    painter.fillRect(widget->rect(), kPaper);
+    // Where the keyboard's focus is.
+    if (widget->hasFocus()) {
+        painter.setPen(QPen(kInk, 2, Qt::DotLine));
+        painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
+    }
+    painter.setFont(readableFont(widget));
+    painter.setPen(kInk);
+    return QRectF(widget->rect()).adjusted(left, top, -right, -bottom);
+}
+
+}  // namespace plot_paper

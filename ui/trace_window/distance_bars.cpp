@@ -1,0 +1,73 @@
+#include "ui/trace_window/distance_bars.h"
+
+#include "ui/cell_colours.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
+
+#include <QPainter>
+
+DistanceBars::DistanceBars(QWidget* parent)
+    : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
+{
+    setMinimumSize(300, 200);
+    describe();
+}
+
+void DistanceBars::setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
+                                const hopfield::NearestSample& nearest)
+{
+    if (distances == distances_ && nearest == nearest_)
+        return;
+    distances_ = distances;
+    nearest_ = nearest;
+    describe();
+    update();
+}
+
+void DistanceBars::describe()
+{
+    QStringList parts;
+    for (int k = 0; k < hopfield::kSamplePlanes; ++k)
+        parts << QStringLiteral("%1: %2").arg(recall_words::sample(k)).arg(distances_[k]);
+    if (nearest_.inverse)
+        parts << QStringLiteral("инверсия %1: %2").arg(recall_words::ofSample(nearest_.sample)).arg(nearest_.distance);
+    setAccessibleDescription(
+        QStringLiteral("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
+}
+
+void DistanceBars::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFont plain = plot_paper::readableFont(this);
+    const QFontMetrics metrics(plain);
+    QFont bold = plain;
+    bold.setBold(true);
+    const qreal labelWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 12;
+    // Room for the inverse's distance beside the longest bar.
+    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("64 (до инверсии 0)")) + 12;
+    const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
+
+    const qreal slot = area.height() / hopfield::kSamplePlanes;
+    const qreal thickness = slot * 0.7;
+    for (int k = 0; k < hopfield::kSamplePlanes; ++k) {
+        const qreal top = area.top() + k * slot + (slot - thickness) / 2;
+        const qreal length = area.width() * distances_[k] / hopfield::kNeurons;
+        const bool nearest = k == nearest_.sample;
+        painter.fillRect(QRectF(area.left(), top, length, thickness), nearest ? kMaroon : plot_paper::kGuide);
+        // A bar of length 0 shows nothing, so the nearest sample's name stands out too.
+        painter.setPen(nearest ? kMaroon : plot_paper::kInk);
+        painter.setFont(nearest ? bold : plain);
+        painter.drawText(QRectF(0, top, labelWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
+                         recall_words::sample(k));
+        QString number = QString::number(distances_[k]);
+        if (nearest && nearest_.inverse)
+            number += QStringLiteral(" (до инверсии %1)").arg(nearest_.distance);
+        painter.drawText(QRectF(area.left() + length + 4, top, width(), thickness), Qt::AlignLeft | Qt::AlignVCenter,
+                         number);
+    }
+    painter.setPen(plot_paper::kInk);
+    painter.setFont(plain);
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    painter.drawText(QRectF(area.left(), area.bottom() + 4, width() - area.left(), metrics.height()), Qt::AlignLeft,
+                     QStringLiteral("клеток не совпадает, из 64"));
+}

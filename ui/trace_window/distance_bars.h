@@ -1,0 +1,30 @@
+#pragma once
+
+#include "network/nearest_sample.h"
+
+#include "ui/plots/plot_widget.h"
+
+#include <array>
+
+// One bar for each sample, as long as the sample's Hamming distance to the
+// network's state; the nearest sample's bar stands out.
+class DistanceBars : public PlotWidget {
+    Q_OBJECT
+
+public:
+    explicit DistanceBars(QWidget* parent = nullptr);
+
+    void setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
+                      const hopfield::NearestSample& nearest);
+
+    QSize sizeHint() const override { return {420, 260}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    std::array<int, hopfield::kSamplePlanes> distances_{};
+    hopfield::NearestSample nearest_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/run_trace.h"
+
+#include "ui/plots/plot_widget.h"
+
+#include <deque>
+
+// The network's energy over the presses of a run, press 0 being the drawing
+// before the first press: a falling line is the network settling.
+class EnergyPlot : public PlotWidget {
+    Q_OBJECT
+
+public:
+    explicit EnergyPlot(QWidget* parent = nullptr);
+
+    // Points in the order of their presses.
+    void setPoints(const std::deque<hopfield::EnergyPoint>& points);
+
+    QSize sizeHint() const override { return {420, 260}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    std::deque<hopfield::EnergyPoint> points_;
+};

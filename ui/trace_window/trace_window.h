@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/associative_memory.h"
+#include "model/run_trace.h"
+#include "ui/trace_window/trace_model.h"
+
+#include <QWidget>
+
+class DistanceBars;
+class EnergyPlot;
+class QLabel;
+class QTableView;
+
+// "Ход распознавания": what each operation did to the network, the energy of
+// the run, the distance of the state to each sample, and in words what the
+// run ended on. It follows the memory while it is open and hides when closed.
+class TraceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    TraceWindow(const hopfield::AssociativeMemory& memory, const hopfield::RunTrace& trace, QWidget* parent = nullptr);
+
+    void traceChanged();
+
+    QTableView* table;
+    EnergyPlot* energyPlot;
+    DistanceBars* distanceBars;
+    QLabel* outcome;
+
+private:
+    const hopfield::AssociativeMemory& memory_;
+    const hopfield::RunTrace& trace_;
+    TraceModel model_;
+};

@@ -1,0 +1,186 @@
+#include "ui/weights_window/Unit2.h"
+
+#include "ui/layout_font.h"
+#include "ui/light_palette.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/weights_window/colour_scale_legend.h"
+#include "ui/weights_window/weight_colours.h"
+
+#include <QActionGroup>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableView>
+
+namespace {
+
+// The largest face size in which a weight such as "-8" still fits a cell
+// beside the delegate's indent.
+QFont weightsFont()
+{
+    QFont font = layoutFont(TForm2::kCellHeight);
+    for (int size = TForm2::kCellHeight; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(QStringLiteral("-8")) <= TForm2::kCellWidth - WeightDelegate::kTextIndent
+            && metrics.height() <= TForm2::kCellHeight)
+            break;
+    }
+    return font;
+}
+
+void setSectionSize(QHeaderView* header, int size)
+{
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultSectionSize(size);
+    header->hide();
+}
+
+// The key and the readout stand under the grid while it shows colours.
+constexpr int kKeyGap = 8;
+constexpr int kKeyHeight = 56;
+constexpr int kLegendWidth = 360;
+
+QString neuronName(int n)
+{
+    return QStringLiteral("нейрон %1 (столбец %2, строка %3)")
+        .arg(n)
+        .arg(hopfield::columnOfNeuron(n))
+        .arg(hopfield::rowOfNeuron(n));
+}
+
+}  // namespace
+
+TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
+    : MenuScrollArea(parent)
+    , weights_(weights)
+    , model_(weights)
+{
+    setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setPalette(lightPalette());
+    setFont(layoutFont(11));
+    setFrameShape(QFrame::NoFrame);
+    // The window scrolls, but the focus belongs to its controls.
+    setFocusPolicy(Qt::NoFocus);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    createViewMenu();
+}
+
+// The grid and its key are made when the window is first shown: a run that
+// never opens the window does not pay for them at start-up. The texts and
+// colours come from the weights either way.
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!StringGrid1)
+        createClient();
+    MenuScrollArea::showEvent(event);
+}
+
+void TForm2::createClient()
+{
+    // Made inside the window, so that the grid takes the window's font from the start.
+    auto* client = new QWidget(this);
+    client->setMinimumSize(kGridWidth, kGridHeight);
+    StringGrid1 = new QTableView(client);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(QStringLiteral("Веса"));
+    StringGrid1->setAccessibleDescription(
+        QStringLiteral("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
+    StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
+    StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // At its fixed size the grid shows every cell; only the closing grid line falls outside.
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setWordWrap(false);
+    setSectionSize(StringGrid1->horizontalHeader(), kCellWidth + 1);
+    setSectionSize(StringGrid1->verticalHeader(), kCellHeight + 1);
+    StringGrid1->setModel(&model_);
+    StringGrid1->setItemDelegate(&delegate_);
+    StringGrid1->setFont(weightsFont());
+    StringGrid1->setMouseTracking(true);
+    connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
+
+    legend = new ColourScaleLegend(client);
+    legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);
+    readout = new QLabel(client);
+    readout->setObjectName(QStringLiteral("readout"));
+    readout->setFont(plot_paper::readableFont(readout));
+    readout->setGeometry(kLegendWidth + 2 * kKeyGap, kGridHeight + kKeyGap, kGridWidth - kLegendWidth - 2 * kKeyGap,
+                         kKeyHeight);
+    readout->setWordWrap(true);
+    readout->setTextFormat(Qt::PlainText);
+    readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
+    setWidget(client);
+    setWidgetResizable(true);
+    legend->setBound(heatmap_.bound());
+    showHeatmap(heatmapAction->isChecked());
+}
+
+void TForm2::createViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    auto* views = new QActionGroup(this);
+    numbersAction = view->addAction(QStringLiteral("&Числа"));
+    numbersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    heatmapAction = view->addAction(QStringLiteral("&Тепловая карта"));
+    heatmapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    for (QAction* action : {numbersAction, heatmapAction}) {
+        action->setCheckable(true);
+        views->addAction(action);
+    }
+    numbersAction->setChecked(true);
+    connect(heatmapAction, &QAction::toggled, this, &TForm2::showHeatmap);
+}
+
+void TForm2::showHeatmap(bool heatmap)
+{
+    if (!StringGrid1)
+        return;
+    StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);
+    legend->setVisible(heatmap);
+    readout->setVisible(heatmap);
+    widget()->setMinimumSize(kGridWidth, heatmap ? kGridHeight + 2 * kKeyGap + kKeyHeight : kGridHeight);
+    StringGrid1->viewport()->update();
+}
+
+void TForm2::showReadout(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int i = index.column();
+    const int j = index.row();
+    const QString weight
+        = weights_.trained() ? QString::number(weights_.at(i, j)) : QStringLiteral("нет, сеть не обучена");
+    readout->setText(QStringLiteral("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
+}
+
+void TForm2::showWeights()
+{
+    if (!isVisible() || isMinimized()) {
+        // Without a window manager the maximised state alone would not place the window.
+        if (const QScreen* target = screen())
+            setGeometry(target->availableGeometry());
+        showMaximized();
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm2::weightsChanged()
+{
+    const std::int64_t bound = weight_colours::boundOf(weights_);
+    heatmap_.setBound(bound);
+    if (legend)
+        legend->setBound(bound);
+    model_.weightsChanged();
+}
