@@ -16,6 +16,7 @@ void keepLatest(std::deque<Item>& items)
 
 RunTrace::RunTrace(const AssociativeMemory& memory)
     : lastState_(memory.state())
+    , nearest_(nearestSample(memory.planes(), memory.state()))
     , lastFinished_(memory.finished())
 {
 }
@@ -45,7 +46,8 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.branch = branch;
     row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
     row.energy = energy;
-    row.nearest = nearestSample(memory.planes(), memory.state());
+    nearest_ = nearestSample(memory.planes(), memory.state());
+    row.nearest = nearest_;
     row.changedCells = changed;
     row.note = std::move(note);
     if (moreEdits) {

@@ -61,9 +61,12 @@ public:
     std::size_t rowsAppended() const { return rowsAppended_; }
     // The presses since the latest reset, oldest first.
     const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
+    // Of the state the latest operation left.
+    const NearestSample& nearest() const { return nearest_; }
 
 private:
     Plane lastState_;
+    NearestSample nearest_;
     // The state before the operation of the latest row.
     Plane changesSince_{};
     bool lastFinished_;

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// The frame around a client area that the layout's outer sizes allow for,
+// until the window manager tells the real one.
+inline constexpr QMargins kLayoutFrame{8, 31, 8, 8};
+
 // Where a window's outer rectangle goes in the available area of its screen:
 // where it is, if all of it fits there; otherwise moved, and shrunk to the
 // area where it is larger, so that all of it is inside.

@@ -5,8 +5,8 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
+#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
-#include "ui/main_window/main_menu.h"
 #include "ui/memory_test/memory_test_window.h"
 
 #include <QDir>
@@ -64,9 +64,9 @@ public:
         QFile::copy(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE), QString::fromLatin1(kSampleFileName));
         form_.setErrorReporter([](const QString&) {});
         form_.show();
-        MainMenu* menu = form_.findChild<MainMenu*>();
-        menu->showMemoryTest();
-        window = menu->memoryTestWindow();
+        auto* windows = form_.findChild<CompanionWindows*>();
+        windows->showMemoryTest();
+        window = windows->memoryTestWindow();
         // Opening the window paints it for the first time; the measuring comes after.
         runFor(300);
         QObject::connect(&repaints_, &QTimer::timeout, form_.widget(), [this] { form_.widget()->update(); });

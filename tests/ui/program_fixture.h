@@ -2,6 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
+#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
@@ -43,6 +44,7 @@ public:
     }
 
     MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
+    CompanionWindows* windows() const { return Form1.findChild<CompanionWindows*>(); }
     QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
     QLabel* label(const char* name) const { return Form1.findChild<QLabel*>(QLatin1String(name)); }
     void clickButton(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }

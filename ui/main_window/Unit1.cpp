@@ -1,13 +1,13 @@
 #include "ui/main_window/Unit1.h"
 
 #include "ui/cell_colours.h"
+#include "ui/companion_windows.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
 #include "ui/screen_fit.h"
-#include "ui/weights_window/Unit2.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,7 +74,9 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     move(277, 213);
     createComponents();
     FormCreate();
-    new MainMenu(*this, memory_);
+    companions_ = new CompanionWindows(memory_, changes_, *this);
+    auto* menu = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_);
+    connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
@@ -165,8 +167,7 @@ void TForm1::FormShow()
     runReporting([this] {
         memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
         paintSampleGrids();
-        paintWeights();
-        changed(hopfield::TraceEvent::Trained);
+        emit changes_.trained();
     });
 }
 
@@ -178,7 +179,10 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     else
         memory_.editSampleCell(plane, column, row, set);
     grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
-    changed(plane == hopfield::kStatePlane ? hopfield::TraceEvent::InputDrawn : hopfield::TraceEvent::SamplesChanged);
+    if (plane == hopfield::kStatePlane)
+        emit changes_.inputDrawn(QString());
+    else
+        emit changes_.samplesChanged();
 }
 
 void TForm1::Button1Click()
@@ -191,22 +195,17 @@ void TForm1::Button2Click()
     runReporting([this] {
         memory_.loadSamples(hopfield::kSampleFileName);
         paintSampleGrids();
-        changed(hopfield::TraceEvent::SamplesChanged);
+        emit changes_.samplesChanged();
     });
 }
 
 void TForm1::Button3Click()
 {
     memory_.train();
-    paintWeights();
-    changed(hopfield::TraceEvent::Trained);
+    emit changes_.trained();
 }
 
-void TForm1::Button4Click()
-{
-    if (weightsWindow_)
-        weightsWindow_->showWeights();
-}
+void TForm1::Button4Click() { companions_->showWeights(); }
 
 void TForm1::Button5Click()
 {
@@ -214,7 +213,7 @@ void TForm1::Button5Click()
     showRunLines();
     if (press.resultPictureChanged)
         paintPicture(StringGrid1, memory_.resultPicture());
-    changed(hopfield::TraceEvent::Press, press.branch);
+    emit changes_.pressed(press.branch);
 }
 
 void TForm1::Button6Click()
@@ -223,7 +222,7 @@ void TForm1::Button6Click()
     paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
     paintPicture(StringGrid1, memory_.resultPicture());
     showRunLines();
-    changed(hopfield::TraceEvent::Reset);
+    emit changes_.reset();
 }
 
 void TForm1::inputRedrawn(const QString& note)
@@ -233,19 +232,10 @@ void TForm1::inputRedrawn(const QString& note)
         for (int row = 0; row < hopfield::kSide; ++row)
             if (const std::int32_t value = memory_.inputPicture()[column][row])
                 grids_[hopfield::kStatePlane]->paintCell(column, row, cellColour(value));
-    emit memoryChanged(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note);
+    emit changes_.inputDrawn(note);
 }
 
-void TForm1::changed(hopfield::TraceEvent event, hopfield::Branch branch)
-{
-    emit memoryChanged(event, branch, QString());
-}
-
-void TForm1::paintWeights()
-{
-    if (weightsWindow_)
-        weightsWindow_->weightsChanged();
-}
+void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }
 
 void TForm1::paintSampleGrids()
 {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "model/associative_memory.h"
-#include "model/run_trace.h"
 #include "ui/error_report.h"
+#include "ui/memory_notifier.h"
 #include "ui/menu_scroll_area.h"
-
-#include <QMargins>
 
 #include <array>
 #include <exception>
 
+class CompanionWindows;
 class PatternGrid;
 class QLabel;
 class QPushButton;
@@ -25,12 +24,9 @@ class TForm1 : public MenuScrollArea {
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
-    // The frame around the client area that the layout's outer size allows for.
-    static constexpr QMargins kLayoutFrame{8, 31, 8, 8};
-
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
-    void setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
+    void setWeightsWindow(TForm2* weightsWindow);
     // Reports go to a modal box unless the reporter is replaced.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
@@ -50,10 +46,6 @@ public:
     QLabel* Label4;
     QLabel* Label5;
 
-signals:
-    // After every operation that changes the memory, with its branch for a press.
-    void memoryChanged(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note);
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -72,19 +64,18 @@ private:
 
     void createComponents();
     void paintSampleGrids();
-    void paintWeights();
     void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);
     void showRunLines();
     // Runs one operation; an error ends it and is reported, and the program goes on.
     template<typename Operation>
     void runReporting(Operation operation);
     void report(const std::exception& error);
-    void changed(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance);
 
     hopfield::AssociativeMemory& memory_;
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
-    TForm2* weightsWindow_ = nullptr;
+    MemoryNotifier changes_;
+    CompanionWindows* companions_ = nullptr;
     ErrorReporter reporter_;
     bool shown_ = false;
 };

@@ -1,11 +1,9 @@
 #include "ui/main_window/main_menu.h"
 
 #include "model/input_drawings.h"
-#include "ui/main_window/Unit1.h"
+#include "ui/companion_windows.h"
 #include "ui/main_window/noise_dialog.h"
-#include "ui/memory_test/memory_test_window.h"
-#include "ui/screen_fit.h"
-#include "ui/trace_window/trace_window.h"
+#include "ui/menu_scroll_area.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -14,24 +12,12 @@
 
 namespace {
 
-constexpr int kWindowGap = 8;
-
 QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
-}
-
-// A window opened from the menu, wholly on the screen, in front.
-void present(QWidget* window)
-{
-    if (!window->isVisible())
-        keepOnScreen(window, TForm1::kLayoutFrame);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 // The menu runs the button's own handler.
@@ -42,39 +28,36 @@ void clicks(QAction* action, QPushButton* button)
 
 }  // namespace
 
-MainMenu::MainMenu(TForm1& form, hopfield::AssociativeMemory& memory)
-    : QObject(&form)
-    , form_(form)
+MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
+                   hopfield::AssociativeMemory& memory)
+    : QObject(&window)
+    , window_(window)
     , memory_(memory)
-    , trace_(memory)
 {
     setObjectName(QStringLiteral("mainMenu"));
-    createMenus();
-    connect(&form_, &TForm1::memoryChanged, this, &MainMenu::record);
+    createMenus(buttons, windows);
 }
 
-MainMenu::~MainMenu() = default;
-
-void MainMenu::createMenus()
+void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows)
 {
-    QMenuBar* bar = form_.menuBar();
+    QMenuBar* bar = window_.menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
-    clicks(addCommand(file, "actionLoad", QStringLiteral("&Прочитать с файла"), QKeySequence::Open), form_.Button2);
-    clicks(addCommand(file, "actionSave", QStringLiteral("&Сохранить в файл"), QKeySequence::Save), form_.Button1);
+    clicks(addCommand(file, "actionLoad", QStringLiteral("&Прочитать с файла"), QKeySequence::Open), buttons.load);
+    clicks(addCommand(file, "actionSave", QStringLiteral("&Сохранить в файл"), QKeySequence::Save), buttons.save);
     file->addSeparator();
     connect(addCommand(file, "actionQuit", QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
-            &QAction::triggered, &form_, &QWidget::close);
+            &QAction::triggered, &window_, &QWidget::close);
 
     QMenu* network = bar->addMenu(QStringLiteral("&Сеть"));
     clicks(addCommand(network, "actionTrain", QStringLiteral("&Обучить сеть"), QKeySequence(Qt::CTRL | Qt::Key_T)),
-           form_.Button3);
+           buttons.train);
     clicks(addCommand(network, "actionRecognise", QStringLiteral("&Распознать"), QKeySequence(Qt::CTRL | Qt::Key_R)),
-           form_.Button5);
+           buttons.recognise);
     clicks(addCommand(network, "actionReset", QStringLiteral("О&чистить"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-           form_.Button6);
+           buttons.reset);
     clicks(
         addCommand(network, "actionShowWeights", QStringLiteral("Показать &веса"), QKeySequence(Qt::CTRL | Qt::Key_M)),
-        form_.Button4);
+        buttons.showWeights);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample) {
@@ -90,10 +73,10 @@ void MainMenu::createMenus()
     QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
     connect(addCommand(view, "actionTrace", QStringLiteral("&Ход распознавания"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)),
-            &QAction::triggered, this, &MainMenu::showTrace);
+            &QAction::triggered, &windows, &CompanionWindows::showTrace);
     connect(addCommand(view, "actionMemoryTest", QStringLiteral("&Проверка памяти"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
-            &QAction::triggered, this, &MainMenu::showMemoryTest);
+            &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
 
     QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
     connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence::HelpContents),
@@ -103,12 +86,12 @@ void MainMenu::createMenus()
 void MainMenu::takeSample(int sample)
 {
     hopfield::drawSampleAsInput(memory_, sample);
-    form_.inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
+    emit inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
 }
 
 void MainMenu::askForNoise()
 {
-    NoiseDialog dialog(noiseFlips_, nextNoiseSeed_, &form_);
+    NoiseDialog dialog(noiseFlips_, nextNoiseSeed_, &window_);
     if (dialog.exec() == QDialog::Accepted)
         addNoise(dialog.flips(), dialog.seed());
 }
@@ -118,23 +101,7 @@ void MainMenu::addNoise(int flips, std::uint32_t seed)
     noiseFlips_ = flips;
     nextNoiseSeed_ = seed + 1;
     hopfield::addInputNoise(memory_, flips, seed);
-    form_.inputRedrawn(QStringLiteral("шум: %1 из 64 клеток, зерно %2").arg(flips).arg(seed));
-}
-
-void MainMenu::showTrace()
-{
-    if (!traceWindow_) {
-        traceWindow_ = std::make_unique<TraceWindow>(memory_, trace_);
-        traceWindow_->move(form_.frameGeometry().topRight() + QPoint(kWindowGap, 0));
-    }
-    present(traceWindow_.get());
-}
-
-void MainMenu::showMemoryTest()
-{
-    if (!memoryTestWindow_)
-        memoryTestWindow_ = std::make_unique<MemoryTestWindow>(memory_);
-    present(memoryTestWindow_.get());
+    emit inputRedrawn(QStringLiteral("шум: %1 из 64 клеток, зерно %2").arg(flips).arg(seed));
 }
 
 void MainMenu::showAbout()
@@ -145,18 +112,9 @@ void MainMenu::showAbout()
                                                    "Ассоциативная память Хопфилда на образцах 8 × 8: "
                                                    "64 нейрона, правило Хебба, синхронный шаг.\n\n"
                                                    "Распространяется по лицензии MIT."),
-                                    QMessageBox::Ok, &form_);
+                                    QMessageBox::Ok, &window_);
         aboutBox_->setTextFormat(Qt::PlainText);
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
     }
     aboutBox_->open();
-}
-
-void MainMenu::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note)
-{
-    trace_.record(event, memory_, branch, note.toStdString());
-    if (traceWindow_)
-        traceWindow_->traceChanged();
-    if (memoryTestWindow_ && event == hopfield::TraceEvent::SamplesChanged)
-        memoryTestWindow_->samplesChanged();
 }

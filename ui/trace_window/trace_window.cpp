@@ -67,7 +67,7 @@ void TraceWindow::traceChanged()
     model_.traceChanged();
     table->scrollToBottom();
     energyPlot->setPoints(trace_.runEnergies());
-    const hopfield::NearestSample nearest = hopfield::nearestSample(memory_.planes(), memory_.state());
+    const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     if (memory_.finished())
         outcome->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));

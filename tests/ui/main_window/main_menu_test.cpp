@@ -121,18 +121,19 @@ private slots:
         Program program;
         QVERIFY(program.start());
         MainMenu* menu = program.menu();
-        QVERIFY(!menu->traceWindow() && !menu->memoryTestWindow() && !menu->aboutBox());
+        CompanionWindows* windows = program.windows();
+        QVERIFY(!windows->traceWindow() && !windows->memoryTestWindow() && !menu->aboutBox());
 
         action(program, "actionTrace")->trigger();
-        TraceWindow* trace = menu->traceWindow();
+        TraceWindow* trace = windows->traceWindow();
         QVERIFY(trace && QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->windowTitle(), QStringLiteral("Ход распознавания"));
         action(program, "actionTrace")->trigger();
-        QCOMPARE(menu->traceWindow(), trace);
+        QCOMPARE(windows->traceWindow(), trace);
 
         action(program, "actionMemoryTest")->trigger();
-        QVERIFY(menu->memoryTestWindow() && QTest::qWaitForWindowExposed(menu->memoryTestWindow()));
-        QCOMPARE(menu->memoryTestWindow()->windowTitle(), QStringLiteral("Проверка памяти"));
+        QVERIFY(windows->memoryTestWindow() && QTest::qWaitForWindowExposed(windows->memoryTestWindow()));
+        QCOMPARE(windows->memoryTestWindow()->windowTitle(), QStringLiteral("Проверка памяти"));
 
         action(program, "actionAbout")->trigger();
         QVERIFY(menu->aboutBox() && menu->aboutBox()->isVisible());

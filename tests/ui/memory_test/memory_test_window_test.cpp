@@ -1,6 +1,5 @@
 #include "bundled_samples.h"
 #include "program_fixture.h"
-#include "ui/main_window/main_menu.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/memory_test/recall_plot.h"
 
@@ -16,8 +15,8 @@ namespace {
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
-    program.menu()->showMemoryTest();
-    return program.menu()->memoryTestWindow();
+    program.windows()->showMemoryTest();
+    return program.windows()->memoryTestWindow();
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         MainMenu* menu = program.menu();
-        menu->showTrace();
-        TraceWindow* window = menu->traceWindow();
+        program.windows()->showTrace();
+        TraceWindow* window = program.windows()->traceWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 
@@ -76,13 +76,12 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
         program.Form1.Button6->click();
         // The inverse of a letter is a stable state of its own.
         program.memory.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)));
         program.Form1.inputRedrawn(QString());
-        menu->showTrace();
-        TraceWindow* window = menu->traceWindow();
+        program.windows()->showTrace();
+        TraceWindow* window = program.windows()->traceWindow();
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
