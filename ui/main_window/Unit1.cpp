@@ -7,6 +7,7 @@
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
+#include "ui/main_window/pattern_grid_accessible.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -19,15 +20,6 @@ namespace {
 constexpr int kSampleGridTop = 30;
 constexpr int kInputGridLeft = 91;
 constexpr int kInputGridTop = 160;
-
-QColor cellColour(std::int32_t value)
-{
-    if (value == hopfield::kSet)
-        return kMaroon;
-    if (value == hopfield::kClear)
-        return kWhite;
-    return kNeutralGrey;
-}
 
 QLabel* makeLabel(QWidget* client, const char* name, const QString& text, QPoint place, const QFont& font,
                   const QColor& colour)
@@ -65,6 +57,8 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     , memory_(memory)
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
+    // Screen readers see every pattern grid as a table; the factory is installed with the first form.
+    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
     setWindowTitle(QStringLiteral("Form1"));
     setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
@@ -178,7 +172,7 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
         memory_.drawInputCell(column, row, set);
     else
         memory_.editSampleCell(plane, column, row, set);
-    grids_[plane]->paintCell(column, row, cellColour(memory_.planes().cell(plane, column, row)));
+    grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
     if (plane == hopfield::kStatePlane)
         emit changes_.inputDrawn(QString());
     else
@@ -212,15 +206,15 @@ void TForm1::Button5Click()
     const hopfield::Press press = memory_.press();
     showRunLines();
     if (press.resultPictureChanged)
-        paintPicture(StringGrid1, memory_.resultPicture());
+        StringGrid1->setPicture(memory_.resultPicture());
     emit changes_.pressed(press.branch);
 }
 
 void TForm1::Button6Click()
 {
     memory_.reset();
-    paintPicture(grids_[hopfield::kStatePlane], memory_.inputPicture());
-    paintPicture(StringGrid1, memory_.resultPicture());
+    grids_[hopfield::kStatePlane]->setPicture(memory_.inputPicture());
+    StringGrid1->setPicture(memory_.resultPicture());
     showRunLines();
     emit changes_.reset();
 }
@@ -231,7 +225,7 @@ void TForm1::inputRedrawn(const QString& note)
     for (int column = 0; column < hopfield::kSide; ++column)
         for (int row = 0; row < hopfield::kSide; ++row)
             if (const std::int32_t value = memory_.inputPicture()[column][row])
-                grids_[hopfield::kStatePlane]->paintCell(column, row, cellColour(value));
+                grids_[hopfield::kStatePlane]->setCell(column, row, value);
     emit changes_.inputDrawn(note);
 }
 
@@ -240,14 +234,7 @@ void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWi
 void TForm1::paintSampleGrids()
 {
     for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
-        paintPicture(grids_[plane], memory_.sample(plane));
-}
-
-void TForm1::paintPicture(PatternGrid* grid, const hopfield::Plane& picture)
-{
-    for (int column = 0; column < hopfield::kSide; ++column)
-        for (int row = 0; row < hopfield::kSide; ++row)
-            grid->paintCell(column, row, cellColour(picture[column][row]));
+        grids_[plane]->setPicture(memory_.sample(plane));
 }
 
 void TForm1::showRunLines()

@@ -64,7 +64,6 @@ private:
 
     void createComponents();
     void paintSampleGrids();
-    void paintPicture(PatternGrid* grid, const hopfield::Plane& picture);
     void showRunLines();
     // Runs one operation; an error ends it and is reported, and the program goes on.
     template<typename Operation>

@@ -1,6 +1,6 @@
 #include "ui/main_window/pattern_grid.h"
 
-#include "ui/main_window/pattern_grid_accessible.h"
+#include "ui/cell_colours.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +38,15 @@ std::optional<QPoint> keyTarget(int key, bool control, QPoint current)
     }
 }
 
+QColor colourOf(std::int32_t value)
+{
+    if (value == hopfield::kSet)
+        return kMaroon;
+    if (value == hopfield::kClear)
+        return kWhite;
+    return kNeutralGrey;
+}
+
 int stepTowards(int pointer, int first, int last)
 {
     if (pointer < first)
@@ -52,8 +61,6 @@ int stepTowards(int pointer, int first, int last)
 PatternGrid::PatternGrid(QWidget* parent)
     : QFrame(parent)
 {
-    // Screen readers see every grid as a table; the factory is installed with the first grid.
-    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFixedSize(kOuterSize, kOuterSize);
     // The wheel edits the focused grid, so it must not move the focus itself.
@@ -63,19 +70,30 @@ PatternGrid::PatternGrid(QWidget* parent)
     connect(&dragStepTimer_, &QTimer::timeout, this, &PatternGrid::stepTowardsPointer);
 }
 
-void PatternGrid::paintCell(int column, int row, const QColor& colour)
+void PatternGrid::setCell(int column, int row, std::int32_t value)
 {
-    if (colours_[column][row] == colour)
+    if (values_[column][row] == value)
         return;
-    colours_[column][row] = colour;
+    values_[column][row] = value;
     update(cellRect(column, row));
-    PatternGridAccessible::cellChanged(this, column, row);
+    // The cell's name tells its state.
+    tellScreenReaders(QAccessible::NameChanged, QPoint(column, row));
 }
 
-QColor PatternGrid::cellColour(int column, int row) const
+void PatternGrid::setPicture(const hopfield::Plane& picture)
 {
-    const QColor& colour = colours_[column][row];
-    return colour.isValid() ? colour : palette().color(QPalette::Base);
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            setCell(column, row, picture[column][row]);
+}
+
+void PatternGrid::tellScreenReaders(QAccessible::Event type, QPoint cell)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(hopfield::neuronAt(cell.x(), cell.y()));
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect PatternGrid::cellRect(int column, int row) const
@@ -89,9 +107,12 @@ void PatternGrid::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect cells = contentsRect();
     painter.fillRect(cells, kLineColour);
+    const QColor background = palette().color(QPalette::Base);
     for (int column = 0; column < hopfield::kSide; ++column)
-        for (int row = 0; row < hopfield::kSide; ++row)
-            painter.fillRect(cellRect(column, row), cellColour(column, row));
+        for (int row = 0; row < hopfield::kSide; ++row) {
+            const std::optional<std::int32_t> value = values_[column][row];
+            painter.fillRect(cellRect(column, row), value ? colourOf(*value) : background);
+        }
 }
 
 bool PatternGrid::onCells(QPoint position) const { return contentsRect().contains(position); }
@@ -107,13 +128,16 @@ void PatternGrid::select(QPoint cell)
 {
     emit cellSelected(cell.x(), cell.y());
     current_ = cell;
-    PatternGridAccessible::currentCellFocused(this);
+    if (hasFocus())
+        tellScreenReaders(QAccessible::Focus, current_);
 }
 
+// A screen reader follows the current cell while the grid has the focus.
 void PatternGrid::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
-    PatternGridAccessible::currentCellFocused(this);
+    if (hasFocus())
+        tellScreenReaders(QAccessible::Focus, current_);
 }
 
 void PatternGrid::selectIfOther(QPoint cell)

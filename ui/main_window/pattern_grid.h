@@ -2,17 +2,20 @@
 
 #include "network/plane_store.h"
 
-#include <QColor>
+#include <QAccessible>
 #include <QFrame>
 #include <QPoint>
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
-// An 8 x 8 grid of 10-pixel cells that shows one colour per cell and reports
-// every user action that selects a cell. It keeps the colour last painted into
-// each cell, so any repaint shows the same picture; a cell never painted shows
-// the background.
+// An 8 x 8 grid of 10-pixel cells that shows one value per cell and reports
+// every user action that selects a cell. It keeps the value last given to
+// each cell and chooses the cell's colour when it paints: +1 maroon, -1
+// white, any other value grey; a cell never given a value shows the
+// background. Screen readers hear of every change from the grid itself.
 class PatternGrid : public QFrame {
     Q_OBJECT
 
@@ -28,8 +31,10 @@ public:
 
     explicit PatternGrid(QWidget* parent = nullptr);
 
-    void paintCell(int column, int row, const QColor& colour);
-    QColor cellColour(int column, int row) const;
+    void setCell(int column, int row, std::int32_t value);
+    void setPicture(const hopfield::Plane& picture);
+    // Empty while the cell has never been given a value.
+    std::optional<std::int32_t> cell(int column, int row) const { return values_[column][row]; }
     QPoint currentCell() const { return current_; }
     // The rectangle of a cell inside the grid lines, in widget coordinates.
     QRect cellRect(int column, int row) const;
@@ -55,8 +60,9 @@ private:
     void selectIfOther(QPoint cell);
     void stepTowardsPointer();
     void endDrag();
+    void tellScreenReaders(QAccessible::Event type, QPoint cell);
 
-    std::array<std::array<QColor, hopfield::kSide>, hopfield::kSide> colours_;
+    std::array<std::array<std::optional<std::int32_t>, hopfield::kSide>, hopfield::kSide> values_;
     QPoint current_{0, 0};
     bool dragging_ = false;
     QPoint pointer_;

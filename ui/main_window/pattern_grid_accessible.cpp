@@ -1,23 +1,24 @@
 #include "ui/main_window/pattern_grid_accessible.h"
 
-#include "ui/cell_colours.h"
 #include "ui/main_window/pattern_grid.h"
 
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
-// What a cell shows, in words. A cell never painted shows the background,
-// which stands for -1.
-QString stateInWords(const QColor& colour)
+// What a cell shows, in words. A cell never given a value shows the
+// background, which stands for -1.
+QString stateInWords(std::optional<std::int32_t> value)
 {
-    if (colour == kMaroon)
+    if (!value || *value == hopfield::kClear)
+        return QStringLiteral("пусто");
+    if (*value == hopfield::kSet)
         return QStringLiteral("закрашена");
-    if (colour == kNeutralGrey)
-        return QStringLiteral("другое значение");
-    return QStringLiteral("пусто");
+    return QStringLiteral("другое значение");
 }
 
 class PatternCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -47,7 +48,7 @@ public:
         return QStringLiteral("строка %1, столбец %2: %3")
             .arg(row_ + 1)
             .arg(column_ + 1)
-            .arg(stateInWords(grid_->cellColour(column_, row_)));
+            .arg(stateInWords(grid_->cell(column_, row_)));
     }
 
     QRect rect() const override
@@ -108,24 +109,6 @@ QAccessibleInterface* PatternGridAccessible::create(const QString&, QObject* obj
     if (auto* grid = qobject_cast<PatternGrid*>(object))
         return new PatternGridAccessible(grid);
     return nullptr;
-}
-
-void PatternGridAccessible::cellChanged(PatternGrid* grid, int column, int row)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(grid, QAccessible::NameChanged);
-    event.setChild(hopfield::neuronAt(column, row));
-    QAccessible::updateAccessibility(&event);
-}
-
-void PatternGridAccessible::currentCellFocused(PatternGrid* grid)
-{
-    if (!QAccessible::isActive() || !grid->hasFocus())
-        return;
-    QAccessibleEvent event(grid, QAccessible::Focus);
-    event.setChild(hopfield::neuronAt(grid->currentCell().x(), grid->currentCell().y()));
-    QAccessible::updateAccessibility(&event);
 }
 
 PatternGrid* PatternGridAccessible::grid() const { return static_cast<PatternGrid*>(widget()); }

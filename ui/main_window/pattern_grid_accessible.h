@@ -16,12 +16,8 @@ public:
     explicit PatternGridAccessible(PatternGrid* grid);
     ~PatternGridAccessible() override;
 
-    // The factory that Qt asks for the interface of every object.
+    // The factory that Qt asks for the interface of every object; installed by the window that makes the grids.
     static QAccessibleInterface* create(const QString& className, QObject* object);
-    // Tells a screen reader that a cell's state, and so its name, changed.
-    static void cellChanged(PatternGrid* grid, int column, int row);
-    // Tells a screen reader which cell is current while the grid has the focus.
-    static void currentCellFocused(PatternGrid* grid);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

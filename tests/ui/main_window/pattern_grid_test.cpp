@@ -227,14 +227,16 @@ private slots:
         QVERIFY(spy.isEmpty());
     }
 
-    void showsTheBackgroundUntilACellIsPaintedAndKeepsItsColours()
+    void showsTheBackgroundUntilACellHasAValueAndKeepsItsColours()
     {
         const QColor background = grid_->palette().color(QPalette::Base);
         QCOMPARE(shownColour(grid_, 4, 4), background);
-        grid_->paintCell(4, 4, kMaroon);
-        grid_->paintCell(5, 4, kGrey);
+        grid_->setCell(4, 4, hopfield::kSet);
+        grid_->setCell(5, 4, 0);
+        grid_->setCell(6, 4, hopfield::kClear);
         QCOMPARE(shownColour(grid_, 4, 4), kMaroon);
         QCOMPARE(shownColour(grid_, 5, 4), kGrey);
+        QCOMPARE(shownColour(grid_, 6, 4), kWhite);
         QCOMPARE(shownColour(grid_, 3, 4), background);
         grid_->repaint();
         QCOMPARE(shownColour(grid_, 4, 4), kMaroon);
