@@ -3,7 +3,6 @@
 #include "ui/light_palette.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/plots/plot_paper.h"
-#include "ui/recall_words.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,11 +10,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -41,7 +39,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , progress(new QProgressBar(this))
     , status(new QLabel(this))
     , plot(new RecallPlot(this))
-    , table(new QTableWidget(hopfield::kBasinRows, hopfield::kSamplePlanes + 1, this))
+    , table(new QTableView(this))
     , memory_(memory)
 {
     setWindowTitle(QStringLiteral("Проверка памяти"));
@@ -65,29 +63,9 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
 
     table->setObjectName(QStringLiteral("basinTable"));
     table->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
+    table->setModel(&model_);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList columns;
-    for (int k = 0; k < hopfield::kSamplePlanes; ++k)
-        columns << recall_words::sample(k);
-    columns << QStringLiteral("все");
-    table->setHorizontalHeaderLabels(columns);
-    QStringList rows;
-    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
-        rows << QStringLiteral("k = %1").arg(flips);
-    table->setVerticalHeaderLabels(rows);
-    // Columns sized once: sizing them to their contents at every new figure
-    // would measure the whole table 153 times over.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int headerWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(columns.front());
-    const int figureWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("100.0"));
-    table->horizontalHeader()->setDefaultSectionSize(std::max(headerWidth, figureWidth) + 16);
-    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
-        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(flips, k, item);
-        }
-    }
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
@@ -185,10 +163,5 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
     plot->setTable(result);
-    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips) {
-        for (int k = 0; k <= hopfield::kSamplePlanes; ++k) {
-            const double share = k < hopfield::kSamplePlanes ? result.share(flips, k) : result.shareOfAll(flips);
-            table->item(flips, k)->setText(recall_words::percent(share));
-        }
-    }
+    model_.setTable(result);
 }

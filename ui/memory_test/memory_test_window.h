@@ -2,6 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "model/basin_table.h"
+#include "ui/memory_test/basin_table_model.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -15,7 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QThread;
 class RecallPlot;
 
@@ -43,7 +44,7 @@ public:
     QProgressBar* progress;
     QLabel* status;
     RecallPlot* plot;
-    QTableWidget* table;
+    QTableView* table;
 
 signals:
     // The measuring has ended, with a table or cancelled.
@@ -56,6 +57,7 @@ private:
     void showSamplesChanged();
 
     const hopfield::AssociativeMemory& memory_;
+    BasinTableModel model_;
     std::unique_ptr<QThread> worker_;
     std::stop_source stop_;
     // Written by the thread, read by the progress bar's timer.

@@ -8,10 +8,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
+
+QString cellText(const MemoryTestWindow* window, int row, int column)
+{
+    return window->table->model()->index(row, column).data().toString();
+}
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
@@ -41,8 +46,8 @@ private slots:
         QVERIFY(finished.wait(20000));
         QVERIFY(!window->running());
         QCOMPARE(window->progress->value(), window->progress->maximum());
-        QCOMPARE(window->table->item(0, 0)->text(), QStringLiteral("100.0"));
-        QCOMPARE(window->table->item(16, 8)->text().isEmpty(), false);
+        QCOMPARE(cellText(window, 0, 0), QStringLiteral("100.0"));
+        QCOMPARE(cellText(window, 16, 8).isEmpty(), false);
         QVERIFY(window->plot->accessibleDescription().contains(QStringLiteral("образец 1: 100.0, 100.0")));
         QVERIFY(window->status->text().startsWith(QStringLiteral("Готово: 20 опытов")));
 
@@ -71,7 +76,7 @@ private slots:
         QVERIFY(!window->running());
         QVERIFY(window->startButton->isEnabled() && !window->cancelButton->isEnabled());
         QVERIFY(window->status->text().contains(QStringLiteral("отменена")));
-        QVERIFY(window->table->item(0, 0)->text().isEmpty());
+        QVERIFY(cellText(window, 0, 0).isEmpty());
     }
 
     void closingTheProgramWhileItMeasuresStopsTheThread()

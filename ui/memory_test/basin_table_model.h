@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/basin_table.h"
+
+#include <QAbstractTableModel>
+
+#include <optional>
+
+// The memory test's table for a view and a screen reader: a row for each
+// number of changed cells, a column for each sample and one for all of them,
+// each cell the percentage of exact recalls. Empty until a table is measured.
+class BasinTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void setTable(const hopfield::BasinTable& table);
+
+private:
+    std::optional<hopfield::BasinTable> table_;
+};
