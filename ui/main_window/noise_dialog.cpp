@@ -11,15 +11,17 @@
 
 NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
     : QDialog(parent)
-    , flipsBox(new QSpinBox(this))
-    , seedBox(new QSpinBox(this))
+    , flipsBox_(new QSpinBox(this))
+    , seedBox_(new QSpinBox(this))
 {
     setWindowTitle(QStringLiteral("Добавить шум"));
-    flipsBox->setRange(1, hopfield::kNeurons);
-    flipsBox->setValue(flips);
+    flipsBox_->setObjectName(QStringLiteral("flipsBox"));
+    seedBox_->setObjectName(QStringLiteral("seedBox"));
+    flipsBox_->setRange(1, hopfield::kNeurons);
+    flipsBox_->setValue(flips);
     // A spin box holds an int: seeds from 0 to 2^31 - 1 are plenty for a lesson.
-    seedBox->setRange(0, std::numeric_limits<int>::max());
-    seedBox->setValue(static_cast<int>(std::min<std::uint32_t>(seed, std::numeric_limits<int>::max())));
+    seedBox_->setRange(0, std::numeric_limits<int>::max());
+    seedBox_->setValue(static_cast<int>(std::min<std::uint32_t>(seed, std::numeric_limits<int>::max())));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -27,11 +29,11 @@ NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
 
     auto* layout = new QFormLayout(this);
     layout->addRow(new QLabel(QStringLiteral("Изменить случайные клетки входа; то же зерно даёт тот же шум.")));
-    layout->addRow(QStringLiteral("&Клеток:"), flipsBox);
-    layout->addRow(QStringLiteral("&Зерно:"), seedBox);
+    layout->addRow(QStringLiteral("&Клеток:"), flipsBox_);
+    layout->addRow(QStringLiteral("&Зерно:"), seedBox_);
     layout->addRow(buttons);
 }
 
-int NoiseDialog::flips() const { return flipsBox->value(); }
+int NoiseDialog::flips() const { return flipsBox_->value(); }
 
-std::uint32_t NoiseDialog::seed() const { return static_cast<std::uint32_t>(seedBox->value()); }
+std::uint32_t NoiseDialog::seed() const { return static_cast<std::uint32_t>(seedBox_->value()); }

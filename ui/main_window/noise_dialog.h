@@ -17,6 +17,8 @@ public:
     int flips() const;
     std::uint32_t seed() const;
 
-    QSpinBox* flipsBox;
-    QSpinBox* seedBox;
+private:
+    // Named in the constructor, for the tests that drive the dialog.
+    QSpinBox* flipsBox_;
+    QSpinBox* seedBox_;
 };

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -32,59 +33,67 @@ QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
 
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , trialsBox(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
-    , seedBox(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
-    , startButton(new QPushButton(QStringLiteral("&Проверить"), this))
-    , cancelButton(new QPushButton(QStringLiteral("&Отменить"), this))
-    , progress(new QProgressBar(this))
-    , status(new QLabel(this))
-    , plot(new RecallPlot(this))
-    , table(new QTableView(this))
+    , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
+    , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
+    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , progress_(new QProgressBar(this))
+    , status_(new QLabel(this))
+    , plot_(new RecallPlot(this))
+    , table_(new QTableView(this))
     , memory_(memory)
 {
     setWindowTitle(QStringLiteral("Проверка памяти"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
     setAttribute(Qt::WA_QuitOnClose, false);
+    const std::pair<QWidget*, const char*> names[] = {{trialsBox_, "trialsBox"},
+                                                      {seedBox_, "seedBox"},
+                                                      {startButton_, "startButton"},
+                                                      {cancelButton_, "cancelButton"},
+                                                      {progress_, "progress"},
+                                                      {status_, "status"},
+                                                      {plot_, "plot"},
+                                                      {table_, "basinTable"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
 
     auto* trialsLabel = new QLabel(QStringLiteral("&Опытов на клетку:"), this);
-    trialsLabel->setBuddy(trialsBox);
+    trialsLabel->setBuddy(trialsBox_);
     auto* seedLabel = new QLabel(QStringLiteral("&Зерно:"), this);
-    seedLabel->setBuddy(seedBox);
-    cancelButton->setEnabled(false);
-    progress->setAccessibleName(QStringLiteral("Ход проверки"));
-    progress->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
-    progress->setValue(0);
-    status->setObjectName(QStringLiteral("status"));
-    status->setWordWrap(true);
-    status->setTextFormat(Qt::PlainText);
-    status->setText(QStringLiteral("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
-                                   "вернули сеть точно к образцу. Нажмите «Проверить»."));
+    seedLabel->setBuddy(seedBox_);
+    cancelButton_->setEnabled(false);
+    progress_->setAccessibleName(QStringLiteral("Ход проверки"));
+    progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
+    progress_->setValue(0);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setText(QStringLiteral("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
+                                    "вернули сеть точно к образцу. Нажмите «Проверить»."));
 
-    table->setObjectName(QStringLiteral("basinTable"));
-    table->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
-    table->setModel(&model_);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
+    table_->setModel(&model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox, seedLabel, seedBox, startButton,
-                                                            cancelButton, progress})
+    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_,
+                                                            cancelButton_, progress_})
         controls->addWidget(control);
     // One column, so that the window fits the narrow screens of projectors.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(status);
-    layout->addWidget(plot, 1);
-    layout->addWidget(table, 1);
+    layout->addWidget(status_);
+    layout->addWidget(plot_, 1);
+    layout->addWidget(table_, 1);
     resize(900, 860);
 
     // The bar follows the thread's count at a pace the eye can see, rather
     // than at every cell, which would keep the windows' thread busy painting.
     progressTimer_.setInterval(kProgressInterval);
     connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
-    connect(startButton, &QPushButton::clicked, this, &MemoryTestWindow::start);
-    connect(cancelButton, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
+    connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
+    connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
 }
 
 MemoryTestWindow::~MemoryTestWindow()
@@ -101,8 +110,8 @@ void MemoryTestWindow::start()
         return;
     stop_ = std::stop_source();
     const std::stop_token stop = stop_.get_token();
-    const int trials = trialsBox->value();
-    const auto seed = static_cast<std::uint32_t>(seedBox->value());
+    const int trials = trialsBox_->value();
+    const auto seed = static_cast<std::uint32_t>(seedBox_->value());
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
         const auto result
@@ -110,13 +119,13 @@ void MemoryTestWindow::start()
         QMetaObject::invokeMethod(
             this, [this, result] { finish(result); }, Qt::QueuedConnection);
     }));
-    startButton->setEnabled(false);
-    cancelButton->setEnabled(true);
+    startButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
     cellsDone_.store(0);
     samplesChangedSinceStart_ = false;
-    progress->setValue(0);
+    progress_->setValue(0);
     progressTimer_.start();
-    status->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
+    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
     worker_->start();
 }
 
@@ -135,10 +144,10 @@ void MemoryTestWindow::samplesChanged()
 
 void MemoryTestWindow::showSamplesChanged()
 {
-    status->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+    status_->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
-void MemoryTestWindow::showProgress() { progress->setValue(cellsDone_.load()); }
+void MemoryTestWindow::showProgress() { progress_->setValue(cellsDone_.load()); }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
@@ -146,14 +155,15 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
     worker_.reset();
     progressTimer_.stop();
     showProgress();
-    startButton->setEnabled(true);
-    cancelButton->setEnabled(false);
+    startButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status->setText(QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
+        status_->setText(
+            QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
     } else {
-        progress->setValue(0);
-        status->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
+        progress_->setValue(0);
+        status_->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();
@@ -162,6 +172,6 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
-    plot->setTable(result);
+    plot_->setTable(result);
     model_.setTable(result);
 }

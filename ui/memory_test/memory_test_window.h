@@ -37,15 +37,6 @@ public:
     // The table no longer speaks for the samples.
     void samplesChanged();
 
-    QSpinBox* trialsBox;
-    QSpinBox* seedBox;
-    QPushButton* startButton;
-    QPushButton* cancelButton;
-    QProgressBar* progress;
-    QLabel* status;
-    RecallPlot* plot;
-    QTableView* table;
-
 signals:
     // The measuring has ended, with a table or cancelled.
     void finished();
@@ -56,6 +47,15 @@ private:
     void showTable(const hopfield::BasinTable& result);
     void showSamplesChanged();
 
+    // Named in the constructor, for the tests and scripts that drive the window.
+    QSpinBox* trialsBox_;
+    QSpinBox* seedBox_;
+    QPushButton* startButton_;
+    QPushButton* cancelButton_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    RecallPlot* plot_;
+    QTableView* table_;
     const hopfield::AssociativeMemory& memory_;
     BasinTableModel model_;
     std::unique_ptr<QThread> worker_;

@@ -20,10 +20,10 @@ constexpr int kGap = 8;
 
 TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfield::RunTrace& trace, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , table(new QTableView(this))
-    , energyPlot(new EnergyPlot(this))
-    , distanceBars(new DistanceBars(this))
-    , outcome(new QLabel(this))
+    , table_(new QTableView(this))
+    , energyPlot_(new EnergyPlot(this))
+    , distanceBars_(new DistanceBars(this))
+    , outcome_(new QLabel(this))
     , memory_(memory)
     , trace_(trace)
     , model_(trace)
@@ -34,28 +34,30 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    table->setObjectName(QStringLiteral("traceTable"));
-    table->setAccessibleName(QStringLiteral("Ход распознавания по операциям"));
-    table->setModel(&model_);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    outcome->setObjectName(QStringLiteral("outcome"));
-    outcome->setWordWrap(true);
-    outcome->setTextFormat(Qt::PlainText);
+    table_->setObjectName(QStringLiteral("traceTable"));
+    table_->setAccessibleName(QStringLiteral("Ход распознавания по операциям"));
+    table_->setModel(&model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    outcome_->setObjectName(QStringLiteral("outcome"));
+    energyPlot_->setObjectName(QStringLiteral("energyPlot"));
+    distanceBars_->setObjectName(QStringLiteral("distanceBars"));
+    outcome_->setWordWrap(true);
+    outcome_->setTextFormat(Qt::PlainText);
     QFont large = font();
     large.setPixelSize(22);
     large.setBold(true);
-    outcome->setFont(large);
+    outcome_->setFont(large);
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(kGap);
-    layout->addWidget(outcome, 0, 0, 1, 2);
-    layout->addWidget(table, 1, 0, 2, 1);
-    layout->addWidget(energyPlot, 1, 1);
-    layout->addWidget(distanceBars, 2, 1);
+    layout->addWidget(outcome_, 0, 0, 1, 2);
+    layout->addWidget(table_, 1, 0, 2, 1);
+    layout->addWidget(energyPlot_, 1, 1);
+    layout->addWidget(distanceBars_, 2, 1);
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 1);
     resize(1240, 620);
@@ -65,14 +67,14 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 void TraceWindow::traceChanged()
 {
     model_.traceChanged();
-    table->scrollToBottom();
-    energyPlot->setPoints(trace_.runEnergies());
+    table_->scrollToBottom();
+    energyPlot_->setPoints(trace_.runEnergies());
     const hopfield::NearestSample& nearest = trace_.nearest();
-    distanceBars->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
+    distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     if (memory_.finished())
-        outcome->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));
+        outcome_->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));
     else if (!trace_.runEnergies().empty())
-        outcome->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
+        outcome_->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
     else
-        outcome->setText(QStringLiteral("Нарисуйте символ и нажмите «Распознать»."));
+        outcome_->setText(QStringLiteral("Нарисуйте символ и нажмите «Распознать»."));
 }

@@ -22,12 +22,12 @@ public:
 
     void traceChanged();
 
-    QTableView* table;
-    EnergyPlot* energyPlot;
-    DistanceBars* distanceBars;
-    QLabel* outcome;
-
 private:
+    // Named in the constructor, for the tests and scripts that drive the window.
+    QTableView* table_;
+    EnergyPlot* energyPlot_;
+    DistanceBars* distanceBars_;
+    QLabel* outcome_;
     const hopfield::AssociativeMemory& memory_;
     const hopfield::RunTrace& trace_;
     TraceModel model_;

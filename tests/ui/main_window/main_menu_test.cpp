@@ -1,4 +1,5 @@
 #include "grid_probe.h"
+#include "named_child.h"
 #include "program_fixture.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/noise_dialog.h"
@@ -101,8 +102,8 @@ private slots:
             ++asked;
             QCOMPARE(dialog->flips(), MainMenu::kDefaultNoiseFlips);
             QCOMPARE(dialog->seed(), 1u);
-            dialog->flipsBox->setValue(5);
-            dialog->seedBox->setValue(9);
+            namedChild<QSpinBox>(dialog, "flipsBox")->setValue(5);
+            namedChild<QSpinBox>(dialog, "seedBox")->setValue(9);
             dialog->accept();
         });
         action(program, "actionAddNoise")->trigger();

@@ -1,4 +1,5 @@
 #include "bundled_samples.h"
+#include "named_child.h"
 #include "program_fixture.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/memory_test/recall_plot.h"
@@ -15,7 +16,7 @@ namespace {
 
 QString cellText(const MemoryTestWindow* window, int row, int column)
 {
-    return window->table->model()->index(row, column).data().toString();
+    return namedChild<QTableView>(window, "basinTable")->model()->index(row, column).data().toString();
 }
 
 MemoryTestWindow* openedMemoryTest(Program& program)
@@ -36,23 +37,27 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         MemoryTestWindow* window = openedMemoryTest(program);
-        QCOMPARE(window->trialsBox->value(), 200);
-        QCOMPARE(window->seedBox->value(), 64);
-        window->trialsBox->setValue(20);
+        QCOMPARE(namedChild<QSpinBox>(window, "trialsBox")->value(), 200);
+        QCOMPARE(namedChild<QSpinBox>(window, "seedBox")->value(), 64);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(20);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
-        window->startButton->click();
+        namedChild<QPushButton>(window, "startButton")->click();
         QVERIFY(window->running());
-        QVERIFY(!window->startButton->isEnabled() && window->cancelButton->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(window, "startButton")->isEnabled()
+                && namedChild<QPushButton>(window, "cancelButton")->isEnabled());
         QVERIFY(finished.wait(20000));
         QVERIFY(!window->running());
-        QCOMPARE(window->progress->value(), window->progress->maximum());
+        QCOMPARE(namedChild<QProgressBar>(window, "progress")->value(),
+                 namedChild<QProgressBar>(window, "progress")->maximum());
         QCOMPARE(cellText(window, 0, 0), QStringLiteral("100.0"));
         QCOMPARE(cellText(window, 16, 8).isEmpty(), false);
-        QVERIFY(window->plot->accessibleDescription().contains(QStringLiteral("образец 1: 100.0, 100.0")));
-        QVERIFY(window->status->text().startsWith(QStringLiteral("Готово: 20 опытов")));
+        QVERIFY(namedChild<RecallPlot>(window, "plot")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("образец 1: 100.0, 100.0")));
+        QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Готово: 20 опытов")));
 
         program.click(program.matrix(0), 0, 0);
-        QVERIFY(window->status->text().startsWith(QStringLiteral("Образцы изменились")));
+        QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Образцы изменились")));
     }
 
     void aCancelStopsTheMeasuringAndTheFormWorksMeanwhile()
@@ -61,9 +66,9 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         MemoryTestWindow* window = openedMemoryTest(program);
-        window->trialsBox->setValue(hopfield::kMaxBasinTrials);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
-        window->startButton->click();
+        namedChild<QPushButton>(window, "startButton")->click();
         QTest::qWait(50);
 
         // The form's thread is free: a press is handled at once.
@@ -71,11 +76,12 @@ private slots:
         QCOMPARE(program.memory.stepCounter(), 1);
         QVERIFY(window->running());
 
-        window->cancelButton->click();
+        namedChild<QPushButton>(window, "cancelButton")->click();
         QVERIFY(finished.wait(5000));
         QVERIFY(!window->running());
-        QVERIFY(window->startButton->isEnabled() && !window->cancelButton->isEnabled());
-        QVERIFY(window->status->text().contains(QStringLiteral("отменена")));
+        QVERIFY(namedChild<QPushButton>(window, "startButton")->isEnabled()
+                && !namedChild<QPushButton>(window, "cancelButton")->isEnabled());
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("отменена")));
         QVERIFY(cellText(window, 0, 0).isEmpty());
     }
 
@@ -85,8 +91,8 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program->start());
         MemoryTestWindow* window = openedMemoryTest(*program);
-        window->trialsBox->setValue(hopfield::kMaxBasinTrials);
-        window->startButton->click();
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
+        namedChild<QPushButton>(window, "startButton")->click();
         QVERIFY(window->running());
         program.reset();
     }

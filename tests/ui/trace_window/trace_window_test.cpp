@@ -1,4 +1,5 @@
 #include "bundled_samples.h"
+#include "named_child.h"
 #include "program_fixture.h"
 #include "support/planes.h"
 #include "ui/main_window/main_menu.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString cellText(const TraceWindow* window, int row, int column)
 {
-    const QAbstractItemModel* model = window->table->model();
+    const QAbstractItemModel* model = namedChild<QTableView>(window, "traceTable")->model();
     return model->index(row < 0 ? model->rowCount() + row : row, column).data().toString();
 }
 
@@ -47,27 +48,30 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
         QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
         QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("6"));
-        const int before = window->table->model()->rowCount();
+        const int before = namedChild<QTableView>(window, "traceTable")->model()->rowCount();
 
         int presses = 0;
         while (!program.memory.finished() && presses < 10) {
             program.Form1.Button5->click();
             ++presses;
         }
-        QCOMPARE(window->table->model()->rowCount(), before + presses);
+        QCOMPARE(namedChild<QTableView>(window, "traceTable")->model()->rowCount(), before + presses);
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
         QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
         QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("0"));
         QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
-        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнен образец 1."));
+        QCOMPARE(namedChild<QLabel>(window, "outcome")->text(), QStringLiteral("Итог: Вспомнен образец 1."));
 
         // The energy of the drawing first, then one point for each press; it fell.
-        const QString energies = window->energyPlot->accessibleDescription();
+        const QString energies = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
         QVERIFY2(energies.contains(QStringLiteral("рисунок: ")), qPrintable(energies));
         QVERIFY2(energies.contains(QStringLiteral("%1: %2").arg(presses).arg(program.memory.energy())),
                  qPrintable(energies));
-        QVERIFY(window->distanceBars->accessibleDescription().contains(QStringLiteral("образец 1: 0;")));
-        for (QWidget* plot : {static_cast<QWidget*>(window->energyPlot), static_cast<QWidget*>(window->distanceBars)})
+        QVERIFY(namedChild<DistanceBars>(window, "distanceBars")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("образец 1: 0;")));
+        for (QWidget* plot : {static_cast<QWidget*>(namedChild<EnergyPlot>(window, "energyPlot")),
+                              static_cast<QWidget*>(namedChild<DistanceBars>(window, "distanceBars"))})
             QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
     }
 
@@ -84,7 +88,7 @@ private slots:
         TraceWindow* window = program.windows()->traceWindow();
         while (!program.memory.finished())
             program.Form1.Button5->click();
-        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
+        QCOMPARE(namedChild<QLabel>(window, "outcome")->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
 
         // A drawing found by trial that settles on a mixture of letters.
         const int rows[8][8]
@@ -101,7 +105,8 @@ private slots:
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 4"));
-        QCOMPARE(window->outcome->text(), QStringLiteral("Итог: Ложное состояние: на расстоянии 10 от образца 7."));
+        QCOMPARE(namedChild<QLabel>(window, "outcome")->text(),
+                 QStringLiteral("Итог: Ложное состояние: на расстоянии 10 от образца 7."));
 
         program.Form1.Button3->click();
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Обучение"));
