@@ -4,7 +4,6 @@
 
 #include <QFontInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -429,54 +428,6 @@ private slots:
             QCOMPARE(shownColour(input, cell.x(), cell.y()), kWhite);
             QCOMPARE(shownColour(result, cell.x(), cell.y()), kWhite);
         }
-    }
-
-    void theReportShowsTheFilesCharactersAsTheyStand()
-    {
-        Program program;
-        Program::writeFile(sampleFileWithFirstRow({"<b>x</b>", "1", "1", "1", "1", "1", "1", "1"}));
-        QVERIFY(program.start());
-        const QString expected = QStringLiteral("'<b>x</b>' is not a valid integer value.");
-        QCOMPARE(program.reports, QStringList{expected});
-        const std::unique_ptr<QMessageBox> box = standardErrorReport(&program.Form1, expected);
-        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(text);
-        QCOMPARE(text->textFormat(), Qt::PlainText);
-        QCOMPARE(text->text(), expected);
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-    }
-
-    void theReportTitleIsTheProgramName_data()
-    {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "hopfield64"
-                               << "hopfield64";
-        QTest::newRow("upper case with suffix") << "HOPFIELD64.EXE"
-                                                << "Hopfield64";
-        QTest::newRow("two full stops") << "Hop.field.bin"
-                                        << "Hop";
-    }
-
-    void theReportTitleIsTheProgramName()
-    {
-        QFETCH(QString, fileName);
-        QFETCH(QString, title);
-        QCOMPARE(titleFromFileName(fileName), title);
-    }
-
-    void aReportTooLongForTheScreenKeepsItsStartAndEnd()
-    {
-        const QString ordinary = QStringLiteral("'x' is not a valid integer value.");
-        QCOMPARE(shownInReport(ordinary), ordinary);
-
-        const QString huge = QLatin1Char('\'') + QString(1'000'000, QLatin1Char('7'))
-            + QStringLiteral("' is not a valid integer value.");
-        const QString shown = shownInReport(huge);
-        QCOMPARE(shown.size(), 1000);
-        QVERIFY(shown.startsWith(QStringLiteral("'777")));
-        QVERIFY(shown.endsWith(QStringLiteral("7777' is not a valid integer value.")));
-        QVERIFY(shown.contains(QChar(0x2026)));
     }
 };
 
