@@ -24,8 +24,10 @@ class TForm1 : public MenuScrollArea {
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
+
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
+    // The entry routine's weights window, which Button4 shows and every training repaints.
     void setWeightsWindow(TForm2* weightsWindow);
     // Reports go to a modal box unless the reporter is replaced.
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
