@@ -75,6 +75,27 @@ private slots:
         QVERIFY(window->table->item(0, 0)->text().isEmpty());
     }
 
+    void aMeasuringCancelledAndClosedEndsAndCanStartAgain()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MemoryTestWindow* window = openedMemoryTest(program);
+        window->trialsBox->setValue(hopfield::kMaxBasinTrials);
+        QSignalSpy finished(window, &MemoryTestWindow::finished);
+        window->startButton->click();
+        window->cancelButton->click();
+        window->close();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!window->running());
+
+        QCOMPARE(openedMemoryTest(program), window);
+        window->trialsBox->setValue(1);
+        window->startButton->click();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(window->status->text().startsWith(QStringLiteral("Готово: 1 опытов")));
+    }
+
     void closingTheProgramWhileItMeasuresStopsTheThread()
     {
         auto program = std::make_unique<Program>();
