@@ -85,6 +85,27 @@ private slots:
         QVERIFY(cellText(window, 0, 0).isEmpty());
     }
 
+    void aMeasuringCancelledAndClosedEndsAndCanStartAgain()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MemoryTestWindow* window = openedMemoryTest(program);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
+        QSignalSpy finished(window, &MemoryTestWindow::finished);
+        namedChild<QPushButton>(window, "startButton")->click();
+        namedChild<QPushButton>(window, "cancelButton")->click();
+        window->close();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!window->running());
+
+        QCOMPARE(openedMemoryTest(program), window);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(1);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Готово: 1 опытов")));
+    }
+
     void closingTheProgramWhileItMeasuresStopsTheThread()
     {
         auto program = std::make_unique<Program>();
