@@ -1,9 +1,9 @@
 #include "samples/sample_file.h"
 
-#include "samples/atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/file_lines.h"
+#include "files/line_splitter.h"
 #include "samples/cell_value.h"
-#include "samples/file_lines.h"
-#include "samples/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 

@@ -4,11 +4,6 @@
 
 namespace hopfield {
 
-SampleFileError cannotOpenFile(std::string_view fileName)
-{
-    return SampleFileError("Cannot open file " + std::string(fileName));
-}
-
 SampleFileError listIndexOutOfBounds(int index)
 {
     return SampleFileError("List index out of bounds (" + std::to_string(index) + ")");
@@ -18,21 +13,6 @@ SampleFileError notAValidInteger(std::string_view cellText, int line)
 {
     return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line);
 }
-
-SampleFileError lineTooLong(int line, std::size_t maxLength)
-{
-    return SampleFileError(
-        "Line " + std::to_string(line) + " is too long (over " + std::to_string(maxLength) + " bytes)", line);
-}
-
-SampleFileError cannotCreateFile(std::string_view fileName)
-{
-    return SampleFileError("Cannot create file " + std::string(fileName));
-}
-
-SampleFileError streamWriteError() { return SampleFileError("Stream write error"); }
-
-SampleFileError streamReadError() { return SampleFileError("Stream read error"); }
 
 std::string cellTextForMessage(std::string_view cellText)
 {

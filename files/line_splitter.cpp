@@ -1,6 +1,6 @@
-#include "samples/line_splitter.h"
+#include "files/line_splitter.h"
 
-#include "samples/sample_file_error.h"
+#include "files/file_error.h"
 
 #include <algorithm>
 #include <bit>

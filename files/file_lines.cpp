@@ -1,7 +1,7 @@
-#include "samples/file_lines.h"
+#include "files/file_lines.h"
 
-#include "samples/file_descriptor.h"
-#include "samples/sample_file_error.h"
+#include "files/file_descriptor.h"
+#include "files/file_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

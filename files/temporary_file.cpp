@@ -1,4 +1,4 @@
-#include "samples/temporary_file.h"
+#include "files/temporary_file.h"
 
 #include <cerrno>
 #include <dirent.h>

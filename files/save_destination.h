@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samples/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 #include <sys/stat.h>
 

@@ -49,7 +49,7 @@ public:
     explicit LineSplitter(std::size_t wantedLines, std::size_t maxLineLength = kMaxLineLength);
 
     // Takes the next piece of content; false once no more is wanted. Throws
-    // SampleFileError, naming the line, when a wanted line grows longer than
+    // FileError, naming the line, when a wanted line grows longer than
     // the longest kept.
     bool feed(std::string_view piece);
     // Ends the content: a last line without a line end is still a line.

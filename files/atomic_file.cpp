@@ -1,8 +1,8 @@
-#include "samples/atomic_file.h"
+#include "files/atomic_file.h"
 
-#include "samples/sample_file_error.h"
-#include "samples/save_destination.h"
-#include "samples/temporary_file.h"
+#include "files/file_error.h"
+#include "files/save_destination.h"
+#include "files/temporary_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
-#include "samples/atomic_file.h"
-#include "samples/sample_file_error.h"
+#include "files/atomic_file.h"
+#include "files/file_error.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
@@ -26,7 +26,7 @@ protected:
     {
         try {
             replaceFileAtomically(file, content);
-        } catch (const SampleFileError& error) {
+        } catch (const FileError& error) {
             return error.what();
         }
         return "replaced";
@@ -138,9 +138,9 @@ TEST_F(AtomicFile, ACreationThatFailsLeavesNoFile)
 {
     {
         FullDisk full;
-        EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), SampleFileError);
+        EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), FileError);
     }
-    EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), SampleFileError);
+    EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), FileError);
     expectOnly({});
 }
 

@@ -1,4 +1,4 @@
-#include "samples/save_destination.h"
+#include "files/save_destination.h"
 
 #include <cerrno>
 #include <fcntl.h>
