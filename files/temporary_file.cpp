@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -13,24 +16,56 @@ namespace hopfield {
 namespace {
 
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kDigits = "0123456789";
 constexpr std::size_t kRandomPart = 6;
 // A save takes milliseconds; one that has not written for this long is dead.
 constexpr auto kStaleAfter = std::chrono::minutes(5);
 
 std::string prefixOf(const std::string& targetName) { return "." + targetName + "."; }
 
-bool isTemporaryName(std::string_view name, const std::string& prefix)
+bool isRandomPart(std::string_view part)
 {
-    if (name.size() != prefix.size() + kRandomPart || !name.starts_with(prefix))
-        return false;
-    return name.substr(prefix.size()).find_first_not_of(kNameCharacters) == std::string_view::npos;
+    return part.size() == kRandomPart && part.find_first_not_of(kNameCharacters) == std::string_view::npos;
+}
+
+// A process id as a name holds it: decimal, without leading zeros, above 0.
+std::optional<pid_t> processIdOf(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 9 || digits.front() == '0'
+        || digits.find_first_not_of(kDigits) != std::string_view::npos)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (char digit : digits)
+        pid = pid * 10 + (digit - '0');
+    return pid;
+}
+
+// Whether a name is that of a temporary file of the target, and whether it
+// carries its writer's process id, as the names made since then do.
+enum class NameKind { Other, WithoutWriter, WithWriter };
+
+NameKind kindOf(std::string_view name, const std::string& prefix, pid_t& writer)
+{
+    if (!name.starts_with(prefix))
+        return NameKind::Other;
+    name.remove_prefix(prefix.size());
+    if (isRandomPart(name))
+        return NameKind::WithoutWriter;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || !isRandomPart(name.substr(dot + 1)))
+        return NameKind::Other;
+    const auto pid = processIdOf(name.substr(0, dot));
+    if (!pid)
+        return NameKind::Other;
+    writer = *pid;
+    return NameKind::WithWriter;
 }
 
 std::string randomName(const std::string& prefix)
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kNameCharacters.size() - 1);
-    std::string name = prefix;
+    std::string name = prefix + std::to_string(::getpid()) + ".";
     for (std::size_t i = 0; i < kRandomPart; ++i)
         name += kNameCharacters[pick(generator)];
     return name;
@@ -40,6 +75,19 @@ bool isStale(const struct stat& status)
 {
     const auto written = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
     return std::chrono::system_clock::now() - written > kStaleAfter;
+}
+
+// Only ESRCH says that no process has the id; EPERM is someone else's live one.
+bool processIsGone(pid_t pid) { return ::kill(pid, 0) == -1 && errno == ESRCH; }
+
+bool isLeftOver(NameKind kind, pid_t writer, const struct stat& status)
+{
+    switch (kind) {
+    case NameKind::WithWriter: return processIsGone(writer);
+    case NameKind::WithoutWriter: return isStale(status);
+    case NameKind::Other: break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -88,10 +136,11 @@ void removeStaleTemporaryFiles(const FileDescriptor& folder, const std::string& 
     }
     const std::string prefix = prefixOf(targetName);
     while (const dirent* entry = ::readdir(entries)) {
+        pid_t writer = 0;
+        const NameKind kind = kindOf(entry->d_name, prefix, writer);
         struct stat status;
-        if (isTemporaryName(entry->d_name, prefix)
-            && ::fstatat(listing, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
-            && status.st_uid == ::geteuid() && isStale(status))
+        if (kind != NameKind::Other && ::fstatat(listing, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && isLeftOver(kind, writer, status))
             ::unlinkat(listing, entry->d_name, 0);
     }
     ::closedir(entries);

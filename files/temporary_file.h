@@ -9,8 +9,9 @@
 namespace hopfield {
 
 // The file that a save writes before it takes the target's name: hidden,
-// beside the target, named "." + the target's name + "." + six letters or
-// digits. It is removed with its owner unless it was renamed.
+// beside the target, named "." + the target's name + "." + the writing
+// process's id + "." + six letters or digits. It is removed with its owner
+// unless it was renamed.
 class TemporaryFile {
 public:
     // Made with the given permissions, less the umask; check isOpen().
@@ -35,8 +36,9 @@ private:
 };
 
 // Removes the temporary files of targetName in folder that a save left when it
-// was killed: those of this user that have not been written to for longer than
-// any save takes.
+// was killed: regular files of this user whose writer no longer runs, and
+// those of the older names without a process id that have not been written to
+// for longer than any save takes. Links and other users' files are never touched.
 void removeStaleTemporaryFiles(const FileDescriptor& folder, const std::string& targetName);
 
 }  // namespace hopfield

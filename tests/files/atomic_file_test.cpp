@@ -11,6 +11,8 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hopfield {
 namespace {
@@ -32,14 +34,16 @@ protected:
         return "replaced";
     }
 
-    // Nothing but the named entries is left in the folder: no temporary file.
-    void expectOnly(std::initializer_list<std::string> names)
+    std::set<std::string> entries() const
     {
         std::set<std::string> present;
         for (const auto& entry : fs::directory_iterator(folder.path()))
             present.insert(entry.path().filename().string());
-        EXPECT_EQ(present, std::set<std::string>(names));
+        return present;
     }
+
+    // Nothing but the named entries is left in the folder: no temporary file.
+    void expectOnly(std::initializer_list<std::string> names) { EXPECT_EQ(entries(), std::set<std::string>(names)); }
 
     TemporaryFolder folder;
     std::string name = folder.file("ss.txt");
@@ -187,10 +191,53 @@ TEST_F(AtomicFile, RemovesOnlyItsOwnStaleTemporaryFiles)
 
     replaceFileAtomically(name, "new");
 
-    std::set<std::string> present;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        present.insert(entry.path().filename().string());
-    EXPECT_EQ(present, kept);
+    EXPECT_EQ(entries(), kept);
+}
+
+// The id of a process that has ended and been reaped.
+pid_t endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFile, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone)
+{
+    const std::string dead = std::to_string(endedProcessId());
+    ASSERT_NE(::kill(std::stoi(dead), 0), 0) << "the ended process's id was taken again";
+    const auto leave = [this](const std::string& leftName) { writeFile(folder.file(leftName), "left behind"); };
+    leave(".ss.txt." + dead + ".Ab12Cd");
+    leave(".ss.txt." + dead + ".zz99ZZ");
+    // Saves that may still run, in this process and in the one that started it.
+    leave(".ss.txt." + std::to_string(::getpid()) + ".Ab12Cd");
+    leave(".ss.txt." + std::to_string(::getppid()) + ".Ab12Cd");
+    // Names of another pattern.
+    leave(".ss.txt.0" + dead + ".Ab12Cd");
+    leave(".ss.txt." + dead + ".Ab12C");
+    leave(".ss.txt." + dead + ".Ab12Cd.x");
+    leave(".ss.txt." + dead + "x.Ab12Cd");
+    leave(".other.txt." + dead + ".Ab12Cd");
+    // Not regular files.
+    fs::create_directory(folder.file(".ss.txt." + dead + ".Folder"));
+    leave("target");
+    fs::create_symlink("target", folder.file(".ss.txt." + dead + ".Linked"));
+    std::set<std::string> kept = entries();
+    kept.erase(".ss.txt." + dead + ".Ab12Cd");
+    kept.erase(".ss.txt." + dead + ".zz99ZZ");
+    kept.insert("ss.txt");
+    if (testing_support::runningAsRoot()) {
+        leave(".ss.txt." + dead + ".Theirs");
+        ASSERT_EQ(::chown(folder.file(".ss.txt." + dead + ".Theirs").c_str(), 65534, 65534), 0);
+        kept.insert(".ss.txt." + dead + ".Theirs");
+    }
+
+    replaceFileAtomically(name, "new");
+
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(readFile(folder.file("target")), "left behind");
 }
 
 TEST_F(AtomicFile, GivesANewFileThePermissionsTheUmaskLeaves)
