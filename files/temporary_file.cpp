@@ -100,8 +100,11 @@ TemporaryFile::TemporaryFile(const FileDescriptor& folder, const std::string& ta
         name_ = randomName(prefixOf(targetName));
         file_ = FileDescriptor(
             ::openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!file_.isOpen() && errno != EEXIST)
-            break;
+        if (!file_.isOpen()) {
+            openError_ = errno;
+            if (openError_ != EEXIST)
+                break;
+        }
     }
     created_ = file_.isOpen();
 }
@@ -112,10 +115,10 @@ TemporaryFile::~TemporaryFile()
         ::unlinkat(folder_, name_.c_str(), 0);
 }
 
-bool TemporaryFile::renameTo(const std::string& targetName)
+int TemporaryFile::renameTo(const std::string& targetName)
 {
     renamed_ = ::renameat(folder_, name_.c_str(), folder_, targetName.c_str()) == 0;
-    return renamed_;
+    return renamed_ ? 0 : errno;
 }
 
 int TemporaryFile::linkTo(const std::string& targetName)

@@ -21,16 +21,20 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool isOpen() const { return file_.isOpen(); }
+    // Why the file could not be made: the error of the call that failed.
+    int openError() const { return openError_; }
     int fd() const { return file_.get(); }
     bool close() { return file_.close(); }
-    bool renameTo(const std::string& targetName);
-    // Gives the file a second name, as link() does: 0, or the error.
+    // Each gives 0, or the error. Renaming replaces whatever has the name;
+    // linking, as link() does, gives the file a second name only where none is.
+    int renameTo(const std::string& targetName);
     int linkTo(const std::string& targetName);
 
 private:
     int folder_;
     std::string name_;
     FileDescriptor file_;
+    int openError_ = 0;
     bool created_ = false;
     bool renamed_ = false;
 };

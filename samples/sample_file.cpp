@@ -29,7 +29,7 @@ std::int32_t valueOf(std::string_view text, int line)
 LoadedSamples samplesFromLines(const Lines& lines)
 {
     if (lines.size() < static_cast<std::size_t>(kSampleFileLines))
-        throw listIndexOutOfBounds(static_cast<int>(lines.size()));
+        throw listIndexOutOfBounds(static_cast<int>(lines.size())).endedByNulByteIn(lines.nulByteLine());
 
     LoadedSamples loaded;
     for (int grid = 0; grid < kSamplePlanes; ++grid) {
@@ -61,7 +61,7 @@ LoadedSamples parseSampleFile(std::string_view content)
 
 LoadedSamples loadSampleFile(const std::string& fileName)
 {
-    return samplesFromLines(readFirstLines(fileName, kSampleFileLines));
+    return aboutFile(fileName, [&] { return samplesFromLines(readFirstLines(fileName, kSampleFileLines)); });
 }
 
 std::string formatSampleFile(const SampleTexts& texts)

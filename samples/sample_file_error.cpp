@@ -11,7 +11,8 @@ SampleFileError listIndexOutOfBounds(int index)
 
 SampleFileError notAValidInteger(std::string_view cellText, int line)
 {
-    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line);
+    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line)
+        .quoting(cellText);
 }
 
 std::string cellTextForMessage(std::string_view cellText)

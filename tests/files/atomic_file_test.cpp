@@ -1,15 +1,14 @@
 #include "files/atomic_file.h"
 #include "files/file_error.h"
+#include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,36 +86,12 @@ TEST_F(AtomicFile, RefusesWhatCannotBeReplacedAndLeavesItAlone)
     expectOnly({"ss.txt", "folder.txt"});
 }
 
-// A file size limit makes writes fail as a full disk would.
-class FullDisk {
-public:
-    FullDisk()
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int);
-};
-
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte)
 {
     writeFile(name, "the user's samples");
     std::string message;
     {
-        FullDisk full;
+        testing_support::FullDisk full;
         message = messageOfReplacing(name, std::string(1000, 'x'));
     }
     EXPECT_EQ(message, "Stream write error");
@@ -141,7 +116,7 @@ TEST_F(AtomicFile, CreatesANewFileButNeverInPlaceOfOne)
 TEST_F(AtomicFile, ACreationThatFailsLeavesNoFile)
 {
     {
-        FullDisk full;
+        testing_support::FullDisk full;
         EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), FileError);
     }
     EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), FileError);
