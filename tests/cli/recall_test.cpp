@@ -48,7 +48,7 @@ struct RecallRun {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-using testing_support::PrintTo;
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 class RecallRunTest : public ::testing::TestWithParam<RecallRun> {};
 

@@ -57,7 +57,7 @@ struct HostileName {
     std::function<std::string(const TemporaryFolder&, std::string& skipReason)> make;
 };
 
-using testing_support::PrintTo;
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 const HostileName kHostileNames[] = {
     {"Fifo",
