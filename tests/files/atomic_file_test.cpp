@@ -1,5 +1,6 @@
 #include "files/atomic_file.h"
 #include "files/file_error.h"
+#include "files/temporary_file.h"
 #include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -213,6 +215,26 @@ TEST_F(AtomicFile, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone)
 
     EXPECT_EQ(entries(), kept);
     EXPECT_EQ(readFile(folder.file("target")), "left behind");
+}
+
+TEST_F(AtomicFile, TheNextSaveRemovesWhatASaveKilledMidwayLeft)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Ends as a kill would end it, before the temporary file is removed.
+        const FileDescriptor place(::open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const TemporaryFile temporary(place, "ss.txt", S_IRUSR | S_IWUSR);
+        ::_exit(temporary.isOpen() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::set<std::string> left = entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.begin()->starts_with(".ss.txt." + std::to_string(child) + ".")) << *left.begin();
+
+    replaceFileAtomically(name, "new");
+    expectOnly({"ss.txt"});
 }
 
 TEST_F(AtomicFile, GivesANewFileThePermissionsTheUmaskLeaves)
