@@ -40,25 +40,19 @@ std::optional<pid_t> processIdOf(std::string_view digits)
     return pid;
 }
 
-// Whether a name is that of a temporary file of the target, and whether it
-// carries its writer's process id, as the names made since then do.
-enum class NameKind { Other, WithoutWriter, WithWriter };
-
-NameKind kindOf(std::string_view name, const std::string& prefix, pid_t& writer)
+// The writer that a temporary file's name names: none for a name of another
+// pattern, else the writing process's id, or 0 for the older names without one.
+std::optional<pid_t> writerNamedIn(std::string_view name, const std::string& prefix)
 {
     if (!name.starts_with(prefix))
-        return NameKind::Other;
+        return std::nullopt;
     name.remove_prefix(prefix.size());
     if (isRandomPart(name))
-        return NameKind::WithoutWriter;
+        return 0;
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos || !isRandomPart(name.substr(dot + 1)))
-        return NameKind::Other;
-    const auto pid = processIdOf(name.substr(0, dot));
-    if (!pid)
-        return NameKind::Other;
-    writer = *pid;
-    return NameKind::WithWriter;
+        return std::nullopt;
+    return processIdOf(name.substr(0, dot));
 }
 
 std::string randomName(const std::string& prefix)
@@ -80,14 +74,9 @@ bool isStale(const struct stat& status)
 // Only ESRCH says that no process has the id; EPERM is someone else's live one.
 bool processIsGone(pid_t pid) { return ::kill(pid, 0) == -1 && errno == ESRCH; }
 
-bool isLeftOver(NameKind kind, pid_t writer, const struct stat& status)
+bool isLeftOver(pid_t writer, const struct stat& status)
 {
-    switch (kind) {
-    case NameKind::WithWriter: return processIsGone(writer);
-    case NameKind::WithoutWriter: return isStale(status);
-    case NameKind::Other: break;
-    }
-    return false;
+    return writer == 0 ? isStale(status) : processIsGone(writer);
 }
 
 }  // namespace
@@ -139,11 +128,10 @@ void removeStaleTemporaryFiles(const FileDescriptor& folder, const std::string& 
     }
     const std::string prefix = prefixOf(targetName);
     while (const dirent* entry = ::readdir(entries)) {
-        pid_t writer = 0;
-        const NameKind kind = kindOf(entry->d_name, prefix, writer);
+        const auto writer = writerNamedIn(entry->d_name, prefix);
         struct stat status;
-        if (kind != NameKind::Other && ::fstatat(listing, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && isLeftOver(kind, writer, status))
+        if (writer && ::fstatat(listing, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && isLeftOver(*writer, status))
             ::unlinkat(listing, entry->d_name, 0);
     }
     ::closedir(entries);
