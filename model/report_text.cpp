@@ -8,18 +8,6 @@
 namespace hopfield {
 namespace {
 
-// Long enough for any number, short enough for one line of a report.
-constexpr std::size_t kShownEnds = 30;
-
-// The text as the file holds it, a long one cut in the middle with "…" as
-// the message cuts it.
-std::string shownText(std::string_view text)
-{
-    if (text.size() <= 2 * kShownEnds + 1)
-        return escapedText(text);
-    return escapedText(text.substr(0, kShownEnds)) + "…" + escapedText(text.substr(text.size() - kShownEnds));
-}
-
 void addFact(std::string& details, std::string_view label, std::string_view fact)
 {
     if (!details.empty())
@@ -47,7 +35,7 @@ std::string reportDetails(const SampleFileError& error)
     if (error.line())
         addFact(details, "Line", std::to_string(*error.line()));
     if (error.quotedText())
-        addFact(details, "Text", "'" + shownText(*error.quotedText()) + "'");
+        addFact(details, "Text", "'" + shortenedText(*error.quotedText(), escapedText) + "'");
     if (error.systemError() != 0)
         addFact(details, "Reason", systemErrorText(error.systemError()));
     if (error.nulByteLine())

@@ -15,15 +15,16 @@ SampleFileError notAValidInteger(std::string_view cellText, int line)
         .quoting(cellText);
 }
 
-std::string cellTextForMessage(std::string_view cellText)
+std::string shortenedText(std::string_view text, std::string (*show)(std::string_view))
 {
     // Long enough for any number, short enough for one line of a report.
     constexpr std::size_t kShownEnds = 30;
-    // Cut before decoding: every byte is one character.
-    if (cellText.size() <= 2 * kShownEnds + 1)
-        return windows1251ToUtf8(cellText);
-    return windows1251ToUtf8(cellText.substr(0, kShownEnds)) + "…"
-        + windows1251ToUtf8(cellText.substr(cellText.size() - kShownEnds));
+    if (text.size() <= 2 * kShownEnds + 1)
+        return show(text);
+    return show(text.substr(0, kShownEnds)) + "…" + show(text.substr(text.size() - kShownEnds));
 }
+
+// Cut before decoding: every byte is one character.
+std::string cellTextForMessage(std::string_view cellText) { return shortenedText(cellText, windows1251ToUtf8); }
 
 }  // namespace hopfield

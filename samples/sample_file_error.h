@@ -14,8 +14,11 @@ using SampleFileError = FileError;
 SampleFileError listIndexOutOfBounds(int index);
 SampleFileError notAValidInteger(std::string_view cellText, int line);
 
-// A cell text (single-byte Cyrillic) as a message shows it: in UTF-8, and a
-// text too long to read at a glance cut in the middle with "…".
+// A text from the file as a report shows it: each byte as show shows it, and
+// a text too long to read at a glance cut in the middle with "…".
+std::string shortenedText(std::string_view text, std::string (*show)(std::string_view));
+
+// A cell text (single-byte Cyrillic) as a message shows it: in UTF-8, shortened.
 std::string cellTextForMessage(std::string_view cellText);
 
 }  // namespace hopfield
