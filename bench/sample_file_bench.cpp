@@ -1,6 +1,6 @@
 // Parsing, loading and saving the 1,600-byte file that eight cleared samples give.
 
-#include "samples/line_splitter.h"
+#include "files/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file.h"
 #include "support/test_files.h"

@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "samples/file_lines.h"
+#include "files/file_lines.h"
 
 #include <charconv>
 #include <limits>

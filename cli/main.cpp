@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/pattern_file.h"
-#include "cli/terminal_text.h"
+#include "model/escaped_text.h"
 #include "model/report_text.h"
 #include "samples/sample_file_error.h"
 
@@ -35,7 +35,7 @@ void run(const Arguments& arguments)
 
 int fail(std::string_view line)
 {
-    std::cerr << escapedForTerminal(line) << '\n';
+    std::cerr << escapedText(line) << '\n';
     return kFailure;
 }
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     try {
         run(parseArguments(words));
     } catch (const UsageError& error) {
-        std::cerr << "hopfield64-cli: " << escapedForTerminal(error.what()) << "; " << usageHint() << '\n';
+        std::cerr << "hopfield64-cli: " << escapedText(error.what()) << "; " << usageHint() << '\n';
         return kUsageFailure;
     } catch (const SampleFileError& error) {
         return fail(reportText(error.what()));

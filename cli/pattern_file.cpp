@@ -2,8 +2,8 @@
 
 #include "cli/file_location.h"
 
+#include "files/file_lines.h"
 #include "samples/cell_value.h"
-#include "samples/file_lines.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 

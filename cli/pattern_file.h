@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/line_splitter.h"
 #include "network/plane_store.h"
-#include "samples/line_splitter.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
+#include "files/file_lines.h"
 #include "model/associative_memory.h"
-#include "samples/file_lines.h"
 #include "samples/sample_file.h"
 
 namespace hopfield::cli {

@@ -9,8 +9,8 @@
 // cut; a short line limit taken from the content lets small inputs reach it.
 
 #include "cli/pattern_file.h"
+#include "files/line_splitter.h"
 #include "samples/cell_value.h"
-#include "samples/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"

@@ -1,9 +1,9 @@
 #include "samples/sample_file.h"
 
-#include "samples/atomic_file.h"
+#include "files/atomic_file.h"
+#include "files/file_lines.h"
+#include "files/line_splitter.h"
 #include "samples/cell_value.h"
-#include "samples/file_lines.h"
-#include "samples/line_splitter.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 
@@ -29,7 +29,7 @@ std::int32_t valueOf(std::string_view text, int line)
 LoadedSamples samplesFromLines(const Lines& lines)
 {
     if (lines.size() < static_cast<std::size_t>(kSampleFileLines))
-        throw listIndexOutOfBounds(static_cast<int>(lines.size()));
+        throw listIndexOutOfBounds(static_cast<int>(lines.size())).endedByNulByteIn(lines.nulByteLine());
 
     LoadedSamples loaded;
     for (int grid = 0; grid < kSamplePlanes; ++grid) {
@@ -61,7 +61,7 @@ LoadedSamples parseSampleFile(std::string_view content)
 
 LoadedSamples loadSampleFile(const std::string& fileName)
 {
-    return samplesFromLines(readFirstLines(fileName, kSampleFileLines));
+    return aboutFile(fileName, [&] { return samplesFromLines(readFirstLines(fileName, kSampleFileLines)); });
 }
 
 std::string formatSampleFile(const SampleTexts& texts)

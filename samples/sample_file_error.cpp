@@ -4,11 +4,6 @@
 
 namespace hopfield {
 
-SampleFileError cannotOpenFile(std::string_view fileName)
-{
-    return SampleFileError("Cannot open file " + std::string(fileName));
-}
-
 SampleFileError listIndexOutOfBounds(int index)
 {
     return SampleFileError("List index out of bounds (" + std::to_string(index) + ")");
@@ -16,33 +11,20 @@ SampleFileError listIndexOutOfBounds(int index)
 
 SampleFileError notAValidInteger(std::string_view cellText, int line)
 {
-    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line);
+    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line)
+        .quoting(cellText);
 }
 
-SampleFileError lineTooLong(int line, std::size_t maxLength)
-{
-    return SampleFileError(
-        "Line " + std::to_string(line) + " is too long (over " + std::to_string(maxLength) + " bytes)", line);
-}
-
-SampleFileError cannotCreateFile(std::string_view fileName)
-{
-    return SampleFileError("Cannot create file " + std::string(fileName));
-}
-
-SampleFileError streamWriteError() { return SampleFileError("Stream write error"); }
-
-SampleFileError streamReadError() { return SampleFileError("Stream read error"); }
-
-std::string cellTextForMessage(std::string_view cellText)
+std::string shortenedText(std::string_view text, std::string (*show)(std::string_view))
 {
     // Long enough for any number, short enough for one line of a report.
     constexpr std::size_t kShownEnds = 30;
-    // Cut before decoding: every byte is one character.
-    if (cellText.size() <= 2 * kShownEnds + 1)
-        return windows1251ToUtf8(cellText);
-    return windows1251ToUtf8(cellText.substr(0, kShownEnds)) + "…"
-        + windows1251ToUtf8(cellText.substr(cellText.size() - kShownEnds));
+    if (text.size() <= 2 * kShownEnds + 1)
+        return show(text);
+    return show(text.substr(0, kShownEnds)) + "…" + show(text.substr(text.size() - kShownEnds));
 }
+
+// Cut before decoding: every byte is one character.
+std::string cellTextForMessage(std::string_view cellText) { return shortenedText(cellText, windows1251ToUtf8); }
 
 }  // namespace hopfield

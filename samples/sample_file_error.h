@@ -1,40 +1,24 @@
 #pragma once
 
-#include <optional>
-#include <stdexcept>
+#include "files/file_error.h"
+
 #include <string>
 #include <string_view>
 
 namespace hopfield {
 
-// A failed load or save; what() is the message in UTF-8.
-class SampleFileError : public std::runtime_error {
-public:
-    explicit SampleFileError(const std::string& message, std::optional<int> line = std::nullopt)
-        : std::runtime_error(message)
-        , line_(line)
-    {
-    }
+// A failed load or save of the sample file: the file errors, and those of its
+// content.
+using SampleFileError = FileError;
 
-    // The line of the file that the error is about, counted from 1; none when
-    // the error is about the file as a whole. The message itself never names it,
-    // so that the window's report stays as it is.
-    std::optional<int> line() const { return line_; }
-
-private:
-    std::optional<int> line_;
-};
-
-SampleFileError cannotOpenFile(std::string_view fileName);
 SampleFileError listIndexOutOfBounds(int index);
 SampleFileError notAValidInteger(std::string_view cellText, int line);
-SampleFileError lineTooLong(int line, std::size_t maxLength);
-SampleFileError cannotCreateFile(std::string_view fileName);
-SampleFileError streamWriteError();
-SampleFileError streamReadError();
 
-// A cell text (single-byte Cyrillic) as a message shows it: in UTF-8, and a
-// text too long to read at a glance cut in the middle with "…".
+// A text from the file as a report shows it: each byte as show shows it, and
+// a text too long to read at a glance cut in the middle with "…".
+std::string shortenedText(std::string_view text, std::string (*show)(std::string_view));
+
+// A cell text (single-byte Cyrillic) as a message shows it: in UTF-8, shortened.
 std::string cellTextForMessage(std::string_view cellText);
 
 }  // namespace hopfield

@@ -1,6 +1,6 @@
 #include "ui/data_folder.h"
 
-#include "samples/atomic_file.h"
+#include "files/atomic_file.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 #include "ui/error_report.h"

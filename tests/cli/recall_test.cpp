@@ -48,7 +48,7 @@ struct RecallRun {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RecallRun& value, std::ostream* out) { *out << value.name; }
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 class RecallRunTest : public ::testing::TestWithParam<RecallRun> {};
 

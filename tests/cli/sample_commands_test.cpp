@@ -40,7 +40,7 @@ struct LoadFailure {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LoadFailure& value, std::ostream* out) { *out << value.name; }
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 class LoadFailureTest : public ::testing::TestWithParam<LoadFailure> {};
 

@@ -17,7 +17,7 @@ struct UsageCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const UsageCase& value, std::ostream* out) { *out << value.name; }
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 class UsageErrorTest : public ::testing::TestWithParam<UsageCase> {};
 

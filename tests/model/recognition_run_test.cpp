@@ -54,6 +54,15 @@ AssociativeMemory swappingPairs()
     return trainedOn([](int k) { return Pattern([k](int n) { return n / 2 == k ? 1 : 0; }); });
 }
 
+// Trained on sample, reset, and with drawn on the input: where a run begins.
+AssociativeMemory runStartingFrom(const Pattern& sample, const Pattern& drawn)
+{
+    AssociativeMemory memory = trainedOn(sample);
+    memory.reset();
+    memory.drawInput(planeOf(drawn));
+    return memory;
+}
+
 // A state whose pairs 0 to 7 spell out m in binary; every m gives another output.
 Pattern numbered(int m)
 {
@@ -125,9 +134,7 @@ TEST(RecognitionRun, ResetClearsTheRunButNotTheSamples)
 
 TEST(RecognitionRun, AfterAResetAClearOutputIsAnExactMatchAtOne)
 {
-    AssociativeMemory memory = trainedOn(kAllClear);
-    memory.reset();
-    memory.drawInput(planeOf([](int n) { return n < 10 ? kSet : kClear; }));
+    AssociativeMemory memory = runStartingFrom(kAllClear, [](int n) { return n < 10 ? kSet : kClear; });
     EXPECT_EQ(memory.press().branch, Branch::ExactMatch);
     EXPECT_EQ(memory.resultLine(), "Точное совпадение, итерация - 1");
     EXPECT_EQ(memory.stepLine(), "Шаг - 1");
@@ -137,9 +144,7 @@ TEST(RecognitionRun, AfterAResetAClearOutputIsAnExactMatchAtOne)
 
 TEST(RecognitionRun, ADrawnFixedPointIsReportedOnTheSecondPress)
 {
-    AssociativeMemory memory = trainedOn(kBar);
-    memory.reset();
-    memory.drawInput(planeOf(kBar));
+    AssociativeMemory memory = runStartingFrom(kBar, kBar);
     EXPECT_EQ(memory.press().branch, Branch::Advance);
     EXPECT_EQ(memory.resultLine(), "");
     EXPECT_EQ(memory.press().branch, Branch::ExactMatch);
@@ -149,9 +154,7 @@ TEST(RecognitionRun, ADrawnFixedPointIsReportedOnTheSecondPress)
 
 TEST(RecognitionRun, PressesAfterAReportRunButAreNotCounted)
 {
-    AssociativeMemory memory = trainedOn(kBar);
-    memory.reset();
-    memory.drawInput(planeOf(kBar));
+    AssociativeMemory memory = runStartingFrom(kBar, kBar);
     memory.press();
     memory.press();
     EXPECT_EQ(memory.press().branch, Branch::ExactMatch) << "the same report again";
@@ -173,9 +176,7 @@ TEST(RecognitionRun, PressesAfterAReportRunButAreNotCounted)
 
 TEST(RecognitionRun, AnExactMatchIsJudgedAgainstTheLastOutputNotTheState)
 {
-    AssociativeMemory memory = trainedOn(kBar);
-    memory.reset();
-    memory.drawInput(planeOf(kBar));
+    AssociativeMemory memory = runStartingFrom(kBar, kBar);
     memory.press();
     memory.drawInputCell(7, 7, true);
     EXPECT_EQ(memory.press().branch, Branch::ExactMatch);
@@ -201,9 +202,7 @@ TEST(RecognitionRun, ATwoStateCycleIsReported)
 
 TEST(RecognitionRun, AfterAResetAClearOutputOnTheSecondStepIsACycle)
 {
-    AssociativeMemory memory = trainedOn(kAllClear);
-    memory.reset();
-    memory.drawInput(planeOf(kAllSet));
+    AssociativeMemory memory = runStartingFrom(kAllClear, kAllSet);
     EXPECT_EQ(memory.press().branch, Branch::Advance);
     memory.drawInput(planeOf(kAllClear));
     EXPECT_EQ(memory.press().branch, Branch::Cycle);

@@ -2,9 +2,10 @@
 // through a link the kernel would refuse: a load, a PATTERN read and a save
 // each refuse them at once, with the usual message, and change nothing.
 
-#include "samples/file_lines.h"
+#include "files/file_lines.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
+#include "support/case_names.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
@@ -56,7 +57,7 @@ struct HostileName {
     std::function<std::string(const TemporaryFolder&, std::string& skipReason)> make;
 };
 
-void PrintTo(const HostileName& value, std::ostream* out) { *out << value.name; }
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 const HostileName kHostileNames[] = {
     {"Fifo",
@@ -114,8 +115,6 @@ struct Operation {
     std::function<void(const std::string&)> run;
     const char* messageStart;
 };
-
-void PrintTo(const Operation& value, std::ostream* out) { *out << value.name; }
 
 const Operation kOperations[] = {
     {"Load", [](const std::string& file) { loadSampleFile(file); }, "Cannot open file "},

@@ -1,4 +1,4 @@
-#include "samples/line_splitter.h"
+#include "files/line_splitter.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 #include "support/test_files.h"

@@ -1,6 +1,6 @@
-#include "samples/line_splitter.h"
+#include "files/line_splitter.h"
 
-#include "samples/sample_file_error.h"
+#include "files/file_error.h"
 
 #include <algorithm>
 #include <bit>
@@ -78,6 +78,7 @@ bool LineSplitter::feed(std::string_view piece)
             break;
         if (*stop == '\0') {
             ended_ = true;
+            lines_.nulByteLine_ = static_cast<int>(lines_.size()) + 1;
             break;
         }
         lines_.bounds_.emplace_back(lineStart_, kept(stop));

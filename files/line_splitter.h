@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@ public:
         const auto [start, end] = bounds_[index];
         return std::string_view(text_).substr(start, end - start);
     }
+    // The line, counted from 1, in which a NUL byte ended the content; none
+    // when the content ended otherwise.
+    std::optional<int> nulByteLine() const { return nulByteLine_; }
     bool operator==(const Lines& other) const
     {
         if (size() != other.size())
@@ -33,6 +37,7 @@ private:
     std::string text_;
     // Where each line starts and ends in text_.
     std::vector<std::pair<std::size_t, std::size_t>> bounds_;
+    std::optional<int> nulByteLine_;
 };
 
 // The longest line a reader keeps. The program's own rows are at most 23
@@ -49,7 +54,7 @@ public:
     explicit LineSplitter(std::size_t wantedLines, std::size_t maxLineLength = kMaxLineLength);
 
     // Takes the next piece of content; false once no more is wanted. Throws
-    // SampleFileError, naming the line, when a wanted line grows longer than
+    // FileError, naming the line, when a wanted line grows longer than
     // the longest kept.
     bool feed(std::string_view piece);
     // Ends the content: a last line without a line end is still a line.

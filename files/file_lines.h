@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samples/line_splitter.h"
+#include "files/line_splitter.h"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +14,7 @@ inline constexpr std::string_view kStandardStreamName = "-";
 
 // The first wantedLines lines of a file, or of standard input when the name
 // is kStandardStreamName, cut as LineSplitter cuts them; the rest of the file
-// is never read. Throws SampleFileError: "Cannot open file" for anything but
+// is never read. Throws FileError: "Cannot open file" for anything but
 // a readable regular file or standard input, and LineSplitter's error for a
 // line too long.
 Lines readFirstLines(const std::string& fileName, std::size_t wantedLines);

@@ -11,7 +11,7 @@ namespace hopfield {
 // is followed as the kernel follows it and the file it reaches replaced, which
 // keeps its owner, group and permissions as far as the process may. Hard links
 // to the old file keep the old content. Temporary files that killed saves left
-// beside the file are removed first. Throws SampleFileError: "Cannot create
+// beside the file are removed first. Throws FileError: "Cannot create
 // file" when the file may not be replaced, "Stream write error" when writing fails.
 void replaceFileAtomically(const std::string& fileName, std::string_view content);
 

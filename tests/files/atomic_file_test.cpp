@@ -1,16 +1,19 @@
-#include "samples/atomic_file.h"
-#include "samples/sample_file_error.h"
+#include "files/atomic_file.h"
+#include "files/file_error.h"
+#include "files/temporary_file.h"
+#include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace hopfield {
 namespace {
@@ -26,20 +29,22 @@ protected:
     {
         try {
             replaceFileAtomically(file, content);
-        } catch (const SampleFileError& error) {
+        } catch (const FileError& error) {
             return error.what();
         }
         return "replaced";
     }
 
-    // Nothing but the named entries is left in the folder: no temporary file.
-    void expectOnly(std::initializer_list<std::string> names)
+    std::set<std::string> entries() const
     {
         std::set<std::string> present;
         for (const auto& entry : fs::directory_iterator(folder.path()))
             present.insert(entry.path().filename().string());
-        EXPECT_EQ(present, std::set<std::string>(names));
+        return present;
     }
+
+    // Nothing but the named entries is left in the folder: no temporary file.
+    void expectOnly(std::initializer_list<std::string> names) { EXPECT_EQ(entries(), std::set<std::string>(names)); }
 
     TemporaryFolder folder;
     std::string name = folder.file("ss.txt");
@@ -83,36 +88,12 @@ TEST_F(AtomicFile, RefusesWhatCannotBeReplacedAndLeavesItAlone)
     expectOnly({"ss.txt", "folder.txt"});
 }
 
-// A file size limit makes writes fail as a full disk would.
-class FullDisk {
-public:
-    FullDisk()
-        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int);
-};
-
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte)
 {
     writeFile(name, "the user's samples");
     std::string message;
     {
-        FullDisk full;
+        testing_support::FullDisk full;
         message = messageOfReplacing(name, std::string(1000, 'x'));
     }
     EXPECT_EQ(message, "Stream write error");
@@ -137,10 +118,10 @@ TEST_F(AtomicFile, CreatesANewFileButNeverInPlaceOfOne)
 TEST_F(AtomicFile, ACreationThatFailsLeavesNoFile)
 {
     {
-        FullDisk full;
-        EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), SampleFileError);
+        testing_support::FullDisk full;
+        EXPECT_THROW(createFileAtomically(name, std::string(1000, 'x')), FileError);
     }
-    EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), SampleFileError);
+    EXPECT_THROW(createFileAtomically(folder.file("missing/ss.txt"), "x"), FileError);
     expectOnly({});
 }
 
@@ -187,10 +168,73 @@ TEST_F(AtomicFile, RemovesOnlyItsOwnStaleTemporaryFiles)
 
     replaceFileAtomically(name, "new");
 
-    std::set<std::string> present;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        present.insert(entry.path().filename().string());
-    EXPECT_EQ(present, kept);
+    EXPECT_EQ(entries(), kept);
+}
+
+// The id of a process that has ended and been reaped.
+pid_t endedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFile, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone)
+{
+    const std::string dead = std::to_string(endedProcessId());
+    ASSERT_NE(::kill(std::stoi(dead), 0), 0) << "the ended process's id was taken again";
+    const auto leave = [this](const std::string& leftName) { writeFile(folder.file(leftName), "left behind"); };
+    leave(".ss.txt." + dead + ".Ab12Cd");
+    leave(".ss.txt." + dead + ".zz99ZZ");
+    // Saves that may still run, in this process and in the one that started it.
+    leave(".ss.txt." + std::to_string(::getpid()) + ".Ab12Cd");
+    leave(".ss.txt." + std::to_string(::getppid()) + ".Ab12Cd");
+    // Names of another pattern.
+    leave(".ss.txt.0" + dead + ".Ab12Cd");
+    leave(".ss.txt." + dead + ".Ab12C");
+    leave(".ss.txt." + dead + ".Ab12Cd.x");
+    leave(".ss.txt." + dead + "x.Ab12Cd");
+    leave(".other.txt." + dead + ".Ab12Cd");
+    // Not regular files.
+    fs::create_directory(folder.file(".ss.txt." + dead + ".Folder"));
+    leave("target");
+    fs::create_symlink("target", folder.file(".ss.txt." + dead + ".Linked"));
+    std::set<std::string> kept = entries();
+    kept.erase(".ss.txt." + dead + ".Ab12Cd");
+    kept.erase(".ss.txt." + dead + ".zz99ZZ");
+    kept.insert("ss.txt");
+    if (testing_support::runningAsRoot()) {
+        leave(".ss.txt." + dead + ".Theirs");
+        ASSERT_EQ(::chown(folder.file(".ss.txt." + dead + ".Theirs").c_str(), 65534, 65534), 0);
+        kept.insert(".ss.txt." + dead + ".Theirs");
+    }
+
+    replaceFileAtomically(name, "new");
+
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(readFile(folder.file("target")), "left behind");
+}
+
+TEST_F(AtomicFile, TheNextSaveRemovesWhatASaveKilledMidwayLeft)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Ends as a kill would end it, before the temporary file is removed.
+        const FileDescriptor place(::open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const TemporaryFile temporary(place, "ss.txt", S_IRUSR | S_IWUSR);
+        ::_exit(temporary.isOpen() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::set<std::string> left = entries();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.begin()->starts_with(".ss.txt." + std::to_string(child) + ".")) << *left.begin();
+
+    replaceFileAtomically(name, "new");
+    expectOnly({"ss.txt"});
 }
 
 TEST_F(AtomicFile, GivesANewFileThePermissionsTheUmaskLeaves)

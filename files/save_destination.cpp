@@ -1,4 +1,4 @@
-#include "samples/save_destination.h"
+#include "files/save_destination.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -38,29 +38,33 @@ std::optional<fs::path> linkedRegularFile(const FileDescriptor& folder, const st
 
 }  // namespace
 
-std::optional<SaveDestination> placeOf(const std::string& fileName)
+std::optional<SaveDestination> placeOf(const std::string& fileName, int& reason)
 {
+    reason = 0;
     const fs::path path = fileName;
     if (!path.has_filename())
         return std::nullopt;
     const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    SaveDestination place{FileDescriptor(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
-                          path.filename().string(), std::nullopt};
-    if (!place.folder.isOpen())
+    FileDescriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        reason = errno;
         return std::nullopt;
-    return place;
+    }
+    return SaveDestination{std::move(folder), path.filename().string(), std::nullopt};
 }
 
-std::optional<SaveDestination> saveDestination(const std::string& fileName)
+std::optional<SaveDestination> saveDestination(const std::string& fileName, int& reason)
 {
-    auto destination = placeOf(fileName);
+    auto destination = placeOf(fileName, reason);
     if (!destination)
         return std::nullopt;
     // Looked at through the held folder, the name cannot change folders meanwhile.
     struct stat status;
     if (::fstatat(destination->folder.get(), destination->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
+            reason = errno;
             return std::nullopt;
+        }
         return destination;
     }
     if (S_ISREG(status.st_mode)) {
@@ -75,7 +79,7 @@ std::optional<SaveDestination> saveDestination(const std::string& fileName)
     const auto linked = linkedRegularFile(destination->folder, destination->name, status);
     if (!linked)
         return std::nullopt;
-    auto target = placeOf(linked->string());
+    auto target = placeOf(linked->string(), reason);
     struct stat now;
     if (!target || ::fstatat(target->folder.get(), target->name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0
         || !sameFile(now, status))

@@ -1,7 +1,7 @@
-#include "samples/file_lines.h"
+#include "files/file_lines.h"
 
-#include "samples/file_descriptor.h"
-#include "samples/sample_file_error.h"
+#include "files/file_descriptor.h"
+#include "files/file_error.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,10 +24,14 @@ bool isRegularFile(const struct stat& status) { return S_ISREG(status.st_mode); 
 FileDescriptor openRegularFile(const std::string& fileName)
 {
     struct stat status;
-    if (::stat(fileName.c_str(), &status) != 0 || !isRegularFile(status))
+    if (::stat(fileName.c_str(), &status) != 0)
+        throw cannotOpenFile(fileName, errno);
+    if (!isRegularFile(status))
         throw cannotOpenFile(fileName);
     FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !isRegularFile(status))
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0)
+        throw cannotOpenFile(fileName, errno);
+    if (!isRegularFile(status))
         throw cannotOpenFile(fileName);
     return file;
 }
@@ -41,7 +45,7 @@ FileDescriptor openForReading(const std::string& fileName)
         return openRegularFile(fileName);
     FileDescriptor input(::dup(STDIN_FILENO));
     if (!input.isOpen())
-        throw cannotOpenFile(fileName);
+        throw cannotOpenFile(fileName, errno);
     return input;
 }
 
@@ -60,7 +64,7 @@ public:
             if (got >= 0)
                 return static_cast<std::size_t>(got);
             if (errno != EINTR)
-                throw streamReadError();
+                throw streamReadError(errno);
         }
     }
 
@@ -72,15 +76,17 @@ private:
 
 Lines readFirstLines(const std::string& fileName, std::size_t wantedLines)
 {
-    ReadableFile file(fileName);
-    LineSplitter splitter(wantedLines);
-    std::array<char, 64 * 1024> buffer;
-    for (;;) {
-        const std::size_t got = file.read(buffer.data(), buffer.size());
-        if (got == 0 || !splitter.feed(std::string_view(buffer.data(), got)))
-            break;
-    }
-    return splitter.finish();
+    return aboutFile(fileName, [&] {
+        ReadableFile file(fileName);
+        LineSplitter splitter(wantedLines);
+        std::array<char, 64 * 1024> buffer;
+        for (;;) {
+            const std::size_t got = file.read(buffer.data(), buffer.size());
+            if (got == 0 || !splitter.feed(std::string_view(buffer.data(), got)))
+                break;
+        }
+        return splitter.finish();
+    });
 }
 
 }  // namespace hopfield

@@ -1,6 +1,6 @@
-#include "cli/terminal_text.h"
+#include "model/escaped_text.h"
 
-namespace hopfield::cli {
+namespace hopfield {
 namespace {
 
 struct LeadByte {
@@ -54,7 +54,7 @@ void appendEscaped(std::string& out, std::string_view bytes)
 
 }  // namespace
 
-std::string escapedForTerminal(std::string_view text)
+std::string escapedText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -74,4 +74,4 @@ std::string escapedForTerminal(std::string_view text)
     return out;
 }
 
-}  // namespace hopfield::cli
+}  // namespace hopfield
