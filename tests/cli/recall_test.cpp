@@ -151,14 +151,14 @@ TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
               "energy: -6468\n"
               "result grid:\n"
                   + grid
-                  + "nearest: sample 5, distance 3\n"
+                  + "nearest: sample 6, distance 3\n"
                     "\n"
                     "press 2: exact\n"
                     "step line: Шаг - 2\n"
                     "result line: Точное совпадение, итерация - 2\n"
                     "energy: -6468\n"
                     "result grid:\n"
-                  + grid + "nearest: sample 5, distance 3\n");
+                  + grid + "nearest: sample 6, distance 3\n");
 }
 
 TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
@@ -187,7 +187,7 @@ TEST(CliRecall, AnInvertedSampleIsNamedAsSuch)
     const CliRun text = runCli({"recall", "--reset", "pattern.txt"}, folder.path());
     const CliRun json = runCli({"recall", "--reset", "--json", "pattern.txt"}, folder.path());
 
-    EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 0, distance 0\n");
+    EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 1, distance 0\n");
     EXPECT_NE(json.out.find("\"nearest_sample\": 0, \"nearest_inverse\": true, \"distance\": 0}"), std::string::npos)
         << json.out;
 }
