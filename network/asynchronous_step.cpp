@@ -3,6 +3,7 @@
 #include "network/flipped_cells.h"
 #include "network/local_fields.h"
 #include "network/output_judgement.h"
+#include "network/vector_clones.h"
 
 #include <cstdint>
 #include <numeric>
@@ -21,7 +22,8 @@ NeuronOrder randomNeuronOrder(std::mt19937& generator)
     return order;
 }
 
-Branch asynchronousStep(PlaneStore& planes, const WeightValues& weights, const NeuronOrder& order)
+HOPFIELD_VECTOR_CLONES Branch asynchronousStep(PlaneStore& planes, const WeightValues& weights,
+                                               const NeuronOrder& order)
 {
     // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
     std::array<std::uint32_t, kNeurons> x;

@@ -1,10 +1,12 @@
 #include "network/hebbian_training.h"
 
+#include "network/vector_clones.h"
+
 #include <cstdint>
 
 namespace hopfield {
 
-WeightValues hebbianWeights(std::span<const Plane> patterns)
+HOPFIELD_VECTOR_CLONES WeightValues hebbianWeights(std::span<const Plane> patterns)
 {
     // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
     std::array<std::uint32_t, WeightMatrix::kSize> sums{};

@@ -1,8 +1,10 @@
 #include "network/local_fields.h"
 
+#include "network/vector_clones.h"
+
 namespace hopfield {
 
-LocalFields localFields(const WeightValues& weights, const Plane& state)
+HOPFIELD_VECTOR_CLONES LocalFields localFields(const WeightValues& weights, const Plane& state)
 {
     // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
     std::array<std::uint32_t, kNeurons> sums{};
