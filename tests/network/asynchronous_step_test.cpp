@@ -60,6 +60,36 @@ TEST(AsynchronousStep, EachNeuronSeesTheValuesUpdatedBeforeIt)
     }
 }
 
+// Neuron by neuron, each sum taken afresh over the values so far, in 64 bits
+// and then cut to 32: the step must give the same with any weights, however
+// far they wrap and whether or not they are symmetric.
+TEST(AsynchronousStep, AgreesWithSumsTakenAfreshForEveryNeuron)
+{
+    std::mt19937 generator(17);
+    for (int round = 0; round < 20; ++round) {
+        WeightValues weights;
+        for (std::int32_t& weight : weights)
+            weight = static_cast<std::int32_t>(generator() >> (round % 2 == 0 ? 0 : 28));
+        PlaneStore planes;
+        for (int n = 0; n < kNeurons; ++n)
+            planes.setCell(kStatePlane, columnOfNeuron(n), rowOfNeuron(n), generator() % 2 == 0 ? kSet : kClear);
+        const NeuronOrder order = randomNeuronOrder(generator);
+
+        std::array<std::int64_t, kNeurons> x;
+        for (int n = 0; n < kNeurons; ++n)
+            x[n] = planes.neuron(kStatePlane, n);
+        for (const int j : order) {
+            std::int64_t sum = 0;
+            for (int i = 0; i < kNeurons; ++i)
+                sum += std::int64_t{weights[i * kNeurons + j]} * x[i];
+            x[j] = static_cast<std::int32_t>(static_cast<std::uint32_t>(sum)) < 0 ? kClear : kSet;
+        }
+        asynchronousStep(planes, weights, order);
+        for (int n = 0; n < kNeurons; ++n)
+            ASSERT_EQ(planes.neuron(kOutputPlane, n), x[n]) << "round " << round << ", neuron " << n;
+    }
+}
+
 TEST(AsynchronousStep, EndsWithTheTestsAndMovesOfTheSynchronousStep)
 {
     const NeuronOrder order = orderStartingWith(0);
