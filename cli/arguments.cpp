@@ -78,6 +78,8 @@ public:
         return at + (takesFollowing_ ? 2 : 1);
     }
 
+    bool given(std::string_view option) const { return std::find(seen_.begin(), seen_.end(), option) != seen_.end(); }
+
 private:
     void readOption()
     {
@@ -130,10 +132,6 @@ private:
         return value;
     }
 
-public:
-    bool given(std::string_view option) const { return std::find(seen_.begin(), seen_.end(), option) != seen_.end(); }
-
-private:
     void once(std::string_view option)
     {
         for (std::string_view seen : seen_) {
@@ -184,14 +182,13 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
                       + std::to_string(arguments.maxFlips));
         break;
     case Command::Capacity: {
-        const CapacitySettings defaults;
-        if (!options.given("--seed"))
-            arguments.seed = defaults.seed;
-        if (!options.given("--trials"))
-            arguments.trials = defaults.trials;
-        if (!options.given("--noise"))
-            arguments.noise = defaults.flips;
         CapacitySettings settings;
+        if (!options.given("--seed"))
+            arguments.seed = settings.seed;
+        if (!options.given("--trials"))
+            arguments.trials = settings.trials;
+        if (!options.given("--noise"))
+            arguments.noise = settings.flips;
         settings.maxPatterns = arguments.patterns;
         settings.trials = arguments.trials;
         checkRuns(capacityRuns(settings),

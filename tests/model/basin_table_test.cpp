@@ -93,10 +93,11 @@ TEST(BasinTable, CountsWhereEveryTrialEndedUpToAllCellsFlipped)
                 for (const int count : ends)
                     total += count;
                 ASSERT_EQ(total, 6) << flips << " flips, sample " << k;
-                if (flips < 32)
+                if (flips < 32) {
                     EXPECT_EQ(table.recalls(flips, k), 6) << flips << " flips, sample " << k;
-                if (flips > 32)
+                } else if (flips > 32) {
                     EXPECT_EQ(ends[static_cast<int>(RecallEnd::Inverse)], 6) << flips << " flips, sample " << k;
+                }
             }
         }
     }

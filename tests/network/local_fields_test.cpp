@@ -30,9 +30,9 @@ Plane randomPlane(std::mt19937& generator, std::int32_t least, std::int32_t most
 
 std::vector<Plane> samplesOf(const PlaneStore& planes)
 {
-    std::vector<Plane> samples;
+    std::vector<Plane> samples(kSamplePlanes);
     for (int k = 0; k < kSamplePlanes; ++k)
-        samples.push_back(planes.plane(k));
+        samples[k] = planes.plane(k);
     return samples;
 }
 
