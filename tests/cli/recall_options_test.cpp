@@ -11,15 +11,6 @@
 namespace hopfield::testing_support {
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Lines `first` to `first + 7` of a file, counted from 0.
 std::string eightLines(const std::string& text, std::size_t first)
 {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,15 +26,6 @@ const std::string kClearSamples = repeatedLine("-1", "\r\n", 64);
 const std::string kClearPattern = repeatedLine("-1", "\n", 8);
 // Only row 0, column 0 is set.
 const std::string kOneSetCell = "1" + kClearPattern.substr(2);
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 struct RecallRun {
     const char* name;
