@@ -206,8 +206,8 @@ OPTIONS
 
 FILES
     Sample file (ss.txt)
-        64 row lines: lines 1 to 8 are rows 0 to 7 of sample 0, lines 9 to
-        16 those of sample 1, and so on. A row line holds the cells of
+        64 row lines: lines 1 to 8 are rows 0 to 7 of sample 1, lines 9 to
+        16 those of sample 2, and so on. A row line holds the cells of
         columns 0 to 7, separated by commas, for example
             -1,1,1,1,1,1,1,-1
         Lines may end in CR LF, LF or CR; spaces and tabs separate cells as
