@@ -2,6 +2,7 @@
 
 #include "files/file_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -16,7 +17,7 @@ struct CommandName {
 
 constexpr CommandName kCommands[] = {
     {"check", Command::Check, false},  {"weights", Command::Weights, false}, {"normalize", Command::Normalize, true},
-    {"recall", Command::Recall, true}, {"basins", Command::Basins, false},
+    {"recall", Command::Recall, true}, {"basins", Command::Basins, false},   {"capacity", Command::Capacity, false},
 };
 
 const CommandName& commandNamed(std::string_view name)
@@ -38,6 +39,15 @@ Number numberIn(std::string_view option, std::string_view text, Number least, Nu
         throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(least) + " to "
                          + std::to_string(most) + ", not '" + std::string(text) + "'");
     return number;
+}
+
+UpdateMode updateModeOf(std::string_view option, std::string_view text)
+{
+    if (text == "sync")
+        return UpdateMode::Synchronous;
+    if (text == "async")
+        return UpdateMode::Asynchronous;
+    throw UsageError(std::string(option) + " needs sync or async, not '" + std::string(text) + "'");
 }
 
 class OptionReader {
@@ -68,26 +78,46 @@ public:
         return at + (takesFollowing_ ? 2 : 1);
     }
 
+    bool given(std::string_view option) const { return std::find(seen_.begin(), seen_.end(), option) != seen_.end(); }
+
 private:
     void readOption()
     {
-        const bool recall = command_.command == Command::Recall;
-        const bool basins = command_.command == Command::Basins;
+        const Command command = command_.command;
+        const bool recall = command == Command::Recall;
+        const bool basins = command == Command::Basins;
+        const bool capacity = command == Command::Capacity;
+        const bool experiment = basins || capacity;
+        constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
-        if (option_ == "--samples") {
+        if (option_ == "--samples" && !capacity) {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
             arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
-        } else if (option_ == "--trials" && basins) {
+        } else if (option_ == "--trials" && experiment) {
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
-        } else if (option_ == "--seed" && basins) {
-            arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max());
+        } else if (option_ == "--seed" && (recall || experiment)) {
+            arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+        } else if (option_ == "--update" && (recall || experiment)) {
+            arguments_.update = updateModeOf(option_, value());
+        } else if (option_ == "--from-sample" && recall) {
+            arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
+        } else if (option_ == "--noise" && (recall || capacity)) {
+            arguments_.noise = numberIn(option_, value(), 0, kNeurons);
+        } else if (option_ == "--max-k" && basins) {
+            arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
+        } else if (option_ == "--patterns" && capacity) {
+            arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
                 arguments_.reset = true;
-            else if (option_ == "--json" && (recall || basins))
+            else if (option_ == "--json" && (recall || experiment))
                 arguments_.json = true;
+            else if (option_ == "--fields" && recall)
+                arguments_.fields = true;
+            else if (option_ == "--census" && basins)
+                arguments_.census = true;
             else
                 throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option_) + "'");
         }
@@ -121,6 +151,54 @@ private:
     bool takesValue_ = false;
     bool takesFollowing_ = false;
 };
+
+void checkRuns(long long runs, const std::string& options)
+{
+    if (runs > kMaxRecognitionRuns)
+        throw UsageError(options + " makes " + std::to_string(runs) + " recognition runs, more than "
+                         + std::to_string(kMaxRecognitionRuns));
+}
+
+// What each command takes when an option is not given, and what the options
+// given ask of each other.
+void resolveDefaults(Arguments& arguments, const OptionReader& options)
+{
+    switch (arguments.command) {
+    case Command::Recall:
+        if (!options.given("--seed"))
+            arguments.seed = kDefaultUpdateSeed;
+        if (options.given("--noise") && !arguments.fromSample)
+            throw UsageError("--noise needs --from-sample");
+        if (arguments.fields && !arguments.json)
+            throw UsageError("--fields needs --json");
+        break;
+    case Command::Basins:
+        if (!options.given("--seed"))
+            arguments.seed = kDefaultBasinSeed;
+        if (!options.given("--trials"))
+            arguments.trials = kDefaultBasinTrials;
+        checkRuns(1LL * arguments.trials * (arguments.maxFlips + 1) * kSamplePlanes,
+                  "--trials " + std::to_string(arguments.trials) + " with --max-k "
+                      + std::to_string(arguments.maxFlips));
+        break;
+    case Command::Capacity: {
+        CapacitySettings settings;
+        if (!options.given("--seed"))
+            arguments.seed = settings.seed;
+        if (!options.given("--trials"))
+            arguments.trials = settings.trials;
+        if (!options.given("--noise"))
+            arguments.noise = settings.flips;
+        settings.maxPatterns = arguments.patterns;
+        settings.trials = arguments.trials;
+        checkRuns(capacityRuns(settings),
+                  "--trials " + std::to_string(arguments.trials) + " with --patterns "
+                      + std::to_string(arguments.patterns));
+        break;
+    }
+    default: break;
+    }
+}
 
 bool asksForHelp(std::string_view word) { return word == "--help" || word == "-h" || word == "help"; }
 
@@ -156,18 +234,21 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
         }
     }
 
-    const std::size_t wanted = command.takesOperand ? 1 : 0;
+    const bool drawsSample = arguments.fromSample.has_value();
+    const std::size_t wanted = command.takesOperand && !drawsSample ? 1 : 0;
     if (operands.size() < wanted)
         throw UsageError("'" + std::string(command.name) + "' needs "
-                         + (command.command == Command::Recall ? "a PATTERN file" : "an OUT file"));
+                         + (command.command == Command::Recall ? "a PATTERN file or --from-sample" : "an OUT file"));
     if (operands.size() > wanted)
-        throw UsageError("'" + std::string(command.name) + "' does not take '" + std::string(operands[wanted]) + "'");
+        throw UsageError("'" + std::string(command.name) + "' does not take '" + std::string(operands[wanted]) + "'"
+                         + (drawsSample ? " beside --from-sample" : ""));
     if (wanted == 1)
         arguments.operand = std::string(operands.front());
     // Standard input can be read only once.
     if (command.command == Command::Recall && arguments.samplesFile == kStandardStreamName
         && arguments.operand == kStandardStreamName)
         throw UsageError("only one of FILE and PATTERN can be '-', standard input");
+    resolveDefaults(arguments, options);
     return arguments;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/associative_memory.h"
 #include "model/basin_table.h"
+#include "model/capacity.h"
 #include "samples/sample_file.h"
 
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace hopfield::cli {
 // enough to print in seconds.
 inline constexpr int kMaxPresses = 100000;
 
-enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins };
+enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins, Capacity };
 
 struct Arguments {
     Command command = Command::Help;
@@ -27,9 +29,18 @@ struct Arguments {
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
-    // The memory test of basins.
-    int trials = kDefaultBasinTrials;
-    std::uint32_t seed = kDefaultBasinSeed;
+    UpdateMode update = UpdateMode::Synchronous;
+    // Of the update order, and of the noise and trials; each command has its default.
+    std::uint32_t seed = 0;
+    // Recall draws sample 1 to 8, with `noise` cells flipped, instead of PATTERN.
+    std::optional<int> fromSample;
+    int noise = 0;
+    bool fields = false;
+    // The experiments of basins and capacity.
+    int trials = 0;
+    int maxFlips = kMaxFlippedCells;
+    bool census = false;
+    int patterns = CapacitySettings{}.maxPatterns;
 };
 
 // Wrong arguments; what() says which, on one line.

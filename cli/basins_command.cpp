@@ -6,13 +6,30 @@
 #include <cstdio>
 #include <iomanip>
 #include <string>
+#include <string_view>
 
 namespace hopfield::cli {
 namespace {
 
 constexpr int kFlipsWidth = 7;  // "flipped"
-constexpr int kSampleWidth = 10;  // "  sample 0"
+constexpr int kSampleWidth = 10;  // "  sample 1"
 constexpr int kAllWidth = 7;  // "    all"
+
+struct EndName {
+    std::string_view json;
+    std::string_view text;
+};
+
+// In RecallEnd's order.
+constexpr EndName kEndNames[kRecallEnds] = {
+    {"sample", "sample"},
+    {"other_sample", "other sample"},
+    {"inverse", "inverse"},
+    {"other_inverse", "other inverse"},
+    {"spurious", "spurious"},
+    {"cycle", "cycle"},
+    {"not_recognised", "not recognised"},
+};
 
 // A share in per cent with one decimal, right-aligned in `width` columns.
 std::string percentColumn(double share, int width)
@@ -22,14 +39,14 @@ std::string percentColumn(double share, int width)
     return text;
 }
 
-void printText(std::ostream& out, const BasinTable& table)
+void printRecallTable(std::ostream& out, const BasinTable& table)
 {
     out << "exact recall in per cent, " << table.trials << " trials per sample and row, seed " << table.seed
         << "\nflipped";
     for (int k = 0; k < kSamplePlanes; ++k)
-        out << "  sample " << k;
+        out << "  sample " << k + 1;
     out << "    all\n";
-    for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
+    for (int flips = 0; flips <= table.maxFlips(); ++flips) {
         out << std::setw(kFlipsWidth) << flips;
         for (int k = 0; k < kSamplePlanes; ++k)
             out << percentColumn(table.share(flips, k), kSampleWidth);
@@ -37,16 +54,52 @@ void printText(std::ostream& out, const BasinTable& table)
     }
 }
 
-void printJson(std::ostream& out, const BasinTable& table)
+// One block per k: a row per sample, a column per way a trial can end.
+void printCensus(std::ostream& out, const BasinTable& table)
 {
-    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed << ", \"recalls\": [";
-    for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
+    for (int flips = 0; flips <= table.maxFlips(); ++flips) {
+        out << "\nhow the trials ended with " << flips << " flipped cells\n        ";
+        for (const EndName& name : kEndNames)
+            out << "  " << name.text;
+        out << '\n';
+        for (int k = 0; k < kSamplePlanes; ++k) {
+            out << "sample " << k + 1;
+            for (int end = 0; end < kRecallEnds; ++end)
+                out << "  " << std::setw(static_cast<int>(kEndNames[end].text.size())) << table.census[flips][k][end];
+            out << '\n';
+        }
+    }
+}
+
+// A list over k of lists over the samples.
+template<typename PrintEntry>
+void printRows(std::ostream& out, const BasinTable& table, PrintEntry printEntry)
+{
+    out << '[';
+    for (int flips = 0; flips <= table.maxFlips(); ++flips) {
         out << (flips > 0 ? ", [" : "[");
-        for (int k = 0; k < kSamplePlanes; ++k)
-            out << (k > 0 ? ", " : "") << table.recalls[flips][k];
+        for (int k = 0; k < kSamplePlanes; ++k) {
+            out << (k > 0 ? ", " : "");
+            printEntry(table.census[flips][k]);
+        }
         out << ']';
     }
-    out << "]}\n";
+    out << ']';
+}
+
+void printJson(std::ostream& out, const BasinTable& table, bool census)
+{
+    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed << ", \"recalls\": ";
+    printRows(out, table, [&out](const RecallCensus& ends) { out << ends[static_cast<int>(RecallEnd::Sample)]; });
+    if (census) {
+        out << ", \"census\": ";
+        printRows(out, table, [&out](const RecallCensus& ends) {
+            for (int end = 0; end < kRecallEnds; ++end)
+                out << (end > 0 ? ", \"" : "{\"") << kEndNames[end].json << "\": " << ends[end];
+            out << '}';
+        });
+    }
+    out << "}\n";
 }
 
 }  // namespace
@@ -55,11 +108,16 @@ void runBasins(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    const BasinTable table = *measureBasins(memory, arguments.trials, arguments.seed);
-    if (arguments.json)
-        printJson(out, table);
-    else
-        printText(out, table);
+    memory.setUpdateMode(arguments.update);
+    memory.setUpdateSeed(arguments.seed);
+    const BasinTable table = *measureBasins(memory, arguments.trials, arguments.seed, {}, {}, arguments.maxFlips);
+    if (arguments.json) {
+        printJson(out, table, arguments.census);
+        return;
+    }
+    printRecallTable(out, table);
+    if (arguments.census)
+        printCensus(out, table);
 }
 
 }  // namespace hopfield::cli

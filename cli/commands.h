@@ -13,5 +13,6 @@ void runWeights(const Arguments& arguments, std::ostream& out);
 void runNormalize(const Arguments& arguments, std::ostream& out);
 void runRecall(const Arguments& arguments, std::ostream& out);
 void runBasins(const Arguments& arguments, std::ostream& out);
+void runCapacity(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

@@ -33,7 +33,7 @@ void printPicture(std::ostream& out, const Plane& plane)
 void printSamplePictures(std::ostream& out, const AssociativeMemory& memory)
 {
     for (int sample = 0; sample < kSamplePlanes; ++sample)
-        out << (sample > 0 ? kPictureGap : "") << "sample " << sample;
+        out << (sample > 0 ? kPictureGap : "") << "sample " << sample + 1;
     out << '\n';
     for (int row = 0; row < kSide; ++row) {
         for (int sample = 0; sample < kSamplePlanes; ++sample)

@@ -22,7 +22,8 @@ std::string pictureRow(const Plane& plane, int row);
 // Eight lines, row 0 first.
 void printPicture(std::ostream& out, const Plane& plane);
 
-// The eight samples side by side under their numbers, as the window lines them up.
+// The eight samples side by side under their numbers 1 to 8, as the window
+// lines them up and numbers them.
 void printSamplePictures(std::ostream& out, const AssociativeMemory& memory);
 
 }  // namespace hopfield::cli

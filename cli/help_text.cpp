@@ -11,9 +11,17 @@ SYNOPSIS
     hopfield64-cli check     [--samples FILE]
     hopfield64-cli weights   [--samples FILE]
     hopfield64-cli normalize [--samples FILE] OUT
-    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N] [--json]
-                             PATTERN
-    hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S] [--json]
+    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
+                             [--update sync|async] [--seed S]
+                             [--json [--fields]] PATTERN
+    hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
+                             [--update sync|async] [--seed S]
+                             [--json [--fields]] --from-sample N [--noise K]
+    hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S]
+                             [--max-k K] [--update sync|async] [--census]
+                             [--json]
+    hopfield64-cli capacity  [--patterns P] [--trials N] [--noise K] [--seed S]
+                             [--update sync|async] [--json]
     hopfield64-cli --help | -h | help | --version
 
 DESCRIPTION
@@ -25,12 +33,13 @@ DESCRIPTION
 
     Cells are named column first, then row; neuron n is column n mod 8,
     row n div 8. In pictures a set cell (1) is '#', a clear cell (-1) is '.',
-    and a sample cell holding any other number is '?'.
+    and a sample cell holding any other number is '?'. Text output numbers
+    the samples 1 to 8, as the window does; JSON numbers them from 0.
 
 COMMANDS
     check
         Loads FILE and prints the eight samples side by side, each under its
-        number: eight lines of eight cells, row 0 at the top.
+        number, 1 to 8: eight lines of eight cells, row 0 at the top.
 
     weights
         Loads FILE, trains as "Обучить сеть" does and prints the weights
@@ -53,7 +62,9 @@ COMMANDS
         state plane, then "Распознать" is pressed N times, or by default
         until a press leaves the result line non-empty: an exact match, a
         cycle, or "Не распознать" after the tenth counted step, so at most
-        ten presses.
+        ten presses. With --from-sample N the drawing is sample N instead,
+        as "Взять образец" puts it on the input grid, with K distinct random
+        cells flipped as "Добавить шум" flips them with seed S.
 
         After each press it prints the branch the step took (advance, exact
         or cycle), the step line, the result line (nothing after the colon
@@ -75,14 +86,20 @@ COMMANDS
             ......#.
             .#....#.
             ..####..
-            nearest: sample 5, distance 0
+            nearest: sample 6, distance 0
 
         The last line names the sample nearest to the state plane and its
         Hamming distance, the number of cells that differ. The inverse of a
         sample (every cell negated) is as stable as the sample and counts
-        as a match of its own: "nearest: inverse of sample 2, distance 0".
+        as a match of its own: "nearest: inverse of sample 3, distance 0".
         Ties go to the lowest sample number, and to a sample before its
         inverse.
+
+        With --update async each press updates the 64 neurons one at a
+        time, in an order drawn afresh for each press from std::mt19937
+        seeded with S, each neuron seeing the values already updated in
+        that press; the tests of the run are the same. Its energy never
+        rises from press to press.
 
     basins
         Loads FILE, trains, and measures how much noise each sample takes:
@@ -90,13 +107,36 @@ COMMANDS
         drawing the sample with k distinct random cells flipped and pressing
         "Распознать" until the result line is no longer empty. It prints the
         share of trials that end on the sample exactly, in per cent, one row
-        per k. The draws come from std::mt19937 seeded with S, so a seed
-        gives the same table everywhere; --trials 1000 --seed 64 gives the
-        table of the README for the bundled letters.
+        per k, for k = 0 to K with --max-k K. The draws come from
+        std::mt19937 seeded with S, so a seed gives the same table
+        everywhere; --trials 1000 --seed 64 gives the table of the README
+        for the bundled letters. With --update async the presses update
+        as recall's do, the orders from a second std::mt19937 seeded with S.
+
+        With --census it also tells where every trial ended, for each k a
+        table of the samples against seven ways: "sample" (the final state
+        is the sample: the figure above), otherwise "cycle" (a two-state
+        cycle), "not recognised" (ten steps), or, for an exact match, by the
+        state it settled on: "other sample", "inverse" (the sample's cells
+        all negated), "other inverse" (another sample's), or "spurious"
+        (none of them).
+
+    capacity
+        Measures how many random patterns the 64 neurons hold, without a
+        sample file. For p = 1 to P it trains the network by the same
+        Hebbian rule on p random patterns of +1 and -1, N times with fresh
+        patterns, and prints per p the share of the stored patterns that are
+        fixed points and the share that a run brings back exactly from K
+        distinct flipped cells (reset, draw, press until the message, as
+        recall does), with the 95 % Wilson interval of the latter, in per
+        cent. Patterns and noise come from one std::mt19937 seeded with S,
+        the asynchronous orders from another, so both modes see the same
+        patterns.
 
 OPTIONS
     --samples FILE
-        The sample file; by default ss.txt in the current folder. "-" reads
+        (all but capacity) The sample file; by default ss.txt in the current
+        folder. "-" reads
         it from standard input, as PATTERN "-" does the drawing; only one of
         them can be "-".
     --reset
@@ -104,21 +144,60 @@ OPTIONS
     --presses N
         (recall) Press exactly N times, N a whole number from 1 to 100000.
         Presses after a message go on running the network without counting.
+    --update sync|async
+        (recall, basins, capacity) How a press updates the neurons: all at
+        once (sync, the default, as the window does) or one at a time in a
+        random order (async).
+    --seed S
+        The generators' seed, from 0 to 4294967295: (recall) of the update
+        order and of --noise, 1 by default; (basins) of the trials, 64 by
+        default; (capacity) of the patterns, 1 by default.
+    --from-sample N
+        (recall) Draw sample N, from 1 to 8, instead of reading PATTERN.
+    --noise K
+        (recall, with --from-sample) Flip K distinct cells of the sample,
+        from 0 to 64; 0 by default. (capacity) Flip K cells of each pattern
+        before its recall, from 0 to 64; 6 by default.
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
-    --seed S
-        (basins) The generator's seed, from 0 to 4294967295; 64 by default.
+        (capacity) Sets of fresh patterns per p, from 1 to 100000; 100 by
+        default.
+    --max-k K
+        (basins) The most flipped cells, from 0 to 64 (every cell: the
+        inverse of the sample); 16 by default.
+    --patterns P
+        (capacity) The most patterns, from 1 to 64; 20 by default.
+        Together N and K, or N and P, may ask for at most 13600000
+        recognition runs, as many as 100000 trials up to k = 16 make:
+        N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
+    --census
+        (basins) Also tell where the trials ended.
+    --fields
+        (recall, with --json) Add to each press's object the local field
+        of each neuron in the state that press read.
     --json
         (recall) Print one JSON object per press, one per line, in UTF-8:
         {"press": k, "branch": "advance"|"exact"|"cycle", "counter": c,
          "step_line": "...", "result_line": "...", "energy": E,
          "state": [[row 0, columns 0 to 7], ..., [row 7]],
          "nearest_sample": n, "nearest_inverse": false|true, "distance": d}
-        where state is the state plane after the press.
+        where state is the state plane after the press and nearest_sample
+        is numbered from 0. With --fields the object ends in
+         "fields": [h(0), ..., h(63)]
+        the local fields h(j) = sum over i of w(i, j) * x(i) of the state the
+        press read, in neuron order, in 32 bits as the step sums them: a
+        negative field clears the neuron, any other sets it.
         (basins) Print one JSON object:
         {"trials": N, "seed": S, "recalls": [[k = 0, samples 0 to 7], ...,
-         [k = 16]]}
-        where each number counts the trials that ended on the sample.
+         [k = K]]}
+        where each number counts the trials that ended on the sample. With
+        --census it gains "census" in the same shape, each entry
+        {"sample": n, "other_sample": n, "inverse": n, "other_inverse": n,
+         "spurious": n, "cycle": n, "not_recognised": n}
+        counts that add up to N.
+        (capacity) Print one JSON object per p, one per line:
+        {"patterns": p, "stable": share, "recalled": share}
+        with the shares from 0 to 1.
     --
         Ends the options, for a file name that begins with "-".
 
@@ -127,8 +206,8 @@ OPTIONS
 
 FILES
     Sample file (ss.txt)
-        64 row lines: lines 1 to 8 are rows 0 to 7 of sample 0, lines 9 to
-        16 those of sample 1, and so on. A row line holds the cells of
+        64 row lines: lines 1 to 8 are rows 0 to 7 of sample 1, lines 9 to
+        16 those of sample 2, and so on. A row line holds the cells of
         columns 0 to 7, separated by commas, for example
             -1,1,1,1,1,1,1,-1
         Lines may end in CR LF, LF or CR; spaces and tabs separate cells as
@@ -144,6 +223,9 @@ FILES
         reported with its row (the line) and column counted from 1, for
         example
             pattern.txt:3: column 5 is '2', not 1 or -1.
+        A PATTERN whose first character is '#' or '.' is a picture as recall
+        prints one: eight lines of eight '#' (1) or '.' (-1), so a printed
+        state can be fed back.
 
 EXIT STATUS
     0   success.
@@ -164,6 +246,9 @@ EXAMPLES
     hopfield64-cli recall --reset pattern.txt
     hopfield64-cli recall --presses 3 --json pattern.txt
     hopfield64-cli basins --trials 1000 --json
+    hopfield64-cli recall --reset --from-sample 1 --noise 12 --update async
+    hopfield64-cli basins --max-k 64 --census
+    hopfield64-cli capacity --patterns 30 --noise 10 --json
 )";
 }
 

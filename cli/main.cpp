@@ -30,6 +30,7 @@ void run(const Arguments& arguments)
     case Command::Normalize: runNormalize(arguments, std::cout); break;
     case Command::Recall: runRecall(arguments, std::cout); break;
     case Command::Basins: runBasins(arguments, std::cout); break;
+    case Command::Capacity: runCapacity(arguments, std::cout); break;
     }
 }
 

@@ -28,7 +28,8 @@ void printPressText(std::ostream& out, const PressReport& report)
     // Repainted only by an advance or the reset, so it can differ from the state.
     out << "result grid:\n";
     printPicture(out, memory.resultPicture());
-    out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample
+    // Numbered from 1, as the window numbers the samples.
+    out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample + 1
         << ", distance " << report.nearest.distance << '\n';
 }
 
@@ -47,7 +48,14 @@ void printPressJson(std::ostream& out, const PressReport& report)
     }
     out << "], \"nearest_sample\": " << report.nearest.sample
         << ", \"nearest_inverse\": " << (report.nearest.inverse ? "true" : "false")
-        << ", \"distance\": " << report.nearest.distance << "}\n";
+        << ", \"distance\": " << report.nearest.distance;
+    if (report.fields) {
+        out << ", \"fields\": [";
+        for (int n = 0; n < kNeurons; ++n)
+            out << (n > 0 ? ", " : "") << (*report.fields)[n];
+        out << ']';
+    }
+    out << "}\n";
 }
 
 }  // namespace hopfield::cli

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "network/local_fields.h"
 #include "network/nearest_sample.h"
 
+#include <optional>
 #include <ostream>
 
 namespace hopfield::cli {
@@ -14,12 +16,15 @@ struct PressReport {
     const AssociativeMemory& memory;
     // Of the state plane.
     NearestSample nearest;
+    // Of the state the press read, when asked for.
+    std::optional<LocalFields> fields;
 };
 
 const char* branchName(Branch branch);
 
 void printPressText(std::ostream& out, const PressReport& report);
-// One JSON object on one line; `state` is the state plane, row by row.
+// One JSON object on one line; `state` is the state plane, row by row, and
+// `fields` the local fields in neuron order.
 void printPressJson(std::ostream& out, const PressReport& report);
 
 }  // namespace hopfield::cli

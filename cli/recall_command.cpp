@@ -4,6 +4,8 @@
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
 #include "model/associative_memory.h"
+#include "model/input_drawings.h"
+#include "network/local_fields.h"
 #include "samples/sample_file_error.h"
 
 namespace hopfield::cli {
@@ -24,13 +26,24 @@ void runRecall(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamplesAndTrain(arguments.samplesFile); });
+    memory.setUpdateMode(arguments.update);
+    memory.setUpdateSeed(arguments.seed);
     if (arguments.reset)
         memory.reset();
-    memory.drawInput(loadingFrom(arguments.operand, [&] { return loadPattern(arguments.operand); }));
+    if (arguments.fromSample) {
+        // As "Взять образец" and "Добавить шум" draw it in the window.
+        drawSampleAsInput(memory, *arguments.fromSample - 1);
+        addInputNoise(memory, arguments.noise, arguments.seed);
+    } else {
+        memory.drawInput(loadingFrom(arguments.operand, [&] { return loadPattern(arguments.operand); }));
+    }
 
     for (int press = 1; morePresses(arguments, press - 1, memory); ++press) {
+        std::optional<LocalFields> fields;
+        if (arguments.fields)
+            fields = localFields(memory.weights().values(), memory.state());
         const Branch branch = memory.press().branch;
-        const PressReport report{press, branch, memory, nearestSample(memory.planes(), memory.state())};
+        const PressReport report{press, branch, memory, nearestSample(memory.planes(), memory.state()), fields};
         if (arguments.json)
             printPressJson(out, report);
         else

@@ -1,5 +1,6 @@
 #include "model/associative_memory.h"
 
+#include "network/asynchronous_step.h"
 #include "network/energy.h"
 
 namespace hopfield {
@@ -64,7 +65,9 @@ Press AssociativeMemory::press()
         ++stepCounter_;
         stepLineBlank_ = false;
     }
-    const Branch branch = recognitionStep(planes_, weights_);
+    const Branch branch = updateMode_ == UpdateMode::Synchronous
+        ? recognitionStep(planes_, weights_)
+        : asynchronousStep(planes_, weights_.values(), randomNeuronOrder(updateOrder_));
     switch (branch) {
     case Branch::ExactMatch: outcome_ = RunOutcome::ExactMatch; break;
     case Branch::Cycle: outcome_ = RunOutcome::Cycle; break;

@@ -7,11 +7,17 @@
 #include "samples/sample_texts.h"
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 namespace hopfield {
 
 inline constexpr int kStepLimit = 10;
+inline constexpr std::uint32_t kDefaultUpdateSeed = 1;
+
+// How a press updates the 64 neurons: all at once from the same state, or
+// one at a time in a random order, each seeing the values updated before it.
+enum class UpdateMode { Synchronous, Asynchronous };
 
 // Where the recognition run stands. A run that has finished stays finished
 // until the reset: further presses still run the network but are not counted.
@@ -56,6 +62,13 @@ public:
     Press press();
     void reset();
 
+    // Synchronous unless told otherwise. Each asynchronous press draws a new
+    // order of the neurons from one std::mt19937, which setUpdateSeed starts
+    // afresh, so a seed repeats the same run.
+    UpdateMode updateMode() const { return updateMode_; }
+    void setUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+    void setUpdateSeed(std::uint32_t seed) { updateOrder_.seed(seed); }
+
     const PlaneStore& planes() const { return planes_; }
     const Plane& state() const { return planes_.plane(kStatePlane); }
     // What the input grid shows: the cells drawn, all -1 after a reset, 0
@@ -82,6 +95,8 @@ private:
     RunOutcome outcome_ = RunOutcome::Running;
     // The reset blanks the step line until the next counted press.
     bool stepLineBlank_ = false;
+    UpdateMode updateMode_ = UpdateMode::Synchronous;
+    std::mt19937 updateOrder_{kDefaultUpdateSeed};
 };
 
 }  // namespace hopfield

@@ -9,14 +9,24 @@
 namespace hopfield {
 namespace {
 
-bool recalled(AssociativeMemory& memory, const Plane& sample, const Plane& noisy)
+RecallEnd trialEnd(AssociativeMemory& memory, int sample, const Plane& noisy)
 {
     memory.reset();
     memory.drawInput(noisy);
     // The press that brings the counter to ten always finishes the run.
     while (!memory.finished())
         memory.press();
-    return memory.state() == sample;
+    return recallEnd(memory.planes(), sample, memory.state(), memory.outcome());
+}
+
+void checkBounds(int trials, int maxFlips)
+{
+    if (trials < 1 || trials > kMaxBasinTrials)
+        throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));
+    if (maxFlips < 0 || maxFlips > kNeurons)
+        throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(kNeurons));
+    if (1LL * trials * (maxFlips + 1) * kSamplePlanes > kMaxRecognitionRuns)
+        throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
 }
 
 }  // namespace
@@ -24,34 +34,35 @@ bool recalled(AssociativeMemory& memory, const Plane& sample, const Plane& noisy
 double BasinTable::shareOfAll(int flips) const
 {
     int total = 0;
-    for (const int recallsOfSample : recalls[flips])
-        total += recallsOfSample;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        total += recalls(flips, k);
     return static_cast<double>(total) / (trials * kSamplePlanes);
 }
 
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
-                                        const std::stop_token& stop, const BasinProgress& progress)
+                                        const std::stop_token& stop, const BasinProgress& progress, int maxFlips)
 {
-    if (trials < 1 || trials > kMaxBasinTrials)
-        throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));
+    checkBounds(trials, maxFlips);
     AssociativeMemory trained = memory;
     trained.train();
 
     BasinTable table;
     table.trials = trials;
     table.seed = seed;
+    table.census.resize(static_cast<std::size_t>(maxFlips) + 1);
     std::mt19937 generator(seed);
-    constexpr int kCells = kBasinRows * kSamplePlanes;
-    for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
+    const int cells = (maxFlips + 1) * kSamplePlanes;
+    for (int flips = 0; flips <= maxFlips; ++flips) {
         for (int k = 0; k < kSamplePlanes; ++k) {
             const Plane& sample = memory.sample(k);
+            RecallCensus& census = table.census[flips][k];
             for (int trial = 0; trial < trials; ++trial) {
                 if (stop.stop_requested())
                     return std::nullopt;
-                table.recalls[flips][k] += recalled(trained, sample, withFlippedCells(sample, flips, generator));
+                ++census[static_cast<int>(trialEnd(trained, k, withFlippedCells(sample, flips, generator)))];
             }
             if (progress)
-                progress(flips * kSamplePlanes + k + 1, kCells);
+                progress(flips * kSamplePlanes + k + 1, cells);
         }
     }
     return table;

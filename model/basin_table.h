@@ -1,31 +1,39 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/recall_census.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace hopfield {
 
+// The table the window shows: k = 0 to 16 flipped cells.
 inline constexpr int kMaxFlippedCells = 16;
 inline constexpr int kBasinRows = kMaxFlippedCells + 1;
 inline constexpr int kDefaultBasinTrials = 200;
 // About 20 s of work at 2 us a trial: a table that can be waited for.
 inline constexpr int kMaxBasinTrials = 100000;
+// No experiment runs more recognition runs than the largest default table.
+inline constexpr long long kMaxRecognitionRuns = 1LL * kMaxBasinTrials * kBasinRows * kSamplePlanes;
 inline constexpr std::uint32_t kDefaultBasinSeed = 64;
 
-// How many noisy copies of each sample the recognition run brings back to the
-// sample exactly, for every number of flipped cells from 0 to 16.
+// How noisy copies of each sample end, for every number of flipped cells
+// from 0 to maxFlips.
 struct BasinTable {
     int trials = 0;
     std::uint32_t seed = 0;
-    // recalls[flips][sample], each out of `trials`.
-    std::array<std::array<int, kSamplePlanes>, kBasinRows> recalls{};
+    // census[flips][sample], each adding up to `trials`.
+    std::vector<std::array<RecallCensus, kSamplePlanes>> census;
 
-    double share(int flips, int sample) const { return static_cast<double>(recalls[flips][sample]) / trials; }
+    int maxFlips() const { return static_cast<int>(census.size()) - 1; }
+    // The trials that came back to the sample exactly.
+    int recalls(int flips, int sample) const { return census[flips][sample][static_cast<int>(RecallEnd::Sample)]; }
+    double share(int flips, int sample) const { return static_cast<double>(recalls(flips, sample)) / trials; }
     double shareOfAll(int flips) const;
 };
 
@@ -35,11 +43,15 @@ using BasinProgress = std::function<void(int done, int total)>;
 // Trains a copy of the memory on its samples, then for each number of flips
 // and each sample runs `trials` trials as the window would: reset, draw the
 // sample with that many distinct cells flipped, press "Распознать" until the
-// run has finished, and count the trial when the state equals the sample. One std::mt19937 seeded with `seed` draws
-// every trial's cells in that order, so a seed gives the same table
-// everywhere. Returns nothing once `stop` is requested; throws
-// std::invalid_argument for trials outside 1 to kMaxBasinTrials.
+// run has finished, and count where the trial ended. One std::mt19937 seeded
+// with `seed` draws every trial's cells in that order, so a seed gives the
+// same table everywhere; the presses update as the memory's mode says, an
+// asynchronous order coming from the memory's own generator. Returns nothing
+// once `stop` is requested; throws std::invalid_argument for trials outside
+// 1 to kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
+// kMaxRecognitionRuns.
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
-                                        const std::stop_token& stop = {}, const BasinProgress& progress = {});
+                                        const std::stop_token& stop = {}, const BasinProgress& progress = {},
+                                        int maxFlips = kMaxFlippedCells);
 
 }  // namespace hopfield

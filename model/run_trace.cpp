@@ -1,6 +1,7 @@
 #include "model/run_trace.h"
 
 #include "network/energy.h"
+#include "network/local_fields.h"
 
 namespace hopfield {
 namespace {
@@ -50,6 +51,8 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.nearest = nearest_;
     row.changedCells = changed;
     row.note = std::move(note);
+    if (event == TraceEvent::Press)
+        row.fields = localFields(memory.weights().values(), lastState_);
     if (moreEdits) {
         rows_.back() = row;
     } else {

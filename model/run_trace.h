@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "network/local_fields.h"
 #include "network/nearest_sample.h"
 
 #include <cstddef>
@@ -29,6 +30,9 @@ struct TraceRow {
     int changedCells = 0;
     // What the caller says of the operation, such as the seed of its noise.
     std::string note;
+    // For a press: the local field of each neuron in the state it read, whose
+    // signs say which cells the press wanted to set.
+    LocalFields fields{};
 };
 
 // The network's energy before the first press of a run (press 0, the

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 namespace hopfield::testing_support {
 namespace {
@@ -74,6 +75,15 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::
     ::waitpid(child, &status, 0);
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return {exitCode, contentOf(out.get()), contentOf(err.get())};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 std::string fixturePath(const std::string& name) { return std::string(HOPFIELD_CLI_FIXTURES) + "/" + name; }

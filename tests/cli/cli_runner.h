@@ -19,6 +19,9 @@ struct CliRun {
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
               const std::string& stdoutPath = "", std::string_view input = "");
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> linesOf(const std::string& text);
+
 // A fixture file's content, byte for byte.
 std::string fixture(const std::string& name);
 std::string fixturePath(const std::string& name);

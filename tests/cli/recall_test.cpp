@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,15 +26,6 @@ const std::string kClearSamples = repeatedLine("-1", "\r\n", 64);
 const std::string kClearPattern = repeatedLine("-1", "\n", 8);
 // Only row 0, column 0 is set.
 const std::string kOneSetCell = "1" + kClearPattern.substr(2);
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 struct RecallRun {
     const char* name;
@@ -151,14 +141,14 @@ TEST(CliRecall, PrintsWhatTheWindowShowsAfterEachPress)
               "energy: -6468\n"
               "result grid:\n"
                   + grid
-                  + "nearest: sample 5, distance 3\n"
+                  + "nearest: sample 6, distance 3\n"
                     "\n"
                     "press 2: exact\n"
                     "step line: Шаг - 2\n"
                     "result line: Точное совпадение, итерация - 2\n"
                     "energy: -6468\n"
                     "result grid:\n"
-                  + grid + "nearest: sample 5, distance 3\n");
+                  + grid + "nearest: sample 6, distance 3\n");
 }
 
 TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
@@ -187,7 +177,7 @@ TEST(CliRecall, AnInvertedSampleIsNamedAsSuch)
     const CliRun text = runCli({"recall", "--reset", "pattern.txt"}, folder.path());
     const CliRun json = runCli({"recall", "--reset", "--json", "pattern.txt"}, folder.path());
 
-    EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 0, distance 0\n");
+    EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 1, distance 0\n");
     EXPECT_NE(json.out.find("\"nearest_sample\": 0, \"nearest_inverse\": true, \"distance\": 0}"), std::string::npos)
         << json.out;
 }

@@ -125,7 +125,7 @@ TEST(CliCheck, PrintsTheSamplesSideBySideRowZeroOnTop)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              "sample 0  sample 1  sample 2  sample 3  sample 4  sample 5  sample 6  sample 7\n"
+              "sample 1  sample 2  sample 3  sample 4  sample 5  sample 6  sample 7  sample 8\n"
               "..####..  ...##...  ..####..  .#####..  ....##..  .######.  ..####..  .######.\n"
               ".#....#.  ..###...  .#....#.  ......#.  ...#.#..  .#......  .#......  ......#.\n"
               ".#...##.  .#.##...  ......#.  ......#.  ..#..#..  .#......  .#......  .....#..\n"

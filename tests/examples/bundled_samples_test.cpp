@@ -57,9 +57,16 @@ TEST_F(BundledSample, MemoryTestGivesTheFiguresOfReadme)
 {
     const BasinTable table = *measureBasins(memory_, 1000, 64);
     using Row = std::array<int, kSamplePlanes>;
-    EXPECT_EQ(table.recalls[4], (Row{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
-    EXPECT_EQ(table.recalls[8], (Row{999, 997, 998, 1000, 999, 997, 1000, 982}));
-    EXPECT_EQ(table.recalls[16], (Row{911, 910, 860, 847, 911, 820, 845, 832}));
+    const auto recalls = [&table](int flips) {
+        Row row;
+        for (int k = 0; k < kSamplePlanes; ++k)
+            row[k] = table.recalls(flips, k);
+        return row;
+    };
+    EXPECT_EQ(table.maxFlips(), 16);
+    EXPECT_EQ(recalls(4), (Row{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(recalls(8), (Row{999, 997, 998, 1000, 999, 997, 1000, 982}));
+    EXPECT_EQ(recalls(16), (Row{911, 910, 860, 847, 911, 820, 845, 832}));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(BasinTable, EightCopiesOfOnePatternComeBackFromEveryNoise)
     EXPECT_EQ(table.seed, 1u);
     for (int flips = 0; flips <= kMaxFlippedCells; ++flips) {
         for (int k = 0; k < kSamplePlanes; ++k)
-            EXPECT_EQ(table.recalls[flips][k], 5) << flips << " flips, sample " << k;
+            EXPECT_EQ(table.recalls(flips, k), 5) << flips << " flips, sample " << k;
         EXPECT_EQ(table.shareOfAll(flips), 1.0);
     }
 }
@@ -54,7 +54,7 @@ TEST(BasinTable, AnAllClearSampleComesBackOnlyWithoutNoise)
     for (int k = 0; k < kSamplePlanes; ++k) {
         EXPECT_EQ(table.share(0, k), 1.0);
         for (int flips = 1; flips <= kMaxFlippedCells; ++flips)
-            EXPECT_EQ(table.recalls[flips][k], 0) << flips << " flips, sample " << k;
+            EXPECT_EQ(table.recalls(flips, k), 0) << flips << " flips, sample " << k;
     }
 }
 
@@ -74,7 +74,33 @@ TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDone)
     ASSERT_EQ(done.size(), std::size_t{kBasinRows * kSamplePlanes});
     for (std::size_t i = 0; i < done.size(); ++i)
         EXPECT_EQ(done[i], static_cast<int>(i) + 1);
-    EXPECT_EQ(first->recalls, measureBasins(memory, 3, 99)->recalls);
+    EXPECT_EQ(first->census, measureBasins(memory, 3, 99)->census);
+}
+
+// A state nearer the bar's inverse than the bar settles on the inverse, up
+// to all 64 cells flipped: the inverse itself.
+TEST(BasinTable, CountsWhereEveryTrialEndedUpToAllCellsFlipped)
+{
+    AssociativeMemory memory = eightCopiesOf(leftBar());
+    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
+        memory.setUpdateMode(update);
+        const BasinTable table = *measureBasins(memory, 6, 3, {}, {}, kNeurons);
+        ASSERT_EQ(table.maxFlips(), kNeurons);
+        for (int flips = 0; flips <= kNeurons; ++flips) {
+            for (int k = 0; k < kSamplePlanes; ++k) {
+                const RecallCensus& ends = table.census[flips][k];
+                int total = 0;
+                for (const int count : ends)
+                    total += count;
+                ASSERT_EQ(total, 6) << flips << " flips, sample " << k;
+                if (flips < 32) {
+                    EXPECT_EQ(table.recalls(flips, k), 6) << flips << " flips, sample " << k;
+                } else if (flips > 32) {
+                    EXPECT_EQ(ends[static_cast<int>(RecallEnd::Inverse)], 6) << flips << " flips, sample " << k;
+                }
+            }
+        }
+    }
 }
 
 TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
@@ -99,6 +125,10 @@ TEST(BasinTable, RefusesTrialsOutsideItsBounds)
     const AssociativeMemory memory = eightCopiesOf(leftBar());
     EXPECT_THROW(measureBasins(memory, 0, 1), std::invalid_argument);
     EXPECT_THROW(measureBasins(memory, kMaxBasinTrials + 1, 1), std::invalid_argument);
+    EXPECT_THROW(measureBasins(memory, 1, 1, {}, {}, -1), std::invalid_argument);
+    EXPECT_THROW(measureBasins(memory, 1, 1, {}, {}, kNeurons + 1), std::invalid_argument);
+    EXPECT_THROW(measureBasins(memory, kMaxBasinTrials, 1, {}, {}, kMaxFlippedCells + 1), std::invalid_argument)
+        << "more runs than the largest default table";
 }
 
 }  // namespace

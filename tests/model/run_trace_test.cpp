@@ -60,6 +60,22 @@ TEST_F(RunTraceOfABar, FollowsARunFromANoisyDrawingToTheSample)
     EXPECT_EQ(trace.runEnergies()[2].energy, first.energy);
 }
 
+TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
+{
+    RunTrace trace(memory);
+    drawSampleAsInput(memory, 0);
+    addInputNoise(memory, 3, 11);
+    const Plane drawing = memory.state();
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+
+    EXPECT_EQ(trace.rows()[0].fields, LocalFields{}) << "only presses read a state";
+    const LocalFields& fields = trace.rows()[1].fields;
+    EXPECT_EQ(fields, localFields(memory.weights().values(), drawing));
+    for (int n = 0; n < kNeurons; ++n)
+        EXPECT_EQ(outputOfField(fields[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
+}
+
 TEST_F(RunTraceOfABar, EditsInARowShareOneRowAndCountWhatTheyChanged)
 {
     RunTrace trace(memory);

@@ -1,0 +1,39 @@
+// The classroom experiments at their command-line defaults: capacity with up
+// to 20 random patterns in 100 trials, and the memory test of the bundled
+// letters up to every cell flipped (`basins --max-k 64 --census`), 200
+// trials, in both update modes.
+
+#include "model/basin_table.h"
+#include "model/capacity.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace hopfield;
+
+UpdateMode modeOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? UpdateMode::Synchronous : UpdateMode::Asynchronous;
+}
+
+void BM_Capacity(benchmark::State& state)
+{
+    CapacitySettings settings;
+    settings.update = modeOf(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureCapacity(settings));
+}
+BENCHMARK(BM_Capacity)->Arg(0)->Arg(1)->ArgName("async")->Unit(benchmark::kMillisecond);
+
+void BM_BasinsUpToEveryCell(benchmark::State& state)
+{
+    AssociativeMemory memory;
+    memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
+    memory.setUpdateMode(modeOf(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed, {}, {}, kNeurons));
+}
+BENCHMARK(BM_BasinsUpToEveryCell)->Arg(0)->Arg(1)->ArgName("async")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "cli_runner.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hopfield::testing_support {
+namespace {
+
+// Lines `first` to `first + 7` of a file, counted from 0.
+std::string eightLines(const std::string& text, std::size_t first)
+{
+    const std::vector<std::string> lines = linesOf(text);
+    std::string rows;
+    for (std::size_t line = first; line < first + 8; ++line)
+        rows += lines[line] + "\n";
+    return rows;
+}
+
+// A row file of 1 and -1 as the picture recall prints, or every cell negated.
+std::string converted(const std::string& rows, const char* set, const char* clear, bool commas)
+{
+    std::string out;
+    std::istringstream in(rows);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream cells(line);
+        std::string joined;
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            if (commas && !joined.empty())
+                joined += ",";
+            joined += cell.rfind("-1", 0) == 0 ? clear : set;
+        }
+        out += joined + "\n";
+    }
+    return out;
+}
+
+// The numbers of a JSON list named `key`, flattened.
+std::vector<std::int64_t> numbersAfter(const std::string& line, const std::string& key)
+{
+    std::size_t at = line.find("\"" + key + "\": [");
+    std::vector<std::int64_t> numbers;
+    if (at == std::string::npos)
+        return numbers;
+    at = line.find('[', at);
+    int depth = 0;
+    std::string number;
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            number += c;
+        } else if (!number.empty()) {
+            numbers.push_back(std::stoll(number));
+            number.clear();
+        }
+        if (depth == 0)
+            break;
+    }
+    return numbers;
+}
+
+class CliRecallOptions : public ::testing::Test {
+protected:
+    void SetUp() override { writeFile(folder.file("ss.txt"), fixture("digits.txt")); }
+
+    CliRun recall(const std::vector<std::string>& options)
+    {
+        std::vector<std::string> arguments = {"recall"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return runCli(arguments, folder.path());
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(CliRecallOptions, FromSampleDrawsThatSampleCountedFromOne)
+{
+    const std::string five = eightLines(fixture("digits.txt"), 5 * 8);
+    writeFile(folder.file("five.txt"), five);
+    writeFile(folder.file("inverse.txt"), converted(five, "-1", "1", true));
+
+    const CliRun fromFile = recall({"--reset", "five.txt"});
+    const CliRun fromSample = recall({"--reset", "--from-sample", "6"});
+    const CliRun allFlipped = recall({"--reset", "--from-sample=6", "--noise", "64", "--seed", "9"});
+    const CliRun inverse = recall({"--reset", "inverse.txt"});
+
+    EXPECT_EQ(fromSample.exitCode, 0) << fromSample.err;
+    EXPECT_EQ(fromSample.out, fromFile.out);
+    EXPECT_EQ(fromSample.out.substr(fromSample.out.rfind("nearest: ")), "nearest: sample 6, distance 3\n")
+        << "digit 5 settles three cells off, as fixed_point.txt shows";
+    EXPECT_EQ(allFlipped.out, inverse.out) << "64 distinct cells are every cell";
+}
+
+TEST_F(CliRecallOptions, ASeedRepeatsTheNoiseAndTheOrder)
+{
+    const std::vector<std::string> noisy = {"--reset", "--json", "--from-sample", "3", "--noise", "14"};
+    auto with = [&noisy](std::vector<std::string> more) {
+        more.insert(more.begin(), noisy.begin(), noisy.end());
+        return more;
+    };
+    const CliRun sync = recall(with({"--seed", "5"}));
+    const CliRun syncNamed = recall(with({"--seed", "5", "--update", "sync"}));
+    const CliRun otherNoise = recall(with({"--seed", "6"}));
+    const CliRun async = recall(with({"--seed", "5", "--update", "async"}));
+    const CliRun asyncAgain = recall(with({"--update=async", "--seed=5"}));
+
+    EXPECT_EQ(async.exitCode, 0) << async.err;
+    EXPECT_EQ(syncNamed.out, sync.out) << "sync is the default";
+    EXPECT_NE(otherNoise.out, sync.out);
+    EXPECT_EQ(asyncAgain.out, async.out);
+    EXPECT_EQ(recall({"--reset", "--from-sample", "3"}).out,
+              recall({"--reset", "--from-sample", "3", "--seed", "1"}).out)
+        << "seed 1 by default";
+}
+
+TEST_F(CliRecallOptions, AsynchronousPressesNeverRaiseTheEnergy)
+{
+    for (const char* seed : {"1", "2", "3", "4"}) {
+        const CliRun run = recall({"--reset", "--json", "--update", "async", "--presses", "6", "--from-sample", "8",
+                                   "--noise", "24", "--seed", seed});
+        const std::vector<std::string> presses = linesOf(run.out);
+        ASSERT_EQ(presses.size(), 6u) << run.err;
+        std::int64_t before = 0;
+        for (const std::string& press : presses) {
+            const std::size_t at = press.find("\"energy\": ") + 10;
+            const std::int64_t energy = std::stoll(press.substr(at));
+            EXPECT_LE(energy, before) << "seed " << seed << ": " << press;
+            before = energy;
+        }
+    }
+}
+
+// Under the synchronous update a field below 0 clears its neuron and any
+// other sets it; the first press from the program's start always advances.
+TEST_F(CliRecallOptions, FieldsAreThoseOfTheStateEachPressRead)
+{
+    const CliRun run = recall({"--json", "--fields", "--presses", "2", fixturePath("cycle.txt")});
+    const CliRun plain = recall({"--json", "--presses", "2", fixturePath("cycle.txt")});
+
+    const std::vector<std::string> presses = linesOf(run.out);
+    ASSERT_EQ(presses.size(), 2u) << run.err;
+    const std::vector<std::int64_t> fields = numbersAfter(presses[0], "fields");
+    const std::vector<std::int64_t> state = numbersAfter(presses[0], "state");
+    ASSERT_EQ(fields.size(), 64u);
+    ASSERT_EQ(state.size(), 64u);
+    for (std::size_t n = 0; n < 64; ++n)
+        EXPECT_EQ(state[n], fields[n] < 0 ? -1 : 1) << "neuron " << n;
+    EXPECT_NE(numbersAfter(presses[1], "fields"), fields) << "the second press read the new state";
+    EXPECT_EQ(presses[0].substr(presses[0].size() - 1), "}");
+    EXPECT_EQ(presses[0].substr(0, presses[0].find(", \"fields\"")) + "}", linesOf(plain.out)[0])
+        << "the fields come last";
+}
+
+TEST_F(CliRecallOptions, APrintedPictureReadsBackAsThePattern)
+{
+    const std::string rows = fixture("fixed_point.txt");
+    writeFile(folder.file("picture.txt"), converted(rows, "#", ".", false));
+    writeFile(folder.file("crlf.txt"),
+              "..####..\r\n.#....#.\r\n.#......\r\n.#####..\r\n......#.\r\n......#.\r\n.#....#.\r\n..####..\r\n");
+
+    const CliRun numbers = recall({"--reset", fixturePath("fixed_point.txt")});
+    const CliRun picture = recall({"--reset", "picture.txt"});
+    const CliRun printed = recall({"--reset", "crlf.txt"});
+
+    EXPECT_EQ(picture.exitCode, 0) << picture.err;
+    EXPECT_EQ(picture.out, numbers.out);
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+}
+
+TEST_F(CliRecallOptions, AFaultyPictureIsNamedByRowAndColumn)
+{
+    struct Case {
+        std::string picture;
+        std::string error;
+    };
+    const std::string row = "##..##..\n";
+    const Case cases[] = {
+        {row + "##..x#..\n" + row + row + row + row + row + row, "p.txt:2: column 5 is 'x', not '#' or '.'.\n"},
+        {row + row + row + "##..#\n" + row + row + row + row,
+         "p.txt:4: the row has 5 characters, not eight of '#' and '.'.\n"},
+        {row + row + row + row + row + row + row + "##..##..#\n",
+         "p.txt:8: the row has 9 characters, not eight of '#' and '.'.\n"},
+        {row + row + row, "p.txt:4: the row has 0 characters, not eight of '#' and '.'.\n"},
+        {row + "#?......\n" + row + row + row + row + row + row, "p.txt:2: column 2 is '?', not '#' or '.'.\n"},
+    };
+    for (const Case& c : cases) {
+        writeFile(folder.file("p.txt"), c.picture);
+        const CliRun run = recall({"p.txt"});
+        EXPECT_EQ(run.exitCode, 1) << c.error;
+        EXPECT_EQ(run.err, c.error);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace hopfield::testing_support
