@@ -78,6 +78,21 @@ private slots:
         }
     }
 
+    void everyButtonAndGridSaysWhatItDoes()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QList<QWidget*> controls = program.Form1.findChildren<QWidget*>();
+        int described = 0;
+        for (QWidget* control : controls)
+            if (qobject_cast<QPushButton*>(control) || qobject_cast<PatternGrid*>(control)) {
+                QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+                ++described;
+            }
+        QCOMPARE(described, 6 + 10);
+        QVERIFY(program.matrix(0)->toolTip().contains(QStringLiteral("Shift")));
+    }
+
     void labelsTakeTheirOwnFontsAndColours_data()
     {
         QTest::addColumn<QString>("name");

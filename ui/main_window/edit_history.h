@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/associative_memory.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+
+// The edits of the samples and of the drawing, which Правка takes back and
+// does again: cell edits, loads, drawing, a sample taken and noise. Presses,
+// resets and trainings are not kept; after an undo they are run again.
+//
+// A drawing comes back exactly, with the run as it stood, while nothing has
+// pressed or reset since; after a press or a reset the run starts again from
+// the drawing taken back, as "Очистить" and drawing it again would.
+class EditHistory : public QObject {
+    Q_OBJECT
+
+public:
+    // Enough steps for a lesson, at about 40 KB a step.
+    static constexpr int kUndoLimit = 200;
+
+    EditHistory(hopfield::AssociativeMemory& memory, QObject* parent);
+
+    QUndoStack& stack() { return stack_; }
+
+    // Each runs an edit and keeps it if it changed anything; an edit that
+    // throws is kept by no one. `what` names the edit, as "правка образца 3",
+    // then after a line break as the menu's "Отменить" takes it, "правку
+    // образца 3". The later cells of one stroke of the mouse join its first
+    // cell in one step.
+    void editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
+    void editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
+
+signals:
+    // An undo or redo put back samples or a drawing; the note says which, as
+    // "отменено: рисование". A drawing whose run had moved on starts the run again.
+    void samplesRestored(const QString& note);
+    void drawingRestored(const QString& note, bool runRestarted);
+
+private:
+    int strokeOf(bool continuesStroke);
+
+    hopfield::AssociativeMemory& memory_;
+    QUndoStack stack_;
+    int lastStroke_ = 0;
+};
