@@ -2,11 +2,27 @@
 
 #include <QUndoCommand>
 
+#include <cstddef>
 #include <utility>
 
 namespace {
 
 enum CommandKind { kSamplesEdit = 1, kDrawingEdit };
+
+// A file's cell texts may be long, so that samples weigh up to some MiB.
+std::size_t bytesOf(const hopfield::LoadedSamples& samples)
+{
+    const std::size_t inPlace = std::string().capacity();
+    std::size_t bytes = sizeof samples;
+    for (const hopfield::GridTexts& grid : samples.texts)
+        for (const auto& column : grid)
+            for (const std::string& text : column)
+                if (text.capacity() > inPlace)
+                    bytes += text.capacity();
+    return bytes;
+}
+
+std::size_t bytesOf(const hopfield::RunSnapshot& snapshot) { return sizeof snapshot; }
 
 QString noteOf(const QUndoCommand& command, bool undone)
 {
@@ -14,20 +30,26 @@ QString noteOf(const QUndoCommand& command, bool undone)
 }
 
 // An edit already done when it is pushed, kept as the state before and after
-// it. The cells of one stroke merge into one step.
+// it, and counted in the history's bytes while it lives. The cells of one
+// stroke merge into one step.
 template<typename Snapshot, int Kind>
 class SnapshotEdit : public QUndoCommand {
 public:
-    SnapshotEdit(EditHistory& history, hopfield::AssociativeMemory& memory, const QString& what, int stroke,
-                 Snapshot before, Snapshot after)
+    SnapshotEdit(EditHistory& history, hopfield::AssociativeMemory& memory, std::size_t& keptBytes, const QString& what,
+                 int stroke, Snapshot before, Snapshot after)
         : QUndoCommand(what)
         , history_(history)
         , memory_(memory)
+        , keptBytes_(keptBytes)
         , stroke_(stroke)
         , before_(std::move(before))
         , after_(std::move(after))
     {
+        keptBytes_ += bytes();
     }
+    ~SnapshotEdit() override { keptBytes_ -= bytes(); }
+    SnapshotEdit(const SnapshotEdit&) = delete;
+    SnapshotEdit& operator=(const SnapshotEdit&) = delete;
 
     int id() const override { return Kind; }
 
@@ -36,7 +58,9 @@ public:
         const auto* next = static_cast<const SnapshotEdit*>(other);
         if (next->stroke_ != stroke_)
             return false;
+        keptBytes_ -= bytes();
         after_ = next->after_;
+        keptBytes_ += bytes();
         return true;
     }
 
@@ -51,10 +75,12 @@ public:
     }
 
 private:
+    std::size_t bytes() const { return bytesOf(before_) + bytesOf(after_); }
     void putBack(const Snapshot& wanted, const Snapshot& left, bool undone);
 
     EditHistory& history_;
     hopfield::AssociativeMemory& memory_;
+    std::size_t& keptBytes_;
     int stroke_;
     Snapshot before_;
     Snapshot after_;
@@ -97,6 +123,16 @@ EditHistory::EditHistory(hopfield::AssociativeMemory& memory, QObject* parent)
 
 int EditHistory::strokeOf(bool continuesStroke) { return continuesStroke ? lastStroke_ : ++lastStroke_; }
 
+// The oldest steps go when the limit of steps or of bytes is reached. QUndoStack
+// drops only by count, so a step that would pass the bytes forgets all before it.
+template<typename Edit, typename Snapshot>
+void EditHistory::keep(const QString& what, int stroke, Snapshot before, Snapshot after)
+{
+    if (keptBytes_ + bytesOf(before) + bytesOf(after) > kMostBytes)
+        stack_.clear();
+    stack_.push(new Edit(*this, memory_, keptBytes_, what, stroke, std::move(before), std::move(after)));
+}
+
 void EditHistory::editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke)
 {
     hopfield::LoadedSamples before = memory_.sampleSnapshot();
@@ -104,7 +140,7 @@ void EditHistory::editSamples(const QString& what, const std::function<void()>& 
     hopfield::LoadedSamples after = memory_.sampleSnapshot();
     const int stroke = strokeOf(continuesStroke);
     if (before != after)
-        stack_.push(new SamplesEdit(*this, memory_, what, stroke, std::move(before), std::move(after)));
+        keep<SamplesEdit>(what, stroke, std::move(before), std::move(after));
 }
 
 void EditHistory::editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke)
@@ -114,5 +150,5 @@ void EditHistory::editDrawing(const QString& what, const std::function<void()>& 
     hopfield::RunSnapshot after = memory_.runSnapshot();
     const int stroke = strokeOf(continuesStroke);
     if (before != after)
-        stack_.push(new DrawingEdit(*this, memory_, what, stroke, before, after));
+        keep<DrawingEdit>(what, stroke, before, after);
 }

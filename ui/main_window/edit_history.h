@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstddef>
 #include <functional>
 
 // The edits of the samples and of the drawing, which Правка takes back and
@@ -19,12 +20,16 @@ class EditHistory : public QObject {
     Q_OBJECT
 
 public:
-    // Enough steps for a lesson, at about 40 KB a step.
+    // Enough steps for a lesson. A step of the program's own samples takes
+    // about 40 KB; a file's long cell texts can make it some MiB.
     static constexpr int kUndoLimit = 200;
+    static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
     EditHistory(hopfield::AssociativeMemory& memory, QObject* parent);
 
     QUndoStack& stack() { return stack_; }
+    // What the kept steps hold, at most kMostBytes.
+    std::size_t keptBytes() const { return keptBytes_; }
 
     // Each runs an edit and keeps it if it changed anything; an edit that
     // throws is kept by no one. `what` names the edit, as "правка образца 3",
@@ -42,8 +47,12 @@ signals:
 
 private:
     int strokeOf(bool continuesStroke);
+    template<typename Edit, typename Snapshot>
+    void keep(const QString& what, int stroke, Snapshot before, Snapshot after);
 
     hopfield::AssociativeMemory& memory_;
+    // Before the stack, so that its steps, which count themselves out, go first.
+    std::size_t keptBytes_ = 0;
     QUndoStack stack_;
     int lastStroke_ = 0;
 };

@@ -239,6 +239,27 @@ private slots:
         QVERIFY2(lastTraceRow(trace).contains(QStringLiteral("отменено: рисование")), qPrintable(lastTraceRow(trace)));
     }
 
+    // Cell texts with thousands of leading zeros are valid, so that samples can weigh MiB.
+    void theStepsKeepToTheirBytesAndTheLatestStaysUndoable()
+    {
+        hopfield::AssociativeMemory memory;
+        EditHistory history(memory, nullptr);
+        hopfield::LoadedSamples heavy = memory.sampleSnapshot();
+        for (hopfield::GridTexts& grid : heavy.texts)
+            for (auto& column : grid)
+                column.fill(std::string(8000, '0') + "1");
+        for (int round = 0; round < 20; ++round) {
+            history.editSamples(QStringLiteral("чтение с файла"), [&] { memory.replaceSamples(heavy); });
+            history.editSamples(QStringLiteral("правка"), [&] { memory.editSampleCell(0, 0, 0, false); });
+            QVERIFY(history.keptBytes() <= EditHistory::kMostBytes);
+        }
+        QVERIFY(history.keptBytes() > 0);
+        history.stack().undo();
+        QCOMPARE(memory.sampleTexts()[0][0][0], heavy.texts[0][0][0]);
+        history.stack().clear();
+        QCOMPARE(history.keptBytes(), std::size_t{0});
+    }
+
     void theShortcutsUndoAndRedo()
     {
         Program program;
