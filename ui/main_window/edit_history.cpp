@@ -126,8 +126,15 @@ int EditHistory::strokeOf(bool continuesStroke) { return continuesStroke ? lastS
 // The oldest steps go when the limit of steps or of bytes is reached. QUndoStack
 // drops only by count, so a step that would pass the bytes forgets all before it.
 template<typename Edit, typename Snapshot>
-void EditHistory::keep(const QString& what, int stroke, Snapshot before, Snapshot after)
+void EditHistory::record(const QString& what, const std::function<void()>& edit, bool continuesStroke,
+                         Snapshot (hopfield::AssociativeMemory::*snapshot)() const)
 {
+    Snapshot before = (memory_.*snapshot)();
+    edit();
+    Snapshot after = (memory_.*snapshot)();
+    const int stroke = strokeOf(continuesStroke);
+    if (before == after)
+        return;
     if (keptBytes_ + bytesOf(before) + bytesOf(after) > kMostBytes)
         stack_.clear();
     stack_.push(new Edit(*this, memory_, keptBytes_, what, stroke, std::move(before), std::move(after)));
@@ -135,20 +142,10 @@ void EditHistory::keep(const QString& what, int stroke, Snapshot before, Snapsho
 
 void EditHistory::editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke)
 {
-    hopfield::LoadedSamples before = memory_.sampleSnapshot();
-    edit();
-    hopfield::LoadedSamples after = memory_.sampleSnapshot();
-    const int stroke = strokeOf(continuesStroke);
-    if (before != after)
-        keep<SamplesEdit>(what, stroke, std::move(before), std::move(after));
+    record<SamplesEdit>(what, edit, continuesStroke, &hopfield::AssociativeMemory::sampleSnapshot);
 }
 
 void EditHistory::editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke)
 {
-    hopfield::RunSnapshot before = memory_.runSnapshot();
-    edit();
-    hopfield::RunSnapshot after = memory_.runSnapshot();
-    const int stroke = strokeOf(continuesStroke);
-    if (before != after)
-        keep<DrawingEdit>(what, stroke, before, after);
+    record<DrawingEdit>(what, edit, continuesStroke, &hopfield::AssociativeMemory::runSnapshot);
 }

@@ -48,7 +48,8 @@ signals:
 private:
     int strokeOf(bool continuesStroke);
     template<typename Edit, typename Snapshot>
-    void keep(const QString& what, int stroke, Snapshot before, Snapshot after);
+    void record(const QString& what, const std::function<void()>& edit, bool continuesStroke,
+                Snapshot (hopfield::AssociativeMemory::*snapshot)() const);
 
     hopfield::AssociativeMemory& memory_;
     // Before the stack, so that its steps, which count themselves out, go first.

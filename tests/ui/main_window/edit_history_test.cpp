@@ -1,5 +1,6 @@
 #include "grid_probe.h"
 #include "named_child.h"
+#include "plus_samples.h"
 #include "program_fixture.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/status_line.h"
@@ -18,18 +19,6 @@ void redo(const Program& program) { action(program, "actionRedo")->trigger(); }
 
 // Sample 0 holds "+1" across row 0, as a file may write it; the rest are clear.
 QByteArray barSamples() { return sampleFileWithFirstRow({"+1", "+1", "+1", "+1", "+1", "+1", "+1", "+1"}); }
-
-// A plus sign, which training on it alone makes a fixed point.
-const std::vector<QPoint> kPlus = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {1, 3}, {2, 3}, {4, 3}, {5, 3}};
-
-QByteArray plusSamples()
-{
-    hopfield::SampleTexts texts = hopfield::clearedSampleTexts();
-    for (hopfield::GridTexts& grid : texts)
-        for (const QPoint& cell : kPlus)
-            grid[cell.x()][cell.y()] = "1";
-    return QByteArray::fromStdString(hopfield::formatSampleFile(texts));
-}
 
 QString lastTraceRow(TraceWindow* window)
 {

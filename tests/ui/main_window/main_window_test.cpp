@@ -1,4 +1,5 @@
 #include "grid_probe.h"
+#include "plus_samples.h"
 #include "program_fixture.h"
 #include "support/non_regular_files.h"
 
@@ -12,18 +13,6 @@
 namespace {
 
 const QString kCannotOpen = QStringLiteral("Cannot open file ss.txt.");
-
-// A drawing of a plus sign, which samples of the same drawing make a fixed point.
-const std::vector<QPoint> kPlus = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {1, 3}, {2, 3}, {4, 3}, {5, 3}};
-
-QByteArray plusSamples()
-{
-    hopfield::SampleTexts texts = hopfield::clearedSampleTexts();
-    for (hopfield::GridTexts& grid : texts)
-        for (const QPoint& cell : kPlus)
-            grid[cell.x()][cell.y()] = "1";
-    return QByteArray::fromStdString(hopfield::formatSampleFile(texts));
-}
 
 }  // namespace
 
