@@ -14,8 +14,8 @@
 // resets and trainings are not kept; after an undo they are run again.
 //
 // A drawing comes back exactly, with the run as it stood, while nothing has
-// pressed or reset since; after a press or a reset the run starts again from
-// the drawing taken back, as "Очистить" and drawing it again would.
+// been pressed or reset since; after a press or a reset the run starts again
+// from the drawing taken back, as "Очистить" and drawing it again would.
 class EditHistory : public QObject {
     Q_OBJECT
 
@@ -31,11 +31,11 @@ public:
     // What the kept steps hold, at most kMostBytes.
     std::size_t keptBytes() const { return keptBytes_; }
 
-    // Each runs an edit and keeps it if it changed anything; an edit that
-    // throws is kept by no one. `what` names the edit, as "правка образца 3",
-    // then after a line break as the menu's "Отменить" takes it, "правку
-    // образца 3". The later cells of one stroke of the mouse join its first
-    // cell in one step.
+    // Each runs an edit and keeps it as a step if it changed anything; an
+    // edit that throws keeps no step. `what` names the edit, as "правка
+    // образца 3", then after a line break as the menu's "Отменить" takes it,
+    // "правку образца 3". The later cells of one stroke of the mouse join its
+    // first cell in one step.
     void editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
     void editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
 
