@@ -35,6 +35,14 @@ void AssociativeMemory::replaceSamples(LoadedSamples samples)
     sampleTexts_ = std::move(samples.texts);
 }
 
+LoadedSamples AssociativeMemory::sampleSnapshot() const
+{
+    LoadedSamples snapshot{sampleTexts_, {}};
+    for (int k = 0; k < kSamplePlanes; ++k)
+        snapshot.planes[k] = sample(k);
+    return snapshot;
+}
+
 void AssociativeMemory::loadSamples(const std::string& fileName) { replaceSamples(loadSampleFile(fileName)); }
 
 void AssociativeMemory::saveSamples(const std::string& fileName) const { saveSampleFile(fileName, sampleTexts_); }
@@ -43,6 +51,23 @@ void AssociativeMemory::loadSamplesAndTrain(const std::string& fileName)
 {
     loadSamples(fileName);
     train();
+}
+
+void AssociativeMemory::train()
+{
+    weights_.train(planes_);
+    for (int k = 0; k < kSamplePlanes; ++k)
+        trainedSamples_[k] = sample(k);
+}
+
+bool AssociativeMemory::samplesChangedSinceTraining() const
+{
+    if (!weights_.trained())
+        return true;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        if (sample(k) != trainedSamples_[k])
+            return true;
+    return false;
 }
 
 void AssociativeMemory::drawInputCell(int column, int row, bool set)
@@ -90,6 +115,25 @@ void AssociativeMemory::reset()
     outcome_ = RunOutcome::Running;
     stepCounter_ = 0;
     stepLineBlank_ = true;
+}
+
+RunSnapshot AssociativeMemory::runSnapshot() const
+{
+    RunSnapshot snapshot{{}, inputPicture_, resultPicture_, stepCounter_, outcome_, stepLineBlank_};
+    for (int plane = kOutputPlane; plane < kPlaneCount; ++plane)
+        snapshot.runPlanes[plane - kOutputPlane] = planes_.plane(plane);
+    return snapshot;
+}
+
+void AssociativeMemory::restoreRun(const RunSnapshot& snapshot)
+{
+    for (int plane = kOutputPlane; plane < kPlaneCount; ++plane)
+        planes_.setPlane(plane, snapshot.runPlanes[plane - kOutputPlane]);
+    inputPicture_ = snapshot.inputPicture;
+    resultPicture_ = snapshot.resultPicture;
+    stepCounter_ = snapshot.stepCounter;
+    outcome_ = snapshot.outcome;
+    stepLineBlank_ = snapshot.stepLineBlank;
 }
 
 std::int64_t AssociativeMemory::energy() const { return hopfield::energy(weights_, state()); }

@@ -6,6 +6,7 @@
 #include "samples/sample_file.h"
 #include "samples/sample_texts.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -31,6 +32,19 @@ struct Press {
     bool resultPictureChanged;
 };
 
+// The run as the input grid, the result grid and the two lines show it,
+// with the planes behind them: what putting a drawing back needs.
+struct RunSnapshot {
+    std::array<Plane, kPlaneCount - kOutputPlane> runPlanes;
+    Plane inputPicture;
+    Plane resultPicture;
+    std::int32_t stepCounter;
+    RunOutcome outcome;
+    bool stepLineBlank;
+
+    bool operator==(const RunSnapshot&) const = default;
+};
+
 // The whole state of the program and every operation on it: the eight
 // samples, texts and values together, the weights, the recognition run, and
 // the pictures of the input and result grids. It starts as the program does:
@@ -46,14 +60,18 @@ public:
     void editSampleCell(int sample, int column, int row, bool set);
     // Samples as a load gives them, replacing all eight.
     void replaceSamples(LoadedSamples samples);
+    // The eight samples as they stand, for replaceSamples to put back.
+    LoadedSamples sampleSnapshot() const;
     // These three throw SampleFileError; a failed load or save changes nothing.
     void loadSamples(const std::string& fileName);
     void saveSamples(const std::string& fileName) const;
     // What the main window does when first shown: a failed load skips the training.
     void loadSamplesAndTrain(const std::string& fileName);
 
-    void train() { weights_.train(planes_); }
+    void train();
     const WeightMatrix& weights() const { return weights_; }
+    // A sample value differs from the one the last training learnt; true before the first training.
+    bool samplesChangedSinceTraining() const;
 
     // Drawing changes the state plane: after an advance, that is the output.
     void drawInputCell(int column, int row, bool set);
@@ -68,6 +86,10 @@ public:
     UpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(UpdateMode mode) { updateMode_ = mode; }
     void setUpdateSeed(std::uint32_t seed) { updateOrder_.seed(seed); }
+
+    RunSnapshot runSnapshot() const;
+    // Puts the drawing and the run back exactly as the snapshot holds them.
+    void restoreRun(const RunSnapshot& snapshot);
 
     const PlaneStore& planes() const { return planes_; }
     const Plane& state() const { return planes_.plane(kStatePlane); }
@@ -89,6 +111,7 @@ private:
     PlaneStore planes_;
     SampleTexts sampleTexts_ = clearedSampleTexts();
     WeightMatrix weights_;
+    SamplePlanes trainedSamples_{};
     Plane inputPicture_{};
     Plane resultPicture_{};
     std::int32_t stepCounter_ = 0;

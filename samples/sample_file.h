@@ -16,6 +16,8 @@ inline constexpr int kSampleFileLines = kSamplePlanes * kSide;
 struct LoadedSamples {
     SampleTexts texts;
     SamplePlanes planes;
+
+    bool operator==(const LoadedSamples&) const = default;
 };
 
 // Both throw SampleFileError with the first error the file meets: too few

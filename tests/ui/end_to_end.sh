@@ -81,8 +81,16 @@ click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
 wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $white "result grid after the reset"
 
 # Save, then the weights window; closing the main window ends the program with 0.
+# A screen reader hears the status line say where the samples went.
+saved="Сохранено: $(pwd -P)/ss.txt"
+coproc watcher { "$read_accessible" watch 3 "$saved"; }
+exec {heard}<&"${watcher[0]}"
+read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 click_at $((form_x + 736 + 50)) $((form_y + 32 + 12))
 for _ in $(seq 50); do [ -s ss.txt ] && break; sleep 0.1; done
+cat <&"$heard" >"$work/heard"
+exec {heard}<&-
+grep -qxF "$saved" "$work/heard" || fail "heard over AT-SPI after the save: $(head -n 5 "$work/heard" | tr '\n' '|')"
 [ "$(sed -n 12p ss.txt)" = $'-1,-1,1,-1,-1,-1,-1,-1\r' ] || fail "saved line 12: $(sed -n 12p ss.txt | od -c | head -n 2)"
 click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
 find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"

@@ -4,10 +4,12 @@
 #include "ui/companion_windows.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
+#include "ui/main_window/edit_history.h"
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
 #include "ui/main_window/pattern_grid_accessible.h"
+#include "ui/main_window/status_line.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -36,13 +38,19 @@ QLabel* makeLabel(QWidget* client, const char* name, const QString& text, QPoint
     return label;
 }
 
-QPushButton* makeButton(QWidget* client, const char* name, const QString& caption, QPoint place)
+QPushButton* makeButton(QWidget* client, const char* name, const QString& caption, QPoint place, const QString& toolTip)
 {
     auto* button = new QPushButton(caption, client);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(QRect(place, QSize(105, 25)));
+    button->setToolTip(toolTip);
     return button;
 }
+
+QString sampleFileName() { return QString::fromLatin1(hopfield::kSampleFileName); }
+
+// A note of the trace as the first word of a sentence.
+QString capitalised(const QString& note) { return note.left(1).toUpper() + note.mid(1); }
 
 void setLabelText(QLabel* label, const std::string& text)
 {
@@ -55,6 +63,7 @@ void setLabelText(QLabel* label, const std::string& text)
 TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     : MenuScrollArea(parent)
     , memory_(memory)
+    , history_(new EditHistory(memory, this))
     , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
 {
     // Screen readers see every pattern grid as a table; the factory is installed with the first form.
@@ -68,9 +77,13 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     move(277, 213);
     createComponents();
     FormCreate();
+    createStatusLine();
     companions_ = new CompanionWindows(memory_, changes_, *this);
-    auto* menu = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_);
+    auto* menu
+        = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_, *history_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
+    connect(history_, &EditHistory::samplesRestored, this, &TForm1::samplesRestored);
+    connect(history_, &EditHistory::drawingRestored, this, &TForm1::drawingRestored);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
@@ -87,17 +100,23 @@ void TForm1::createComponents()
     client->setMinimumSize(kClientWidth, kClientHeight);
 
     Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
-    Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32});
-    Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64});
-    Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96});
-    Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128});
+    Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32},
+                         QStringLiteral("Записать восемь образцов в ss.txt (Ctrl+S)"));
+    Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64},
+                         QStringLiteral("Заменить образцы записанными в ss.txt; отмена — Ctrl+Z (Ctrl+O)"));
+    Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96},
+                         QStringLiteral("Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)"));
+    Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128},
+                         QStringLiteral("Открыть окно с весами обученной сети (Ctrl+M)"));
     Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
-    Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
+    Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264},
+                         QStringLiteral("Один шаг сети от рисунка; нажимайте до сообщения (Ctrl+R)"));
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
-    Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
+    Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320},
+                         QStringLiteral("Начать заново: стереть рисунок, результат и счёт шагов (Ctrl+L)"));
     Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, layoutFont(29, true),
                        palette().color(QPalette::WindowText));
     Label4 = makeLabel(client, "Label4", QString(), {312, 272}, layoutFont(24), kMaroon);
@@ -133,6 +152,16 @@ void TForm1::SetupMatrix(int plane, int left, int top)
     grids_[plane] = grid;
 }
 
+// Under the last button, so that the form's own components keep their places.
+void TForm1::createStatusLine()
+{
+    statusLine_ = new StatusLine(widget());
+    statusLine_->setGeometry(0, kStatusLineTop, kClientWidth, kClientHeight - kStatusLineTop);
+    connect(&changes_, &MemoryNotifier::samplesChanged, this, &TForm1::markSamples);
+    connect(&changes_, &MemoryNotifier::trained, this, &TForm1::markSamples);
+    markSamples();
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
@@ -158,20 +187,26 @@ bool TForm1::viewportEvent(QEvent* event)
 
 void TForm1::FormShow()
 {
-    runReporting([this] {
-        memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
-        paintSampleGrids();
-        emit changes_.trained();
-    });
+    runOnSampleFile(
+        [this] {
+            memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
+            paintSampleGrids();
+            emit changes_.trained();
+        },
+        loadedMessage, notLoadedMessage);
 }
 
 void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
     const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+    const bool continuesStroke = grids_[plane]->continuesStroke();
     if (plane == hopfield::kStatePlane)
-        memory_.drawInputCell(column, row, set);
+        history_->editDrawing(
+            QStringLiteral("рисование"), [&] { memory_.drawInputCell(column, row, set); }, continuesStroke);
     else
-        memory_.editSampleCell(plane, column, row, set);
+        history_->editSamples(
+            QStringLiteral("правка образца %1\nправку образца %1").arg(plane + 1),
+            [&] { memory_.editSampleCell(plane, column, row, set); }, continuesStroke);
     grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
     if (plane == hopfield::kStatePlane)
         emit changes_.inputDrawn(QString());
@@ -181,16 +216,19 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
 
 void TForm1::Button1Click()
 {
-    runReporting([this] { memory_.saveSamples(hopfield::kSampleFileName); });
+    runOnSampleFile([this] { memory_.saveSamples(hopfield::kSampleFileName); }, savedMessage, notSavedMessage);
 }
 
 void TForm1::Button2Click()
 {
-    runReporting([this] {
-        memory_.loadSamples(hopfield::kSampleFileName);
-        paintSampleGrids();
-        emit changes_.samplesChanged();
-    });
+    runOnSampleFile(
+        [this] {
+            history_->editSamples(QStringLiteral("чтение с файла"),
+                                  [this] { memory_.loadSamples(hopfield::kSampleFileName); });
+            paintSampleGrids();
+            emit changes_.samplesChanged();
+        },
+        loadedMessage, notLoadedMessage);
 }
 
 void TForm1::Button3Click()
@@ -221,12 +259,36 @@ void TForm1::Button6Click()
 
 void TForm1::inputRedrawn(const QString& note)
 {
-    // A cell never drawn since the start keeps the grid's own white.
-    for (int column = 0; column < hopfield::kSide; ++column)
-        for (int row = 0; row < hopfield::kSide; ++row)
-            if (const std::int32_t value = memory_.inputPicture()[column][row])
-                grids_[hopfield::kStatePlane]->setCell(column, row, value);
+    paintDrawing();
     emit changes_.inputDrawn(note);
+}
+
+void TForm1::samplesRestored(const QString& note)
+{
+    paintSampleGrids();
+    emit changes_.samplesChanged();
+    statusLine_->say(capitalised(note));
+}
+
+void TForm1::drawingRestored(const QString& note, bool runRestarted)
+{
+    if (runRestarted) {
+        StringGrid1->setPicture(memory_.resultPicture());
+        showRunLines();
+        emit changes_.reset();
+    }
+    inputRedrawn(note);
+    statusLine_->say(capitalised(note));
+}
+
+void TForm1::markSamples()
+{
+    if (!memory_.weights().trained())
+        statusLine_->markSamples(QStringLiteral("сеть не обучена"));
+    else if (memory_.samplesChangedSinceTraining())
+        statusLine_->markSamples(QStringLiteral("образцы изменены — обучите сеть"));
+    else
+        statusLine_->markSamples(QString());
 }
 
 void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }
@@ -237,6 +299,18 @@ void TForm1::paintSampleGrids()
         grids_[plane]->setPicture(memory_.sample(plane));
 }
 
+void TForm1::paintDrawing()
+{
+    PatternGrid* input = grids_[hopfield::kStatePlane];
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row) {
+            if (const std::int32_t value = memory_.inputPicture()[column][row])
+                input->setCell(column, row, value);
+            else
+                input->clearCell(column, row);
+        }
+}
+
 void TForm1::showRunLines()
 {
     setLabelText(Label4, memory_.resultLine());
@@ -244,11 +318,14 @@ void TForm1::showRunLines()
 }
 
 template<typename Operation>
-void TForm1::runReporting(Operation operation)
+void TForm1::runOnSampleFile(Operation operation, QString (*done)(const QString&), QString (*failed)(const QString&))
 {
     try {
         operation();
+        statusLine_->say(done(sampleFileName()));
     } catch (const std::exception& error) {
+        // Said before the report, so that the line stands while the report is open.
+        statusLine_->say(failed(sampleFileName()));
         report(error);
     }
 }

@@ -9,9 +9,11 @@
 #include <exception>
 
 class CompanionWindows;
+class EditHistory;
 class PatternGrid;
 class QLabel;
 class QPushButton;
+class StatusLine;
 class TForm2;
 
 // The main window: eight sample grids, the input grid, the result grid and
@@ -24,6 +26,8 @@ class TForm1 : public MenuScrollArea {
 public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
+    // The status line fills the client area's width under the last button.
+    static constexpr int kStatusLineTop = 352;
 
     explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
@@ -33,6 +37,9 @@ public:
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
     void inputRedrawn(const QString& note);
+
+    EditHistory& editHistory() const { return *history_; }
+    StatusLine* statusLine() const { return statusLine_; }
 
     // The form's own components, in the order of its layout.
     QLabel* Label1;
@@ -65,11 +72,20 @@ private:
     void Button6Click();
 
     void createComponents();
+    void createStatusLine();
     void paintSampleGrids();
+    // Cells never drawn since the start keep the grid's background.
+    void paintDrawing();
     void showRunLines();
-    // Runs one operation; an error ends it and is reported, and the program goes on.
+    void samplesRestored(const QString& note);
+    void drawingRestored(const QString& note, bool runRestarted);
+    void markSamples();
+    // Runs one operation on the sample file; an error ends it and is
+    // reported, and the program goes on. The status line says what it did to
+    // which file, or in which folder it failed.
     template<typename Operation>
-    void runReporting(Operation operation);
+    void runOnSampleFile(Operation operation, QString (*done)(const QString& fileName),
+                         QString (*failed)(const QString& fileName));
     void report(const std::exception& error);
 
     hopfield::AssociativeMemory& memory_;
@@ -77,6 +93,8 @@ private:
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
     MemoryNotifier changes_;
     CompanionWindows* companions_ = nullptr;
+    EditHistory* history_;
+    StatusLine* statusLine_ = nullptr;
     ErrorReporter reporter_;
     bool shown_ = false;
 };

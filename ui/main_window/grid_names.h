@@ -2,7 +2,7 @@
 
 class QWidget;
 
-// The names and descriptions by which a screen reader tells the grids apart;
+// The names, descriptions and tooltips by which a screen reader and the user tell the grids apart;
 // their object names stay the fixed "Matrix0" to "Matrix9" and "StringGrid1".
 void describePatternGrid(QWidget* grid, int plane);
 void describeResultGrid(QWidget* grid);

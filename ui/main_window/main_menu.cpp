@@ -2,6 +2,8 @@
 
 #include "model/input_drawings.h"
 #include "ui/companion_windows.h"
+#include "ui/main_window/edit_history.h"
+#include "ui/main_window/help_window.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/menu_scroll_area.h"
 
@@ -29,14 +31,17 @@ void clicks(QAction* action, QPushButton* button)
 }  // namespace
 
 MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
-                   hopfield::AssociativeMemory& memory)
+                   hopfield::AssociativeMemory& memory, EditHistory& history)
     : QObject(&window)
     , window_(window)
     , memory_(memory)
+    , history_(history)
 {
     setObjectName(QStringLiteral("mainMenu"));
     createMenus(buttons, windows);
 }
+
+MainMenu::~MainMenu() = default;
 
 void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows)
 {
@@ -60,6 +65,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
         buttons.showWeights);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
+    addUndoCommands(edit);
     for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample) {
         const QByteArray name = "actionTakeSample" + QByteArray::number(sample + 1);
         QAction* take = addCommand(edit, name.constData(), QStringLiteral("Взять образец &%1").arg(sample + 1),
@@ -78,14 +84,34 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
             &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
 
-    QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
-    connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence::HelpContents),
-            &QAction::triggered, this, &MainMenu::showAbout);
+    addHelpCommands(bar->addMenu(QStringLiteral("Спр&авка")));
+}
+
+// The actions follow the stack: each names the step it takes back or does again.
+void MainMenu::addUndoCommands(QMenu* edit)
+{
+    QAction* undo = history_.stack().createUndoAction(edit, QStringLiteral("&Отменить"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = history_.stack().createRedoAction(edit, QStringLiteral("&Повторить"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    edit->addActions({undo, redo});
+    edit->addSeparator();
+}
+
+void MainMenu::addHelpCommands(QMenu* help)
+{
+    connect(addCommand(help, "actionHelp", QStringLiteral("&Как пользоваться"), QKeySequence(Qt::Key_F1)),
+            &QAction::triggered, this, &MainMenu::showHelp);
+    connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence()), &QAction::triggered, this,
+            &MainMenu::showAbout);
 }
 
 void MainMenu::takeSample(int sample)
 {
-    hopfield::drawSampleAsInput(memory_, sample);
+    history_.editDrawing(QStringLiteral("взятие образца %1").arg(sample + 1),
+                         [this, sample] { hopfield::drawSampleAsInput(memory_, sample); });
     emit inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
 }
 
@@ -100,7 +126,8 @@ void MainMenu::addNoise(int flips, std::uint32_t seed)
 {
     noiseFlips_ = flips;
     nextNoiseSeed_ = seed + 1;
-    hopfield::addInputNoise(memory_, flips, seed);
+    history_.editDrawing(QStringLiteral("добавление шума"),
+                         [this, flips, seed] { hopfield::addInputNoise(memory_, flips, seed); });
     emit inputRedrawn(QStringLiteral("шум: %1 из 64 клеток, зерно %2").arg(flips).arg(seed));
 }
 
@@ -117,4 +144,11 @@ void MainMenu::showAbout()
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
     }
     aboutBox_->open();
+}
+
+void MainMenu::showHelp()
+{
+    if (!helpWindow_)
+        helpWindow_ = std::make_unique<HelpWindow>();
+    helpWindow_->present();
 }

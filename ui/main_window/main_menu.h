@@ -7,9 +7,13 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 
 class CompanionWindows;
+class EditHistory;
+class HelpWindow;
 class MenuScrollArea;
+class QMenu;
 class QPushButton;
 
 // The main window's buttons, whose commands the menus run.
@@ -24,8 +28,8 @@ struct FormButtons {
 
 // The main window's menu bar. The commands of the buttons run through the
 // buttons themselves, so that a menu does nothing that a button would not;
-// the menus add drawing a sample or noise on the input grid, and opening the
-// windows that follow the memory.
+// the menus add drawing a sample or noise on the input grid, undo and redo,
+// opening the windows that follow the memory, and the help.
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -33,15 +37,18 @@ public:
     static constexpr int kDefaultNoiseFlips = 8;
 
     MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
-             hopfield::AssociativeMemory& memory);
+             hopfield::AssociativeMemory& memory, EditHistory& history);
+    ~MainMenu() override;
 
     void takeSample(int sample);
     // Asks for the number of cells and the seed, then adds the noise.
     void askForNoise();
     void addNoise(int flips, std::uint32_t seed);
     void showAbout();
+    void showHelp();
 
     QMessageBox* aboutBox() const { return aboutBox_; }
+    HelpWindow* helpWindow() const { return helpWindow_.get(); }
     int noiseFlips() const { return noiseFlips_; }
     std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
 
@@ -51,10 +58,14 @@ signals:
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void addUndoCommands(QMenu* edit);
+    void addHelpCommands(QMenu* help);
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
+    EditHistory& history_;
     int noiseFlips_ = kDefaultNoiseFlips;
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
+    std::unique_ptr<HelpWindow> helpWindow_;
 };

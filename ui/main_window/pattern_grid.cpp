@@ -80,6 +80,15 @@ void PatternGrid::setCell(int column, int row, std::int32_t value)
     tellScreenReaders(QAccessible::NameChanged, QPoint(column, row));
 }
 
+void PatternGrid::clearCell(int column, int row)
+{
+    if (!values_[column][row])
+        return;
+    values_[column][row].reset();
+    update(cellRect(column, row));
+    tellScreenReaders(QAccessible::NameChanged, QPoint(column, row));
+}
+
 void PatternGrid::setPicture(const hopfield::Plane& picture)
 {
     for (int column = 0; column < hopfield::kSide; ++column)
@@ -153,6 +162,7 @@ void PatternGrid::mousePressEvent(QMouseEvent* event)
         dragging_ = true;
         pointer_ = event->position().toPoint();
         select(cellAt(pointer_));
+        strokeContinues_ = true;
     }
     event->accept();
 }
@@ -181,6 +191,7 @@ void PatternGrid::mouseReleaseEvent(QMouseEvent* event)
     endDrag();
     if (onCells(position))
         selectIfOther(cellAt(position));
+    strokeContinues_ = false;
 }
 
 void PatternGrid::endDrag()

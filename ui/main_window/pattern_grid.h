@@ -36,6 +36,10 @@ public:
     // Empty while the cell has never been given a value.
     std::optional<std::int32_t> cell(int column, int row) const { return values_[column][row]; }
     QPoint currentCell() const { return current_; }
+    // The selection being reported is not the first of a drag of the mouse.
+    bool continuesStroke() const { return strokeContinues_; }
+    // The cell shows the background again, as before it was first given a value.
+    void clearCell(int column, int row);
     // The rectangle of a cell inside the grid lines, in widget coordinates.
     QRect cellRect(int column, int row) const;
 
@@ -65,6 +69,7 @@ private:
     std::array<std::array<std::optional<std::int32_t>, hopfield::kSide>, hopfield::kSide> values_;
     QPoint current_{0, 0};
     bool dragging_ = false;
+    bool strokeContinues_ = false;
     QPoint pointer_;
     QTimer dragStepTimer_;
     int wheelRemainder_ = 0;

@@ -1,6 +1,7 @@
 #include "grid_probe.h"
 #include "named_child.h"
 #include "program_fixture.h"
+#include "ui/main_window/help_window.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/memory_test/memory_test_window.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -141,6 +143,28 @@ private slots:
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("MIT")));
         menu->aboutBox()->accept();
+    }
+
+    void f1OpensTheHelpPageAndEscClosesIt()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QVERIFY(action(program, "actionAbout")->shortcut().isEmpty());
+        program.Form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        QTest::keyClick(&program.Form1, Qt::Key_F1);
+        HelpWindow* help = program.menu()->helpWindow();
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Как пользоваться"));
+        const QString page = help->page()->toPlainText();
+        for (const char* topic : {"Shift", "Сохранить в файл", "Очистить", "Урок", "Ctrl+Z", "Ctrl+Shift+R"})
+            QVERIFY2(page.contains(QString::fromUtf8(topic)), topic);
+
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->page(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(program.Form1.isVisible());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "grid_probe.h"
+#include "plus_samples.h"
 #include "program_fixture.h"
 #include "support/non_regular_files.h"
 
@@ -12,18 +13,6 @@
 namespace {
 
 const QString kCannotOpen = QStringLiteral("Cannot open file ss.txt.");
-
-// A drawing of a plus sign, which samples of the same drawing make a fixed point.
-const std::vector<QPoint> kPlus = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {1, 3}, {2, 3}, {4, 3}, {5, 3}};
-
-QByteArray plusSamples()
-{
-    hopfield::SampleTexts texts = hopfield::clearedSampleTexts();
-    for (hopfield::GridTexts& grid : texts)
-        for (const QPoint& cell : kPlus)
-            grid[cell.x()][cell.y()] = "1";
-    return QByteArray::fromStdString(hopfield::formatSampleFile(texts));
-}
 
 }  // namespace
 
@@ -76,6 +65,21 @@ private slots:
             QCOMPARE(asButton->text(), text);
             QCOMPARE(asButton->font().pixelSize(), 11);
         }
+    }
+
+    void everyButtonAndGridSaysWhatItDoes()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QList<QWidget*> controls = program.Form1.findChildren<QWidget*>();
+        int described = 0;
+        for (QWidget* control : controls)
+            if (qobject_cast<QPushButton*>(control) || qobject_cast<PatternGrid*>(control)) {
+                QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+                ++described;
+            }
+        QCOMPARE(described, 6 + 10);
+        QVERIFY(program.matrix(0)->toolTip().contains(QStringLiteral("Shift")));
     }
 
     void labelsTakeTheirOwnFontsAndColours_data()

@@ -1,0 +1,98 @@
+#include "program_fixture.h"
+#include "ui/main_window/status_line.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+QString absoluteSampleFile() { return QDir::current().absoluteFilePath(QStringLiteral("ss.txt")); }
+
+QString message(const Program& program) { return program.Form1.statusLine()->message(); }
+QString mark(const Program& program) { return program.Form1.statusLine()->samplesMark(); }
+
+}  // namespace
+
+class StatusLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standsUnderTheLayoutWithinTheClientArea()
+    {
+        Program program;
+        QVERIFY(program.start());
+        StatusLine* line = program.Form1.statusLine();
+        QCOMPARE(line->parentWidget(), program.Form1.widget());
+        const QRect lastButton = program.button("Button6")->geometry();
+        QVERIFY(line->geometry().top() > lastButton.bottom());
+        QVERIFY(program.Form1.widget()->rect().contains(line->geometry()));
+        QCOMPARE(program.Form1.viewport()->size(), QSize(848, 376));
+    }
+
+    void aStartSaysWhatItReadAndALoadAndASaveWhereTheyWent()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "1", "1", "1", "1", "1"}));
+        QVERIFY(program.start());
+        QCOMPARE(message(program), QStringLiteral("Прочитано: ") + absoluteSampleFile());
+        program.click(program.matrix(0), 0, 0, Qt::ShiftModifier);
+        program.clickButton("Button1");
+        QCOMPARE(message(program), QStringLiteral("Сохранено: ") + absoluteSampleFile());
+        program.clickButton("Button2");
+        QCOMPARE(message(program), QStringLiteral("Прочитано: ") + absoluteSampleFile());
+        QVERIFY(program.reports.isEmpty());
+    }
+
+    // The report keeps its own text; the line names the folder it looked in.
+    void aFailedStartOrSaveNamesTheFolder()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QCOMPARE(program.reports, QStringList{QStringLiteral("Cannot open file ss.txt.")});
+        const QString folder = QDir::currentPath();
+        QCOMPARE(message(program), QStringLiteral("Не прочитано: ss.txt в папке ") + folder);
+
+        QVERIFY(QDir().mkdir(QStringLiteral("ss.txt")));
+        program.clickButton("Button1");
+        QCOMPARE(program.reports.last(), QStringLiteral("Cannot create file ss.txt."));
+        QCOMPARE(message(program), QStringLiteral("Не сохранено: ss.txt в папке ") + folder);
+    }
+
+    void theMarkSaysWhenTheSamplesWaitForATraining()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QCOMPARE(mark(program), QStringLiteral("сеть не обучена"));
+        program.clickButton("Button3");
+        QCOMPARE(mark(program), QString());
+        program.click(program.matrix(6), 1, 1);
+        QCOMPARE(mark(program), QStringLiteral("образцы изменены — обучите сеть"));
+        program.click(program.matrix(hopfield::kStatePlane), 1, 1);
+        program.clickButton("Button5");
+        QCOMPARE(mark(program), QStringLiteral("образцы изменены — обучите сеть"));
+        program.clickButton("Button3");
+        QCOMPARE(mark(program), QString());
+        program.click(program.matrix(6), 1, 1, Qt::ShiftModifier);
+        program.click(program.matrix(6), 1, 1);
+        QCOMPARE(mark(program), QString());
+    }
+
+    // A long path keeps its whole text for a screen reader, which hears each change.
+    void aScreenReaderReadsTheWholeLine()
+    {
+        Program program;
+        QVERIFY(program.start());
+        StatusLine* line = program.Form1.statusLine();
+        const QString longMessage = QStringLiteral("Сохранено: /") + QString(300, QLatin1Char('x')) + "/ss.txt";
+        line->say(longMessage);
+        auto* label = line->findChild<QLabel*>(QStringLiteral("statusMessage"));
+        QVERIFY(label);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), longMessage);
+        QVERIFY(label->width() <= program.Form1.widget()->width());
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 QStringLiteral("Строка состояния"));
+    }
+};
+
+QTEST_MAIN(StatusLineTest)
+#include "status_line_test.moc"

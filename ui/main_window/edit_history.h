@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/associative_memory.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstddef>
+#include <functional>
+
+// The edits of the samples and of the drawing, which Правка takes back and
+// does again: cell edits, loads, drawing, a sample taken and noise. Presses,
+// resets and trainings are not kept; after an undo they are run again.
+//
+// A drawing comes back exactly, with the run as it stood, while nothing has
+// been pressed or reset since; after a press or a reset the run starts again
+// from the drawing taken back, as "Очистить" and drawing it again would.
+class EditHistory : public QObject {
+    Q_OBJECT
+
+public:
+    // Enough steps for a lesson. A step of the program's own samples takes
+    // about 40 KB; a file's long cell texts can make it some MiB.
+    static constexpr int kUndoLimit = 200;
+    static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
+
+    EditHistory(hopfield::AssociativeMemory& memory, QObject* parent);
+
+    QUndoStack& stack() { return stack_; }
+    // What the kept steps hold, at most kMostBytes.
+    std::size_t keptBytes() const { return keptBytes_; }
+
+    // Each runs an edit and keeps it as a step if it changed anything; an
+    // edit that throws keeps no step. `what` names the edit, as "правка
+    // образца 3", then after a line break as the menu's "Отменить" takes it,
+    // "правку образца 3". The later cells of one stroke of the mouse join its
+    // first cell in one step.
+    void editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
+    void editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
+
+signals:
+    // An undo or redo put back samples or a drawing; the note says which, as
+    // "отменено: рисование". A drawing whose run had moved on starts the run again.
+    void samplesRestored(const QString& note);
+    void drawingRestored(const QString& note, bool runRestarted);
+
+private:
+    int strokeOf(bool continuesStroke);
+    template<typename Edit, typename Snapshot>
+    void record(const QString& what, const std::function<void()>& edit, bool continuesStroke,
+                Snapshot (hopfield::AssociativeMemory::*snapshot)() const);
+
+    hopfield::AssociativeMemory& memory_;
+    // Before the stack, so that its steps, which count themselves out, go first.
+    std::size_t keptBytes_ = 0;
+    QUndoStack stack_;
+    int lastStroke_ = 0;
+};

@@ -1,0 +1,39 @@
+#include "ui/main_window/help_window.h"
+
+#include "ui/light_palette.h"
+#include "ui/screen_fit.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , page_(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("Как пользоваться"));
+    setPalette(lightPalette());
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    page_->setObjectName(QStringLiteral("helpPage"));
+    page_->setAccessibleName(QStringLiteral("Как пользоваться"));
+    page_->setOpenLinks(false);
+    page_->setSource(QUrl(QString::fromLatin1(kPage)));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page_);
+    resize(560, 600);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::present()
+{
+    if (!isVisible())
+        keepOnScreen(this, kLayoutFrame);
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,74 @@
+#include "ui/main_window/status_line.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+// A path longer than the line keeps its start and its file name around "…";
+// the text itself, which screen readers read, stays whole.
+class MiddleElidedLabel : public QLabel {
+public:
+    explicit MiddleElidedLabel(QWidget* parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()));
+    }
+};
+
+QString absolutePath(const QString& fileName) { return QFileInfo(fileName).absoluteFilePath(); }
+
+QString folderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent)
+    : QStatusBar(parent)
+    , message_(new MiddleElidedLabel(this))
+    , samplesMark_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("statusLine"));
+    setAccessibleName(QStringLiteral("Строка состояния"));
+    setSizeGripEnabled(false);
+    message_->setObjectName(QStringLiteral("statusMessage"));
+    samplesMark_->setObjectName(QStringLiteral("samplesMark"));
+    samplesMark_->setTextFormat(Qt::PlainText);
+    // Each label's name is its text, so that a screen reader hears it change.
+    message_->setAccessibleDescription(QStringLiteral("Что сделано последним"));
+    samplesMark_->setAccessibleDescription(QStringLiteral("Обучена ли сеть на образцах"));
+    addWidget(message_, 1);
+    addPermanentWidget(samplesMark_);
+}
+
+void StatusLine::say(const QString& message) { message_->setText(message); }
+
+void StatusLine::markSamples(const QString& mark) { samplesMark_->setText(mark); }
+
+QString StatusLine::message() const { return message_->text(); }
+
+QString StatusLine::samplesMark() const { return samplesMark_->text(); }
+
+QString savedMessage(const QString& fileName) { return QStringLiteral("Сохранено: ") + absolutePath(fileName); }
+
+QString loadedMessage(const QString& fileName) { return QStringLiteral("Прочитано: ") + absolutePath(fileName); }
+
+QString notSavedMessage(const QString& fileName)
+{
+    return QStringLiteral("Не сохранено: %1 в папке %2").arg(QFileInfo(fileName).fileName(), folderOf(fileName));
+}
+
+QString notLoadedMessage(const QString& fileName)
+{
+    return QStringLiteral("Не прочитано: %1 в папке %2").arg(QFileInfo(fileName).fileName(), folderOf(fileName));
+}
