@@ -1,5 +1,6 @@
 #include "ui/weights_window/Unit2.h"
 
+#include "ui/export/table_export.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
@@ -109,6 +110,7 @@ void TForm2::createClient()
     StringGrid1->setMouseTracking(true);
     connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
+    new TableExport(*StringGrid1, QStringLiteral("веса"));
 
     legend = new ColourScaleLegend(client);
     legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);

@@ -1,10 +1,13 @@
 #include "program_fixture.h"
+#include "ui/export/table_export.h"
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_delegate.h"
 #include "ui/weights_window/weight_colours.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,6 +83,12 @@ private slots:
         }
         QCOMPARE(shownText(grid, 0, 1), QStringLiteral("8"));
         QCOMPARE(shownText(grid, 0, 3), QStringLiteral("6"));
+
+        // A copy names the neurons of its columns and rows, which the grid does not show.
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(2, 0), grid->model()->index(3, 1)),
+                                       QItemSelectionModel::Select);
+        grid->findChild<TableExport*>()->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\t0\t1\n2\t8\t8\n3\t6\t6\n"));
     }
 
     void anOpenWindowShowsANewTrainingAtOnce()
