@@ -11,6 +11,7 @@
 #include "ui/screen_fit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -71,6 +72,8 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     companions_ = new CompanionWindows(memory_, changes_, *this);
     auto* menu = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
+    connect(menu, &MainMenu::openSamplesChosen, this, &TForm1::openSamples);
+    connect(menu, &MainMenu::saveSamplesAsChosen, this, &TForm1::saveSamplesAs);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
@@ -179,15 +182,19 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
         emit changes_.samplesChanged();
 }
 
-void TForm1::Button1Click()
+void TForm1::Button1Click() { saveSamplesAs(QString::fromLatin1(hopfield::kSampleFileName)); }
+
+void TForm1::Button2Click() { openSamples(QString::fromLatin1(hopfield::kSampleFileName)); }
+
+void TForm1::saveSamplesAs(const QString& fileName)
 {
-    runReporting([this] { memory_.saveSamples(hopfield::kSampleFileName); });
+    runReporting([this, &fileName] { memory_.saveSamples(QFile::encodeName(fileName).toStdString()); });
 }
 
-void TForm1::Button2Click()
+void TForm1::openSamples(const QString& fileName)
 {
-    runReporting([this] {
-        memory_.loadSamples(hopfield::kSampleFileName);
+    runReporting([this, &fileName] {
+        memory_.loadSamples(QFile::encodeName(fileName).toStdString());
         paintSampleGrids();
         emit changes_.samplesChanged();
     });

@@ -33,6 +33,9 @@ public:
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
     void inputRedrawn(const QString& note);
+    // What "Прочитать с файла" and "Сохранить в файл" do, with any file in place of ss.txt.
+    void openSamples(const QString& fileName);
+    void saveSamplesAs(const QString& fileName);
 
     // The form's own components, in the order of its layout.
     QLabel* Label1;

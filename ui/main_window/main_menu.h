@@ -10,6 +10,7 @@
 
 class CompanionWindows;
 class MenuScrollArea;
+class QMenu;
 class QPushButton;
 
 // The main window's buttons, whose commands the menus run.
@@ -48,9 +49,13 @@ public:
 signals:
     // A menu drew on the input, as the note says.
     void inputRedrawn(const QString& note);
+    // The user chose a sample file in a file dialog.
+    void openSamplesChosen(const QString& fileName);
+    void saveSamplesAsChosen(const QString& fileName);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void addSampleFileDialogs(QMenu* file);
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
