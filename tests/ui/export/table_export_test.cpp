@@ -81,28 +81,31 @@ class TableExportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void copiesTheSelectedRowsAndColumnsWithTheirHeaders_data()
+    {
+        QTest::addColumn<QList<QPoint>>("selected");
+        QTest::addColumn<QString>("copied");
+        // Points are (column, row).
+        QTest::newRow("unselected cells of the rows and columns taken stay empty") << QList<QPoint>{{2, 1}, {0, 0}}
+                                                                                   << QStringLiteral("\tx\tz\n"
+                                                                                                     "a\t1\t\n"
+                                                                                                     "b\t\ta,b\n");
+        QTest::newRow("tabs and line breaks become spaces") << QList<QPoint>{{1, 0}, {1, 1}}
+                                                            << QStringLiteral("\ty, и z?\n"
+                                                                              "a\tс табом\n"
+                                                                              "b\tдве строки\n");
+    }
+
     void copiesTheSelectedRowsAndColumnsWithTheirHeaders()
     {
+        QFETCH(QList<QPoint>, selected);
+        QFETCH(QString, copied);
         Fixture fixture;
         const TableExport table(fixture.view, QStringLiteral("t.csv"));
-        fixture.select(1, 2);
-        fixture.select(0, 0);
+        for (const QPoint& cell : selected)
+            fixture.select(cell.y(), cell.x());
         table.copy();
-        // Cells of the rows and columns taken that were not selected stay empty.
-        QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("\tx\tz\n"
-                                "a\t1\t\n"
-                                "b\t\ta,b\n"));
-
-        fixture.view.clearSelection();
-        fixture.select(0, 1);
-        fixture.select(1, 1);
-        table.copy();
-        // Tabs and line breaks would start new cells and rows.
-        QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("\ty, и z?\n"
-                                "a\tс табом\n"
-                                "b\tдве строки\n"));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
     }
 
     void ctrlAAndCtrlCCopyTheWholeTableAndSoDoesACopyOfNothing()
