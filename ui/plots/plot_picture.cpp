@@ -1,6 +1,7 @@
 #include "ui/plots/plot_picture.h"
 
-#include "ui/plots/plot_widget.h"
+#include "ui/export/save_dialog.h"
+#include "ui/export/saved_file.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -12,36 +13,48 @@ constexpr qreal kImageScale = 2;
 
 }  // namespace
 
-QImage plotImage(const PlotWidget& plot)
+QImage pictureImage(const Picture& picture)
 {
-    QImage image(plot.size() * kImageScale, QImage::Format_RGB32);
+    QImage image(picture.size * kImageScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(kImageScale);
     QPainter painter(&image);
-    plot.paintPlot(painter);
+    picture.paint(painter);
     return image;
 }
 
-QByteArray plotPng(const PlotWidget& plot)
+QByteArray picturePng(const Picture& picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    plotImage(plot).save(&buffer, "PNG");
+    pictureImage(picture).save(&buffer, "PNG");
     return bytes;
 }
 
-QByteArray plotSvg(const PlotWidget& plot)
+QByteArray pictureSvg(const Picture& picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(plot.size());
-    generator.setViewBox(plot.rect());
-    generator.setTitle(plot.accessibleName());
-    generator.setDescription(plot.accessibleDescription());
+    generator.setSize(picture.size);
+    generator.setViewBox(QRect(QPoint(0, 0), picture.size));
+    generator.setTitle(picture.title);
+    generator.setDescription(picture.description);
     QPainter painter(&generator);
-    plot.paintPlot(painter);
+    picture.paint(painter);
     painter.end();
     return bytes;
+}
+
+QString savePicture(const Picture& picture, const QString& path, const QString& suffix)
+{
+    return saveWhole(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
+}
+
+void savePictureThroughDialog(QWidget* parent, const Picture& picture)
+{
+    saveThroughDialog(
+        parent, picture.title, {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
+        [&picture](const QString& path, const QString& suffix) { return savePicture(picture, path, suffix); });
 }

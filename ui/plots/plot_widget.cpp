@@ -1,9 +1,6 @@
 #include "ui/plots/plot_widget.h"
 
-#include "ui/export/save_dialog.h"
-#include "ui/export/saved_file.h"
 #include "ui/plots/plot_paper.h"
-#include "ui/plots/plot_picture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +19,7 @@ PlotWidget::PlotWidget(const QString& name, QWidget* parent)
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, this, &PlotWidget::copy);
     auto* saveAction = new QAction(QStringLiteral("&Сохранить как…"), this);
-    connect(saveAction, &QAction::triggered, this, [this] {
-        saveThroughDialog(this, accessibleName(),
-                          {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
-                          [this](const QString& path, const QString& suffix) { return savePicture(path, suffix); });
-    });
+    connect(saveAction, &QAction::triggered, this, [this] { savePictureThroughDialog(this, picture()); });
     addActions({copyAction, saveAction});
 }
 
@@ -42,15 +35,15 @@ void PlotWidget::paintEvent(QPaintEvent*)
     }
 }
 
+Picture PlotWidget::picture() const
+{
+    return {size(), accessibleName(), accessibleDescription(), [this](QPainter& painter) { paintPlot(painter); }};
+}
+
 void PlotWidget::copy() const
 {
     auto* content = new QMimeData;
-    content->setImageData(plotImage(*this));
+    content->setImageData(pictureImage(picture()));
     content->setText(accessibleDescription());
     QApplication::clipboard()->setMimeData(content);
-}
-
-QString PlotWidget::savePicture(const QString& path, const QString& suffix) const
-{
-    return saveWhole(path, suffix == QLatin1String("svg") ? plotSvg(*this) : plotPng(*this));
 }

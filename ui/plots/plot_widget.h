@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/plots/plot_picture.h"
+
 #include <QWidget>
 
 class QPainter;
@@ -19,10 +21,9 @@ public:
     // image or an SVG file.
     virtual void paintPlot(QPainter& painter) const = 0;
 
+    // The plot as it stands, without the focus frame.
+    Picture picture() const;
     void copy() const;
-    // An SVG file for the suffix "svg", a PNG file otherwise; returns what
-    // went wrong, or an empty text.
-    QString savePicture(const QString& path, const QString& suffix) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

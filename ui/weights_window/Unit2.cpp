@@ -5,8 +5,10 @@
 #include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/weights_window/colour_scale_legend.h"
+#include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -111,6 +113,11 @@ void TForm2::createClient()
     connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
     new TableExport(*StringGrid1, QStringLiteral("веса"));
+    auto* savePicture = new QAction(QStringLiteral("Сохранить &рисунок как…"), StringGrid1);
+    connect(savePicture, &QAction::triggered, this, [this] {
+        savePictureThroughDialog(this, heatmapPicture(weights_, heatmap_.bound(), plot_paper::readableFont(this)));
+    });
+    StringGrid1->addAction(savePicture);
 
     legend = new ColourScaleLegend(client);
     legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);

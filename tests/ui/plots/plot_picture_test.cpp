@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fixture.plot));
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("энергия.svg"));
-        QCOMPARE(fixture.plot.savePicture(path, QStringLiteral("svg")), QString());
+        QCOMPARE(savePicture(fixture.plot.picture(), path, QStringLiteral("svg")), QString());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const SvgContent svg = readSvg(file.readAll());
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(fixture.plot.hasFocus());
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("энергия.png"));
-        QCOMPARE(fixture.plot.savePicture(path, QStringLiteral("png")), QString());
+        QCOMPARE(savePicture(fixture.plot.picture(), path, QStringLiteral("png")), QString());
         QImage saved(path, "PNG");
         QCOMPARE(saved.size(), QSize(840, 520));
         // The screen shows the dotted frame of the focus along the left edge; the picture is plain paper there.
