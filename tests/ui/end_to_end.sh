@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 close_window=$2
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+command -v xclip >/dev/null || { echo "xclip is not installed (scripts/setup installs it)" >&2; exit 1; }
 # A session bus and a runtime folder of the run's own, on which the program
 # and a screen reader meet over AT-SPI; both end with the run, so that runs
 # side by side do not share an accessibility bus.
@@ -96,7 +97,16 @@ click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
 find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"
 # The windows of the Вид menu open from their shortcuts.
 xdotool windowfocus --sync "$form" key ctrl+shift+r
-find_window 'Ход распознавания' >/dev/null || fail "the trace window did not appear"
+trace=$(find_window 'Ход распознавания') || fail "the trace window did not appear"
+# The trace goes to the clipboard whole, as a spreadsheet pastes it.
+xdotool windowfocus --sync "$trace" key ctrl+a ctrl+c
+for _ in $(seq 50); do
+    timeout 5 xclip -out -selection clipboard >"$work/copied" 2>/dev/null && [ -s "$work/copied" ] && break
+    sleep 0.1
+done
+[ "$(head -n 1 "$work/copied")" = $'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние' ] \
+    && grep -q $'^[0-9]*\tШаг 1: новое состояние\t' "$work/copied" \
+    || fail "copied trace: $(head -n 3 "$work/copied" | tr '\n\t' '|>')"
 xdotool windowfocus --sync "$form" key ctrl+shift+m
 find_window 'Проверка памяти' >/dev/null || fail "the memory test window did not appear"
 "$close_window" "$form"

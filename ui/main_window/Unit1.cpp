@@ -13,6 +13,7 @@
 #include "ui/screen_fit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -82,6 +83,8 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     auto* menu
         = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_, *history_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
+    connect(menu, &MainMenu::openSamplesChosen, this, &TForm1::openSamples);
+    connect(menu, &MainMenu::saveSamplesAsChosen, this, &TForm1::saveSamplesAs);
     connect(history_, &EditHistory::samplesRestored, this, &TForm1::samplesRestored);
     connect(history_, &EditHistory::drawingRestored, this, &TForm1::drawingRestored);
     // The client area keeps its size under the menu bar.
@@ -188,6 +191,7 @@ bool TForm1::viewportEvent(QEvent* event)
 void TForm1::FormShow()
 {
     runOnSampleFile(
+        sampleFileName(),
         [this] {
             memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
             paintSampleGrids();
@@ -214,17 +218,25 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
         emit changes_.samplesChanged();
 }
 
-void TForm1::Button1Click()
-{
-    runOnSampleFile([this] { memory_.saveSamples(hopfield::kSampleFileName); }, savedMessage, notSavedMessage);
-}
+void TForm1::Button1Click() { saveSamplesAs(sampleFileName()); }
 
-void TForm1::Button2Click()
+void TForm1::Button2Click() { openSamples(sampleFileName()); }
+
+void TForm1::saveSamplesAs(const QString& fileName)
 {
     runOnSampleFile(
-        [this] {
-            history_->editSamples(QStringLiteral("чтение с файла"),
-                                  [this] { memory_.loadSamples(hopfield::kSampleFileName); });
+        fileName, [this, &fileName] { memory_.saveSamples(QFile::encodeName(fileName).toStdString()); }, savedMessage,
+        notSavedMessage);
+}
+
+void TForm1::openSamples(const QString& fileName)
+{
+    runOnSampleFile(
+        fileName,
+        [this, &fileName] {
+            history_->editSamples(QStringLiteral("чтение с файла"), [this, &fileName] {
+                memory_.loadSamples(QFile::encodeName(fileName).toStdString());
+            });
             paintSampleGrids();
             emit changes_.samplesChanged();
         },
@@ -318,14 +330,15 @@ void TForm1::showRunLines()
 }
 
 template<typename Operation>
-void TForm1::runOnSampleFile(Operation operation, QString (*done)(const QString&), QString (*failed)(const QString&))
+void TForm1::runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString&),
+                             QString (*failed)(const QString&))
 {
     try {
         operation();
-        statusLine_->say(done(sampleFileName()));
+        statusLine_->say(done(fileName));
     } catch (const std::exception& error) {
         // Said before the report, so that the line stands while the report is open.
-        statusLine_->say(failed(sampleFileName()));
+        statusLine_->say(failed(fileName));
         report(error);
     }
 }

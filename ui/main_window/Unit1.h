@@ -37,6 +37,9 @@ public:
     void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
     // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
     void inputRedrawn(const QString& note);
+    // What "Прочитать с файла" and "Сохранить в файл" do, with any file in place of ss.txt.
+    void openSamples(const QString& fileName);
+    void saveSamplesAs(const QString& fileName);
 
     EditHistory& editHistory() const { return *history_; }
     StatusLine* statusLine() const { return statusLine_; }
@@ -84,7 +87,7 @@ private:
     // reported, and the program goes on. The status line says what it did to
     // which file, or in which folder it failed.
     template<typename Operation>
-    void runOnSampleFile(Operation operation, QString (*done)(const QString& fileName),
+    void runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString& fileName),
                          QString (*failed)(const QString& fileName));
     void report(const std::exception& error);
 

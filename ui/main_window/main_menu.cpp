@@ -8,6 +8,7 @@
 #include "ui/menu_scroll_area.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
     clicks(addCommand(file, "actionLoad", QStringLiteral("&Прочитать с файла"), QKeySequence::Open), buttons.load);
     clicks(addCommand(file, "actionSave", QStringLiteral("&Сохранить в файл"), QKeySequence::Save), buttons.save);
+    addSampleFileDialogs(file);
     file->addSeparator();
     connect(addCommand(file, "actionQuit", QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, &window_, &QWidget::close);
@@ -106,6 +108,28 @@ void MainMenu::addHelpCommands(QMenu* help)
             &QAction::triggered, this, &MainMenu::showHelp);
     connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence()), &QAction::triggered, this,
             &MainMenu::showAbout);
+}
+
+// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a dialog.
+void MainMenu::addSampleFileDialogs(QMenu* file)
+{
+    const QString filters = QStringLiteral("Образцы (*.txt);;Все файлы (*)");
+    connect(addCommand(file, "actionOpenSamples", QStringLiteral("&Открыть образцы…"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
+            &QAction::triggered, this, [this, filters] {
+                const QString fileName
+                    = QFileDialog::getOpenFileName(&window_, QStringLiteral("Открыть образцы"), QString(), filters);
+                if (!fileName.isEmpty())
+                    emit openSamplesChosen(fileName);
+            });
+    connect(addCommand(file, "actionSaveSamplesAs", QStringLiteral("Сохранить образцы &как…"), QKeySequence::SaveAs),
+            &QAction::triggered, this, [this, filters] {
+                const QString fileName
+                    = QFileDialog::getSaveFileName(&window_, QStringLiteral("Сохранить образцы как"),
+                                                   QString::fromLatin1(hopfield::kSampleFileName), filters);
+                if (!fileName.isEmpty())
+                    emit saveSamplesAsChosen(fileName);
+            });
 }
 
 void MainMenu::takeSample(int sample)

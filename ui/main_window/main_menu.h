@@ -55,9 +55,13 @@ public:
 signals:
     // A menu drew on the input, as the note says.
     void inputRedrawn(const QString& note);
+    // The user chose a sample file in a file dialog.
+    void openSamplesChosen(const QString& fileName);
+    void saveSamplesAsChosen(const QString& fileName);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void addSampleFileDialogs(QMenu* file);
     void addUndoCommands(QMenu* edit);
     void addHelpCommands(QMenu* help);
 

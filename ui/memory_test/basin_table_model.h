@@ -21,6 +21,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void setTable(const hopfield::BasinTable& table);
+    const std::optional<hopfield::BasinTable>& table() const { return table_; }
 
 private:
     std::optional<hopfield::BasinTable> table_;

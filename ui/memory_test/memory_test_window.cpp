@@ -1,5 +1,6 @@
 #include "ui/memory_test/memory_test_window.h"
 
+#include "ui/export/table_export.h"
 #include "ui/light_palette.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/plots/plot_paper.h"
@@ -75,6 +76,14 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A saved table says how it was measured, so that the figures can be measured again.
+    new TableExport(*table_, QStringLiteral("проверка-памяти"), [this] {
+        const std::optional<hopfield::BasinTable>& measured = model_.table();
+        return measured ? QStringLiteral("Процент точных вспоминаний; опытов на клетку: %1; зерно: %2")
+                              .arg(measured->trials)
+                              .arg(measured->seed)
+                        : QString();
+    });
 
     auto* controls = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_,

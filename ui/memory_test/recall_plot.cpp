@@ -44,9 +44,8 @@ void RecallPlot::describe()
                                  .arg(lines.join(QStringLiteral("; "))));
 }
 
-void RecallPlot::paintEvent(QPaintEvent*)
+void RecallPlot::paintPlot(QPainter& painter) const
 {
-    QPainter painter(this);
     const QFontMetrics metrics(plot_paper::readableFont(this));
     const qreal legendWidth = kSwatchWidth + 18 + metrics.horizontalAdvance(recall_words::sample(7));
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);

@@ -18,8 +18,7 @@ public:
 
     QSize sizeHint() const override { return {640, 380}; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintPlot(QPainter& painter) const override;
 
 private:
     void describe();

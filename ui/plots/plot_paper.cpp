@@ -26,11 +26,6 @@ QFont readableFont(const QWidget* widget)
 QRectF paper(QPainter& painter, const QWidget* widget, qreal left, qreal top, qreal right, qreal bottom)
 {
     painter.fillRect(widget->rect(), kPaper);
-    // Where the keyboard's focus is.
-    if (widget->hasFocus()) {
-        painter.setPen(QPen(kInk, 2, Qt::DotLine));
-        painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
-    }
     painter.setFont(readableFont(widget));
     painter.setPen(kInk);
     return QRectF(widget->rect()).adjusted(left, top, -right, -bottom);

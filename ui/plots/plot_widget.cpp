@@ -1,8 +1,49 @@
 #include "ui/plots/plot_widget.h"
 
+#include "ui/plots/plot_paper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPainter>
+
 PlotWidget::PlotWidget(const QString& name, QWidget* parent)
     : QWidget(parent)
 {
     setAccessibleName(name);
     setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copyAction = new QAction(QStringLiteral("&Копировать"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction, &QAction::triggered, this, &PlotWidget::copy);
+    auto* saveAction = new QAction(QStringLiteral("&Сохранить как…"), this);
+    connect(saveAction, &QAction::triggered, this, [this] { savePictureThroughDialog(this, picture()); });
+    addActions({copyAction, saveAction});
+}
+
+void PlotWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintPlot(painter);
+    // Where the keyboard's focus is: on the screen only, never in a copy.
+    if (hasFocus()) {
+        painter.setPen(QPen(plot_paper::kInk, 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+Picture PlotWidget::picture() const
+{
+    return {size(), accessibleName(), accessibleDescription(), [this](QPainter& painter) { paintPlot(painter); }};
+}
+
+void PlotWidget::copy() const
+{
+    auto* content = new QMimeData;
+    content->setImageData(pictureImage(picture()));
+    content->setText(accessibleDescription());
+    QApplication::clipboard()->setMimeData(content);
 }

@@ -35,9 +35,8 @@ void DistanceBars::describe()
         QStringLiteral("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
-void DistanceBars::paintEvent(QPaintEvent*)
+void DistanceBars::paintPlot(QPainter& painter) const
 {
-    QPainter painter(this);
     const QFont plain = plot_paper::readableFont(this);
     const QFontMetrics metrics(plain);
     QFont bold = plain;

@@ -46,9 +46,8 @@ void EnergyPlot::describe()
     setAccessibleDescription(QStringLiteral("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
-void EnergyPlot::paintEvent(QPaintEvent*)
+void EnergyPlot::paintPlot(QPainter& painter) const
 {
-    QPainter painter(this);
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-000000"));
     if (points_.empty()) {
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Распознать»"));

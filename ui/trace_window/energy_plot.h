@@ -19,8 +19,7 @@ public:
 
     QSize sizeHint() const override { return {420, 260}; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintPlot(QPainter& painter) const override;
 
 private:
     void describe();

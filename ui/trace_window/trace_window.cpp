@@ -1,6 +1,7 @@
 #include "ui/trace_window/trace_window.h"
 
 #include "network/nearest_sample.h"
+#include "ui/export/table_export.h"
 #include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
@@ -42,6 +43,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    new TableExport(*table_, QStringLiteral("ход-распознавания"));
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));

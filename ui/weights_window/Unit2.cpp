@@ -1,11 +1,14 @@
 #include "ui/weights_window/Unit2.h"
 
+#include "ui/export/table_export.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/weights_window/colour_scale_legend.h"
+#include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -109,6 +112,12 @@ void TForm2::createClient()
     StringGrid1->setMouseTracking(true);
     connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
+    new TableExport(*StringGrid1, QStringLiteral("веса"));
+    auto* savePicture = new QAction(QStringLiteral("Сохранить &рисунок как…"), StringGrid1);
+    connect(savePicture, &QAction::triggered, this, [this] {
+        savePictureThroughDialog(this, heatmapPicture(weights_, heatmap_.bound(), plot_paper::readableFont(this)));
+    });
+    StringGrid1->addAction(savePicture);
 
     legend = new ColourScaleLegend(client);
     legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);

@@ -31,8 +31,12 @@ void ColourScaleLegend::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(plot_paper::readableFont(this));
-    const QRectF area = plot_paper::paper(painter, this, 40, 4, 40, metrics.height() + 8);
+    paintScale(painter, plot_paper::paper(painter, this, 40, 4, 40, metrics.height() + 8), bound_);
+}
 
+void ColourScaleLegend::paintScale(QPainter& painter, const QRectF& area, std::int64_t bound)
+{
+    const QFontMetrics metrics(painter.font());
     QLinearGradient gradient(area.topLeft(), area.topRight());
     for (int stop = 0; stop <= kStops; ++stop) {
         const double place = static_cast<double>(stop) / kStops;
@@ -42,7 +46,7 @@ void ColourScaleLegend::paintEvent(QPaintEvent*)
     painter.drawRect(area);
 
     const qreal labelTop = area.bottom() + 4;
-    const QString labels[] = {QString::number(-bound_), QStringLiteral("0"), QString::number(bound_)};
+    const QString labels[] = {QString::number(-bound), QStringLiteral("0"), QString::number(bound)};
     const qreal places[] = {area.left(), area.center().x(), area.right()};
     for (int label = 0; label < 3; ++label)
         painter.drawText(QRectF(places[label] - 40, labelTop, 80, metrics.height()), Qt::AlignHCenter, labels[label]);

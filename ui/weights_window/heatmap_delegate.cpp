@@ -6,16 +6,11 @@
 
 #include <QPainter>
 
-namespace {
-
-const QColor kUntrained(190, 190, 190);
-
-}  // namespace
-
 void HeatmapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QVariant weight = index.data(WeightsModel::kWeightRole);
-    painter->fillRect(option.rect, weight.isValid() ? weight_colours::of(weight.toLongLong(), bound_) : kUntrained);
+    painter->fillRect(option.rect,
+                      weight.isValid() ? weight_colours::of(weight.toLongLong(), bound_) : weight_colours::kUntrained);
     // The cell under the keyboard's cursor, so that it can be found without a pointer.
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(plot_paper::kInk, 2));

@@ -10,6 +10,9 @@
 // zero, red for positive, each end at plus or minus `bound`.
 namespace weight_colours {
 
+// Before the first training there are no weights to colour.
+inline const QColor kUntrained(190, 190, 190);
+
 QColor of(std::int64_t weight, std::int64_t bound);
 // The colour a share of the way from zero to an end: -1 is the negative end.
 QColor atShare(double share);

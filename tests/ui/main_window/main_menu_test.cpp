@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -117,6 +118,39 @@ private slots:
         // The same seed gives the same cells: flipping them again brings the sample back.
         menu->addNoise(5, 9);
         QCOMPARE(program.memory.inputPicture(), program.memory.sample(0));
+    }
+
+    void samplesGoToAChosenFileAndComeBackFromItBesideSsTxt()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        QVERIFY(action(program, "actionOpenSamples") && action(program, "actionSaveSamplesAs"));
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("буквы.txt"));
+        program.click(program.matrix(2), 3, 3);
+        program.Form1.saveSamplesAs(chosen);
+        QFile saved(chosen);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(hopfield::formatSampleFile(program.memory.sampleTexts())));
+        QCOMPARE(Program::readFile(), barSamples());
+
+        program.clickButton("Button2");
+        QCOMPARE(program.cell(2, 3, 3), hopfield::kClear);
+        program.Form1.openSamples(chosen);
+        QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
+        QCOMPARE(shownColour(program.matrix(2), 3, 3), kMaroon);
+        QVERIFY(program.reports.isEmpty());
+
+        // Failures are reported as the buttons' are, and change nothing.
+        const QString missing = folder.filePath(QStringLiteral("нет.txt"));
+        const QString unreachable = folder.filePath(QStringLiteral("нет/буквы.txt"));
+        program.Form1.openSamples(missing);
+        program.Form1.saveSamplesAs(unreachable);
+        QCOMPARE(program.reports,
+                 QStringList({QStringLiteral("Cannot open file %1.").arg(missing),
+                              QStringLiteral("Cannot create file %1.").arg(unreachable)}));
+        QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
     }
 
     void theNewWindowsAreMadeWhenFirstOpened()

@@ -1,6 +1,7 @@
 #include "bundled_samples.h"
 #include "named_child.h"
 #include "program_fixture.h"
+#include "ui/export/table_export.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/memory_test/recall_plot.h"
 
@@ -55,6 +56,13 @@ private slots:
                     ->accessibleDescription()
                     .contains(QStringLiteral("образец 1: 100.0, 100.0")));
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Готово: 20 опытов")));
+        // A saved table says how to measure it again.
+        const QString csv = namedChild<TableExport>(namedChild<QTableView>(window, "basinTable"), "tableExport")->csv();
+        QVERIFY2(csv.startsWith(QStringLiteral("# Процент точных вспоминаний; опытов на клетку: 20; зерно: 64\r\n"
+                                               ",образец 1,образец 2,образец 3,образец 4,образец 5,образец 6,"
+                                               "образец 7,образец 8,все\r\n"
+                                               "k = 0,100.0,100.0,")),
+                 qPrintable(csv.left(300)));
 
         program.click(program.matrix(0), 0, 0);
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Образцы изменились")));

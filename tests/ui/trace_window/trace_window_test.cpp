@@ -8,6 +8,8 @@
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -71,8 +73,24 @@ private slots:
                     ->accessibleDescription()
                     .contains(QStringLiteral("образец 1: 0;")));
         for (QWidget* plot : {static_cast<QWidget*>(namedChild<EnergyPlot>(window, "energyPlot")),
-                              static_cast<QWidget*>(namedChild<DistanceBars>(window, "distanceBars"))})
+                              static_cast<QWidget*>(namedChild<DistanceBars>(window, "distanceBars"))}) {
             QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
+            QCOMPARE(plot->contextMenuPolicy(), Qt::ActionsContextMenu);
+        }
+
+        // The whole run goes to a spreadsheet with its headers.
+        auto* table = namedChild<QTableView>(window, "traceTable");
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), table->model()->rowCount() + 1);
+        QCOMPARE(lines.first(), QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние"));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0")
+                     .arg(table->model()->rowCount())
+                     .arg(presses)
+                     .arg(program.memory.energy()));
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()

@@ -1,10 +1,14 @@
 #include "program_fixture.h"
+#include "ui/export/table_export.h"
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_delegate.h"
+#include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,6 +84,12 @@ private slots:
         }
         QCOMPARE(shownText(grid, 0, 1), QStringLiteral("8"));
         QCOMPARE(shownText(grid, 0, 3), QStringLiteral("6"));
+
+        // A copy names the neurons of its columns and rows, which the grid does not show.
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(2, 0), grid->model()->index(3, 1)),
+                                       QItemSelectionModel::Select);
+        grid->findChild<TableExport*>()->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\t0\t1\n2\t8\t8\n3\t6\t6\n"));
     }
 
     void anOpenWindowShowsANewTrainingAtOnce()
@@ -144,6 +154,23 @@ private slots:
         QCOMPARE(picture.pixelColor(cellCentre(0, 1)), weight_colours::of(8, 8));
         QCOMPARE(picture.pixelColor(cellCentre(0, 3)), weight_colours::of(6, 8));
         QVERIFY(form.legend->accessibleDescription().contains(QStringLiteral("вес 8")));
+
+        // The picture to keep has the same colours, 8 pixels a weight, the first weight 6 being w(3, 0).
+        const Picture kept = heatmapPicture(program.memory.weights(), 8, form.font());
+        QVERIFY(kept.description.contains(QStringLiteral("красный 8")));
+        const QImage image = pictureImage(kept).scaled(kept.size);
+        QPoint corner(-1, -1);
+        for (int y = 0; y < image.height() && corner.x() < 0; ++y)
+            for (int x = 0; x < image.width() && corner.x() < 0; ++x)
+                if (image.pixelColor(x, y) == weight_colours::of(6, 8))
+                    corner = QPoint(x - 3 * 8, y);
+        QVERIFY(corner.x() >= 0);
+        const auto colourOf
+            = [&image, corner](int i, int j) { return image.pixelColor(corner + QPoint(i * 8 + 4, j * 8 + 4)); };
+        QCOMPARE(colourOf(0, 0), weight_colours::of(0, 8));
+        QCOMPARE(colourOf(1, 0), weight_colours::of(8, 8));
+        QCOMPARE(colourOf(0, 5), weight_colours::of(6, 8));
+        QCOMPARE(colourOf(20, 10), weight_colours::of(8, 8));
 
         QTest::mouseMove(form.StringGrid1->viewport(), cellCentre(3, 0));
         QVERIFY2(

@@ -1,0 +1,12 @@
+#include "ui/export/saved_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+QString saveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    return QStringLiteral("Не удалось сохранить файл %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+}
