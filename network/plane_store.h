@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace hopfield {
 
@@ -22,6 +23,9 @@ inline constexpr std::int32_t kClear = -1;
 // Indexed [column][row]: the eight cells of one column are adjacent.
 using Plane = std::array<std::array<std::int32_t, kSide>, kSide>;
 
+// w(i, j) for every pair of neurons, stored at i * 64 + j.
+using WeightValues = std::array<std::int32_t, kNeurons * kNeurons>;
+
 // A pattern as a drawing shows it: set where it holds +1, clear elsewhere.
 Plane asDrawing(const Plane& pattern);
 
@@ -38,6 +42,7 @@ public:
     std::int32_t neuron(int plane, int n) const { return cell(plane, columnOfNeuron(n), rowOfNeuron(n)); }
 
     const Plane& plane(int plane) const { return planes_[plane]; }
+    std::span<const Plane, kSamplePlanes> samplePlanes() const { return std::span(planes_).first<kSamplePlanes>(); }
     void setPlane(int plane, const Plane& values) { planes_[plane] = values; }
     void fill(int plane, std::int32_t value);
     void copy(int from, int to) { planes_[to] = planes_[from]; }

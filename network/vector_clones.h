@@ -1,11 +1,12 @@
 #pragma once
 
-// The network's loops multiply 32-bit integers, which plain x86-64 code cannot
-// do in vector registers; an AVX2 copy of such a function, chosen when the
-// program loads, runs several times faster wherever the processor has it.
+// The network's loops multiply 32-bit integers and count bits, which plain
+// x86-64 code cannot do in vector registers; an AVX-512 or AVX2 copy of such
+// a function, chosen when the program loads, runs several times faster
+// wherever the processor has it.
 // clang before 16 does not resolve such clones across translation units.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__APPLE__)
-#define HOPFIELD_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define HOPFIELD_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define HOPFIELD_VECTOR_CLONES
 #endif

@@ -1,0 +1,44 @@
+#include "network/sign_training.h"
+
+#include "network/vector_clones.h"
+
+namespace hopfield {
+namespace {
+
+// Bit counting by halves, which vectorises where std::popcount on a byte does not.
+constexpr std::uint8_t bitsSet(std::uint8_t byte)
+{
+    byte = static_cast<std::uint8_t>(byte - ((byte >> 1) & 0x55U));
+    byte = static_cast<std::uint8_t>((byte & 0x33U) + ((byte >> 2) & 0x33U));
+    return static_cast<std::uint8_t>((byte + (byte >> 4)) & 0x0FU);
+}
+
+}  // namespace
+
+HOPFIELD_VECTOR_CLONES NeuronSignBits neuronSignBits(std::span<const CellSigns> samples)
+{
+    // Gathered in the cells' order, which vectorises, then put in the neurons' order.
+    std::array<std::uint8_t, kNeurons> cellBits{};
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        for (int cell = 0; cell < kNeurons; ++cell)
+            cellBits[cell] |= static_cast<std::uint8_t>((samples[k][cell] > 0) << k);
+    NeuronSignBits bits;
+    for (int n = 0; n < kNeurons; ++n)
+        bits[n] = cellBits[columnOfNeuron(n) * kSide + rowOfNeuron(n)];
+    return bits;
+}
+
+HOPFIELD_VECTOR_CLONES void signWeights(const NeuronSignBits& bits, int samples, WeightValues& weights)
+{
+    // A copy of its own cannot alias the weights, so the loop needs no check before it vectorises.
+    const NeuronSignBits b = bits;
+    // A weight of eight samples fits a byte; worked out in bytes, a vector
+    // register holds a whole row of them before they are widened.
+    for (int i = 0; i < kNeurons; ++i) {
+        for (int j = 0; j < kNeurons; ++j)
+            weights[i * kNeurons + j] = static_cast<std::int8_t>(samples - 2 * bitsSet(b[i] ^ b[j]));
+        weights[i * kNeurons + i] = 0;
+    }
+}
+
+}  // namespace hopfield

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "network/plane_store.h"
+#include "network/sign_samples.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace hopfield {
+
+// For each neuron, bit k set where sample k holds +1 there: up to eight samples.
+using NeuronSignBits = std::array<std::uint8_t, kNeurons>;
+
+NeuronSignBits neuronSignBits(std::span<const CellSigns> samples);
+
+// The Hebbian weights of up to eight samples of +1 and -1 from their bits:
+// each sample adds +1 to w(i, j) where neurons i and j agree and -1 where they
+// differ, so w(i, j) = samples - 2 * (number of bits in which b_i and b_j
+// differ), with a zero diagonal. Equal to the 32-bit products and sums, which
+// stay within -8 and 8. More samples than eight sum such blocks.
+void signWeights(const NeuronSignBits& bits, int samples, WeightValues& weights);
+
+}  // namespace hopfield
