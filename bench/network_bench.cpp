@@ -1,11 +1,21 @@
-// Training and the recognition step on eight random samples of +1 and -1.
+// Training and the recognition step on eight random samples of +1 and -1, and
+// on the same samples with one cell of 5, which takes the 32-bit products and
+// sums; beside each, a reference written directly in vector operations
+// (network_references.h), run in the same process. A summary at the end gives
+// each figure as a multiple of its reference.
 
 #include "model/associative_memory.h"
+#include "network_references.h"
 #include "support/sample_values.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,12 +30,15 @@ Plane randomPlane(std::mt19937& random)
     return plane;
 }
 
-AssociativeMemory trainedMemory()
+// With `otherValue`, sample 3 holds 5 in one cell.
+AssociativeMemory trainedMemory(bool otherValue = false)
 {
     std::mt19937 random(64);
     SamplePlanes samples;
     for (Plane& sample : samples)
         sample = randomPlane(random);
+    if (otherValue)
+        samples[3][2][6] = 5;
     AssociativeMemory memory;
     memory.replaceSamples(testing_support::samplesOfValues(samples));
     memory.drawInput(randomPlane(random));
@@ -33,22 +46,25 @@ AssociativeMemory trainedMemory()
     return memory;
 }
 
-void BM_Train(benchmark::State& state)
+void train(benchmark::State& state, bool otherValue)
 {
-    AssociativeMemory memory = trainedMemory();
+    AssociativeMemory memory = trainedMemory(otherValue);
     for (auto _ : state) {
         memory.train();
         benchmark::DoNotOptimize(memory.weights().values().data());
         benchmark::ClobberMemory();
     }
 }
+void BM_Train(benchmark::State& state) { train(state, false); }
 BENCHMARK(BM_Train);
+void BM_TrainOtherValues(benchmark::State& state) { train(state, true); }
+BENCHMARK(BM_TrainOtherValues);
 
 // Every press after a report still computes all 64 sums and tests them; the
 // state no longer moves, so each iteration does the same work.
-void BM_RecognitionStepAfterReport(benchmark::State& state)
+void stepAfterReport(benchmark::State& state, bool otherValue)
 {
-    AssociativeMemory memory = trainedMemory();
+    AssociativeMemory memory = trainedMemory(otherValue);
     while (!memory.finished())
         memory.press();
     for (auto _ : state) {
@@ -56,7 +72,10 @@ void BM_RecognitionStepAfterReport(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+void BM_RecognitionStepAfterReport(benchmark::State& state) { stepAfterReport(state, false); }
 BENCHMARK(BM_RecognitionStepAfterReport);
+void BM_RecognitionStepAfterReportOtherValues(benchmark::State& state) { stepAfterReport(state, true); }
+BENCHMARK(BM_RecognitionStepAfterReportOtherValues);
 
 // A trained network and a drawing to put into it after each reset.
 struct DrawnRun {
@@ -99,4 +118,100 @@ void BM_ResetAndDraw(benchmark::State& state)
 }
 BENCHMARK(BM_ResetAndDraw);
 
+void BM_ReferenceTrainInt32(benchmark::State& state)
+{
+    alignas(64) const auto samples = reference::neuronValues(trainedMemory().planes());
+    alignas(64) WeightValues weights;
+    for (auto _ : state) {
+        reference::trainInt32(samples, weights);
+        benchmark::DoNotOptimize(weights.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceTrainInt32);
+
+void BM_ReferenceTrainPopcount(benchmark::State& state)
+{
+    const auto bits = reference::neuronBytes(trainedMemory().planes());
+    alignas(64) WeightValues weights;
+    for (auto _ : state) {
+        reference::trainPopcount(bits, weights);
+        benchmark::DoNotOptimize(weights.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceTrainPopcount);
+
+void BM_ReferenceStepInt32(benchmark::State& state)
+{
+    const AssociativeMemory memory = trainedMemory();
+    alignas(64) std::array<std::uint32_t, kNeurons> x;
+    for (int n = 0; n < kNeurons; ++n)
+        x[n] = static_cast<std::uint32_t>(memory.planes().neuron(kStatePlane, n));
+    alignas(64) std::array<std::int32_t, kNeurons> output;
+    for (auto _ : state) {
+        reference::stepInt32(memory.weights().values(), x, output);
+        benchmark::DoNotOptimize(output.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceStepInt32);
+
+void BM_ReferenceStepPopcount(benchmark::State& state)
+{
+    alignas(64) const auto inputs = reference::signInputs(trainedMemory().planes());
+    alignas(64) std::array<std::int32_t, kNeurons> output;
+    for (auto _ : state) {
+        reference::stepPopcount(inputs, output);
+        benchmark::DoNotOptimize(output.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceStepPopcount);
+
+// Keeps the fastest time of each benchmark over its repetitions.
+class FastestTimes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.benchmark_name();
+            const double time = run.GetAdjustedRealTime();
+            const auto found = fastest_.find(name);
+            fastest_[name] = found == fastest_.end() ? time : std::min(found->second, time);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const char* what, const std::string& measured, const std::string& reference) const
+    {
+        const auto m = fastest_.find(measured);
+        const auto r = fastest_.find(reference);
+        if (m != fastest_.end() && r != fastest_.end())
+            std::printf("%-40s %8.1f ns %8.1f ns %6.2f\n", what, m->second, r->second, m->second / r->second);
+    }
+
+private:
+    std::map<std::string, double> fastest_;
+};
+
 }  // namespace
+
+int main(int argc, char* argv[])
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    FastestTimes reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%-40s %11s %11s %6s\n", "Against its reference", "program", "reference", "ratio");
+    reporter.printRatio("Training, +1 and -1 (popcount)", "BM_Train", "BM_ReferenceTrainPopcount");
+    reporter.printRatio("Training, other values (int32)", "BM_TrainOtherValues", "BM_ReferenceTrainInt32");
+    reporter.printRatio("Step, +1 and -1 (popcount)", "BM_RecognitionStepAfterReport", "BM_ReferenceStepPopcount");
+    reporter.printRatio("Step, other values (int32)", "BM_RecognitionStepAfterReportOtherValues",
+                        "BM_ReferenceStepInt32");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,8 +9,9 @@ HOPFIELD_VECTOR_CLONES void hebbianWeights(std::span<const Plane, kSamplePlanes>
     // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
     std::array<std::array<std::uint32_t, kNeurons>, kSamplePlanes> x;
     for (int k = 0; k < kSamplePlanes; ++k)
-        for (int n = 0; n < kNeurons; ++n)
-            x[k][n] = static_cast<std::uint32_t>(samples[k][columnOfNeuron(n)][rowOfNeuron(n)]);
+        for (int column = 0; column < kSide; ++column)
+            for (int row = 0; row < kSide; ++row)
+                x[k][neuronAt(column, row)] = static_cast<std::uint32_t>(samples[k][column][row]);
 
     // The rule is symmetric, so row j of the matrix, w(j, i), equals w(i, j).
     for (int j = 0; j < kNeurons; ++j) {
@@ -20,9 +21,9 @@ HOPFIELD_VECTOR_CLONES void hebbianWeights(std::span<const Plane, kSamplePlanes>
             for (int i = 0; i < kNeurons; ++i)
                 row[i] += x[k][i] * xj;
         }
-        row[j] = 0;
         for (int i = 0; i < kNeurons; ++i)
             weights[j * kNeurons + i] = static_cast<std::int32_t>(row[i]);
+        weights[j * kNeurons + j] = 0;
     }
 }
 

@@ -42,6 +42,7 @@ public:
     std::int32_t neuron(int plane, int n) const { return cell(plane, columnOfNeuron(n), rowOfNeuron(n)); }
 
     const Plane& plane(int plane) const { return planes_[plane]; }
+    Plane& plane(int plane) { return planes_[plane]; }
     std::span<const Plane, kSamplePlanes> samplePlanes() const { return std::span(planes_).first<kSamplePlanes>(); }
     void setPlane(int plane, const Plane& values) { planes_[plane] = values; }
     void fill(int plane, std::int32_t value);
@@ -49,7 +50,8 @@ public:
     int countEqualCells(int a, int b) const;
 
 private:
-    std::array<Plane, kPlaneCount> planes_{};
+    // On cache lines of their own, so that no vector load or store straddles two.
+    alignas(64) std::array<Plane, kPlaneCount> planes_{};
 };
 
 }  // namespace hopfield

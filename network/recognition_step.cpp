@@ -1,28 +1,25 @@
 #include "network/recognition_step.h"
 
-#include "network/sign_mask.h"
 #include "network/sign_update.h"
 #include "network/weighted_update.h"
 
 namespace hopfield {
 namespace {
 
-Plane updatedState(const PlaneStore& planes, const WeightMatrix& weights)
+void updateOutput(PlaneStore& planes, const WeightMatrix& weights)
 {
     const Plane& state = planes.plane(kStatePlane);
+    Plane& output = planes.plane(kOutputPlane);
     const auto& samples = weights.signSamples();
-    if (samples) {
-        if (const auto mask = signMask(state))
-            return signUpdate(*samples, *mask, state);
-    }
-    return weightedUpdate(weights.values(), state);
+    if (!samples || !signUpdate(*samples, state, output))
+        weightedUpdate(weights.values(), state, output);
 }
 
 }  // namespace
 
 Branch recognitionStep(PlaneStore& planes, const WeightMatrix& weights)
 {
-    planes.setPlane(kOutputPlane, updatedState(planes, weights));
+    updateOutput(planes, weights);
     if (planes.countEqualCells(kOutputPlane, kLastOutputPlane) == kNeurons)
         return Branch::ExactMatch;
     if (planes.countEqualCells(kOutputPlane, kEarlierOutputPlane) == kNeurons)

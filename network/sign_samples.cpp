@@ -1,6 +1,5 @@
 #include "network/sign_samples.h"
 
-#include "network/sign_mask.h"
 #include "network/vector_clones.h"
 
 #include <cstring>
@@ -10,17 +9,24 @@ namespace hopfield {
 HOPFIELD_VECTOR_CLONES std::optional<SignSamples> signSamplesOf(std::span<const Plane, kSamplePlanes> samples)
 {
     SignSamples signs;
+    std::uint32_t beyondSign = 0;
+    std::array<std::uint8_t, kNeurons> cellBits{};
     for (int k = 0; k < kSamplePlanes; ++k) {
-        const auto mask = signMask(samples[k]);
-        if (!mask)
-            return std::nullopt;
-        signs.masks[k] = *mask;
         // One flat loop over the cells vectorises where a loop over columns and rows does not.
         std::array<std::int32_t, kNeurons> cells;
+        static_assert(sizeof cells == sizeof(Plane));
         std::memcpy(cells.data(), samples[k].data(), sizeof cells);
-        for (int cell = 0; cell < kNeurons; ++cell)
+        for (int cell = 0; cell < kNeurons; ++cell) {
+            beyondSign |= bitsBeyondSign(cells[cell]);
             signs.cells[k][cell] = static_cast<std::int16_t>(cells[cell]);
+            cellBits[cell] |= static_cast<std::uint8_t>((cells[cell] > 0) << k);
+        }
     }
+    if (beyondSign != 0)
+        return std::nullopt;
+    for (int row = 0; row < kSide; ++row)
+        for (int column = 0; column < kSide; ++column)
+            signs.neuronBits[neuronAt(column, row)] = cellBits[column * kSide + row];
     return signs;
 }
 

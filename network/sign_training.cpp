@@ -15,19 +15,6 @@ constexpr std::uint8_t bitsSet(std::uint8_t byte)
 
 }  // namespace
 
-HOPFIELD_VECTOR_CLONES NeuronSignBits neuronSignBits(std::span<const CellSigns> samples)
-{
-    // Gathered in the cells' order, which vectorises, then put in the neurons' order.
-    std::array<std::uint8_t, kNeurons> cellBits{};
-    for (std::size_t k = 0; k < samples.size(); ++k)
-        for (int cell = 0; cell < kNeurons; ++cell)
-            cellBits[cell] |= static_cast<std::uint8_t>((samples[k][cell] > 0) << k);
-    NeuronSignBits bits;
-    for (int n = 0; n < kNeurons; ++n)
-        bits[n] = cellBits[columnOfNeuron(n) * kSide + rowOfNeuron(n)];
-    return bits;
-}
-
 HOPFIELD_VECTOR_CLONES void signWeights(const NeuronSignBits& bits, int samples, WeightValues& weights)
 {
     // A copy of its own cannot alias the weights, so the loop needs no check before it vectorises.

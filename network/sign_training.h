@@ -3,16 +3,7 @@
 #include "network/plane_store.h"
 #include "network/sign_samples.h"
 
-#include <array>
-#include <cstdint>
-#include <span>
-
 namespace hopfield {
-
-// For each neuron, bit k set where sample k holds +1 there: up to eight samples.
-using NeuronSignBits = std::array<std::uint8_t, kNeurons>;
-
-NeuronSignBits neuronSignBits(std::span<const CellSigns> samples);
 
 // The Hebbian weights of up to eight samples of +1 and -1 from their bits:
 // each sample adds +1 to w(i, j) where neurons i and j agree and -1 where they

@@ -1,31 +1,47 @@
 #include "network/sign_update.h"
 
-#include "network/sign_mask.h"
 #include "network/vector_clones.h"
 
 #include <array>
+#include <cstring>
 
 namespace hopfield {
 
-HOPFIELD_VECTOR_CLONES Plane signUpdate(const SignSamples& samples, std::uint64_t stateMask, const Plane& state)
+HOPFIELD_VECTOR_CLONES bool signUpdate(const SignSamples& samples, const Plane& state, Plane& output)
 {
-    std::array<std::int16_t, kNeurons> sums;
-    for (int column = 0; column < kSide; ++column)
-        for (int row = 0; row < kSide; ++row)
-            sums[column * kSide + row] = static_cast<std::int16_t>(-kSamplePlanes * state[column][row]);
+    // One flat loop over the cells vectorises where a loop over columns and rows does not.
+    std::array<std::int32_t, kNeurons> cells;
+    static_assert(sizeof cells == sizeof state);
+    std::memcpy(cells.data(), state.data(), sizeof cells);
+
+    std::uint32_t beyondSign = 0;
+    std::array<std::int16_t, kNeurons> x;
+    for (int cell = 0; cell < kNeurons; ++cell) {
+        beyondSign |= bitsBeyondSign(cells[cell]);
+        x[cell] = static_cast<std::int16_t>(cells[cell]);
+    }
+    if (beyondSign != 0)
+        return false;
 
     std::array<std::int16_t, kSamplePlanes> overlaps;
-    for (int s = 0; s < kSamplePlanes; ++s)
-        overlaps[s] = static_cast<std::int16_t>(overlap(samples.masks[s], stateMask));
+    for (int s = 0; s < kSamplePlanes; ++s) {
+        std::int16_t overlap = 0;
+        for (int cell = 0; cell < kNeurons; ++cell)
+            overlap = static_cast<std::int16_t>(overlap + samples.cells[s][cell] * x[cell]);
+        overlaps[s] = overlap;
+    }
+
+    std::array<std::int16_t, kNeurons> sums;
+    for (int cell = 0; cell < kNeurons; ++cell)
+        sums[cell] = static_cast<std::int16_t>(-kSamplePlanes * x[cell]);
     for (int s = 0; s < kSamplePlanes; ++s)
         for (int cell = 0; cell < kNeurons; ++cell)
             sums[cell] = static_cast<std::int16_t>(sums[cell] + samples.cells[s][cell] * overlaps[s]);
 
-    Plane output;
     for (int column = 0; column < kSide; ++column)
         for (int row = 0; row < kSide; ++row)
             output[column][row] = sums[column * kSide + row] < 0 ? kClear : kSet;
-    return output;
+    return true;
 }
 
 }  // namespace hopfield

@@ -11,7 +11,7 @@ void WeightMatrix::train(const PlaneStore& planes)
 {
     signSamples_ = signSamplesOf(planes.samplePlanes());
     if (signSamples_)
-        signWeights(neuronSignBits(signSamples_->cells), kSamplePlanes, weights_);
+        signWeights(signSamples_->neuronBits, kSamplePlanes, weights_);
     else
         hebbianWeights(planes.samplePlanes(), weights_);
     trained_ = true;

@@ -23,14 +23,15 @@ public:
     bool trained() const { return trained_; }
 
     // The Hebbian outer-product rule over the sample planes, with a zero
-    // diagonal; from bit masks where every sample cell is +1 or -1.
+    // diagonal; from bit counts where every sample cell is +1 or -1.
     void train(const PlaneStore& planes);
     // The samples of the latest training, where they held only +1 and -1: the
     // weights are then exactly their Hebbian weights, and a step may use them instead.
     const std::optional<SignSamples>& signSamples() const { return signSamples_; }
 
 private:
-    WeightValues weights_{};
+    // On cache lines of their own, so that no vector load or store straddles two.
+    alignas(64) WeightValues weights_{};
     std::optional<SignSamples> signSamples_;
     bool trained_ = false;
 };

@@ -7,22 +7,30 @@
 
 namespace hopfield {
 
-HOPFIELD_VECTOR_CLONES Plane weightedUpdate(const WeightValues& weights, const Plane& state)
+HOPFIELD_VECTOR_CLONES void weightedUpdate(const WeightValues& weights, const Plane& state, Plane& output)
 {
-    // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
-    std::array<std::uint32_t, kNeurons> x;
-    for (int n = 0; n < kNeurons; ++n)
-        x[n] = static_cast<std::uint32_t>(state[columnOfNeuron(n)][rowOfNeuron(n)]);
-
+    // Unsigned arithmetic gives the 32-bit wrap-around without undefined
+    // behaviour. The rows of weights are taken in the state's memory order,
+    // column after column, so the state is read as it lies; and a column's
+    // eight rows at a time, so that the sums stay in registers while they are
+    // read rather than going to memory and back after every row.
     std::array<std::uint32_t, kNeurons> sums{};
-    for (int i = 0; i < kNeurons; ++i)
-        for (int j = 0; j < kNeurons; ++j)
-            sums[j] += static_cast<std::uint32_t>(weights[i * kNeurons + j]) * x[i];
+    for (int column = 0; column < kSide; ++column) {
+        for (int j = 0; j < kNeurons; ++j) {
+            std::uint32_t sum = sums[j];
+            for (int row = 0; row < kSide; ++row)
+                sum += static_cast<std::uint32_t>(weights[neuronAt(column, row) * kNeurons + j])
+                    * static_cast<std::uint32_t>(state[column][row]);
+            sums[j] = sum;
+        }
+    }
 
-    Plane output;
+    std::array<std::int32_t, kNeurons> outputs;
     for (int j = 0; j < kNeurons; ++j)
-        output[columnOfNeuron(j)][rowOfNeuron(j)] = static_cast<std::int32_t>(sums[j]) < 0 ? kClear : kSet;
-    return output;
+        outputs[j] = static_cast<std::int32_t>(sums[j]) < 0 ? kClear : kSet;
+    for (int column = 0; column < kSide; ++column)
+        for (int row = 0; row < kSide; ++row)
+            output[column][row] = outputs[neuronAt(column, row)];
 }
 
 }  // namespace hopfield

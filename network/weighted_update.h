@@ -7,6 +7,6 @@ namespace hopfield {
 // The synchronous update of any state under any weights: neuron j receives
 // the sum over i of w(i, j) * x(i), the products and sums wrapping around in
 // 32 bits, and is set where that sum is 0 or more.
-Plane weightedUpdate(const WeightValues& weights, const Plane& state);
+void weightedUpdate(const WeightValues& weights, const Plane& state, Plane& output);
 
 }  // namespace hopfield

@@ -1,10 +1,11 @@
-// Samples and states of +1 and -1 take bit masks and overlaps, any other
+// Samples and states of +1 and -1 take bit counts and overlaps, any other
 // values the 32-bit products and sums. Both must give exactly what the rule
 // gives, which is worked out here the slow way, in 64 bits cut to 32.
 
 #include "network/hebbian_weights.h"
 #include "network/recognition_step.h"
-#include "network/sign_mask.h"
+#include "network/sign_samples.h"
+#include "network/sign_update.h"
 #include "network/weight_matrix.h"
 #include "network/weighted_update.h"
 #include "support/planes.h"
@@ -76,22 +77,23 @@ Plane randomValues(std::mt19937& random)
     return plane;
 }
 
-TEST(SignMask, OnlyPlanesOfPlusAndMinusOneHaveOne)
+// One cell of any other value, in the last sample or the state, leaves the
+// work to the 32-bit path.
+TEST(SignPaths, AreTakenOnlyForPlusAndMinusOne)
 {
+    std::array<Plane, kSamplePlanes> samples;
+    samples.fill(filledWith(kSet));
+    const auto signs = signSamplesOf(samples);
+    ASSERT_TRUE(signs);
+    Plane output = filledWith(0);
     for (const std::int32_t odd : {0, 2, -2, 3, -3, 5, kMax, kMin, kMin + 1}) {
-        Plane plane = filledWith(kSet);
+        Plane plane = filledWith(kClear);
         plane[7][7] = odd;
-        EXPECT_FALSE(signMask(plane)) << odd;
+        samples.back() = plane;
+        EXPECT_FALSE(signSamplesOf(samples)) << odd;
+        EXPECT_FALSE(signUpdate(*signs, plane, output)) << odd;
+        EXPECT_EQ(output, filledWith(0)) << odd;
     }
-    std::mt19937 random(5);
-    const Plane plane = randomSigns(random);
-    Plane flipped = plane;
-    flipped[3][5] = -flipped[3][5];
-    const auto mask = signMask(plane);
-    ASSERT_TRUE(mask);
-    EXPECT_EQ(overlap(*mask, *mask), kNeurons);
-    EXPECT_EQ(overlap(*mask, *signMask(testing_support::inverted(plane))), -kNeurons);
-    EXPECT_EQ(overlap(*mask, *signMask(flipped)), kNeurons - 2);
 }
 
 // Runs from random drawings to their ends and checks every step's output;
@@ -166,7 +168,9 @@ TEST(SignPaths, ASumOfZeroSetsTheNeuronOnBothPaths)
         sum += weights.at(i, 43) * kClear;
     ASSERT_EQ(sum, 0);
 
-    EXPECT_EQ(weightedUpdate(weights.values(), store.plane(kStatePlane)), oneSet);
+    Plane output;
+    weightedUpdate(weights.values(), store.plane(kStatePlane), output);
+    EXPECT_EQ(output, oneSet);
     recognitionStep(store, weights);
     EXPECT_EQ(store.plane(kOutputPlane), oneSet);
 }
