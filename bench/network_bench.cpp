@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,32 +170,45 @@ void BM_ReferenceStepPopcount(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceStepPopcount);
 
-// Keeps the fastest time of each benchmark over its repetitions.
-class FastestTimes : public benchmark::ConsoleReporter {
+// Keeps each benchmark's median time over its repetitions: from the
+// repetitions themselves, or from their median where only that is reported.
+class MedianTimes : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            const std::string name = run.benchmark_name();
-            const double time = run.GetAdjustedRealTime();
-            const auto found = fastest_.find(name);
-            fastest_[name] = found == fastest_.end() ? time : std::min(found->second, time);
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Iteration)
+                times_[name].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                reportedMedians_[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatio(const char* what, const std::string& measured, const std::string& reference) const
     {
-        const auto m = fastest_.find(measured);
-        const auto r = fastest_.find(reference);
-        if (m != fastest_.end() && r != fastest_.end())
-            std::printf("%-40s %8.1f ns %8.1f ns %6.2f\n", what, m->second, r->second, m->second / r->second);
+        const auto m = median(measured);
+        const auto r = median(reference);
+        if (m && r)
+            std::printf("%-34s %9.1f ns %9.1f ns %6.2f\n", what, *m, *r, *m / *r);
     }
 
 private:
-    std::map<std::string, double> fastest_;
+    std::optional<double> median(const std::string& name) const
+    {
+        if (const auto found = times_.find(name); found != times_.end()) {
+            std::vector<double> times = found->second;
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        }
+        if (const auto found = reportedMedians_.find(name); found != reportedMedians_.end())
+            return found->second;
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> reportedMedians_;
 };
 
 }  // namespace
@@ -204,9 +218,9 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    FastestTimes reporter;
+    MedianTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-40s %11s %11s %6s\n", "Against its reference", "program", "reference", "ratio");
+    std::printf("\n%-34s %12s %12s %6s\n", "Median against its reference", "program", "reference", "ratio");
     reporter.printRatio("Training, +1 and -1 (popcount)", "BM_Train", "BM_ReferenceTrainPopcount");
     reporter.printRatio("Training, other values (int32)", "BM_TrainOtherValues", "BM_ReferenceTrainInt32");
     reporter.printRatio("Step, +1 and -1 (popcount)", "BM_RecognitionStepAfterReport", "BM_ReferenceStepPopcount");
