@@ -19,11 +19,12 @@ HOPFIELD_VECTOR_CLONES void signWeights(const NeuronSignBits& bits, int samples,
 {
     // A copy of its own cannot alias the weights, so the loop needs no check before it vectorises.
     const NeuronSignBits b = bits;
-    // A weight of eight samples fits a byte; worked out in bytes, a vector
-    // register holds a whole row of them before they are widened.
+    // The counts are worked out in bytes, so that a vector register holds a
+    // whole row of them, and only then widened; through 16 bits, since
+    // widening a signed byte reads as a mistake.
     for (int i = 0; i < kNeurons; ++i) {
         for (int j = 0; j < kNeurons; ++j)
-            weights[i * kNeurons + j] = static_cast<std::int8_t>(samples - 2 * bitsSet(b[i] ^ b[j]));
+            weights[i * kNeurons + j] = static_cast<std::int16_t>(samples - 2 * bitsSet(b[i] ^ b[j]));
         weights[i * kNeurons + i] = 0;
     }
 }

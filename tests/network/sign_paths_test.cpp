@@ -44,7 +44,7 @@ Plane ruleOutput(const WeightValues& weights, const Plane& state)
 {
     Plane output;
     for (int j = 0; j < kNeurons; ++j) {
-        std::int32_t sum = 0;
+        std::int64_t sum = 0;
         for (int i = 0; i < kNeurons; ++i)
             sum = wrapped(
                 sum + wrapped(std::int64_t{weights[i * kNeurons + j]} * state[columnOfNeuron(i)][rowOfNeuron(i)]));
