@@ -2,8 +2,6 @@
 
 #include "network/vector_clones.h"
 
-#include <cstring>
-
 namespace hopfield {
 
 Plane asDrawing(const Plane& pattern)

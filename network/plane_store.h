@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace hopfield {
@@ -25,6 +26,17 @@ using Plane = std::array<std::array<std::int32_t, kSide>, kSide>;
 
 // w(i, j) for every pair of neurons, stored at i * 64 + j.
 using WeightValues = std::array<std::int32_t, kNeurons * kNeurons>;
+
+// A plane's cells as they lie in memory, column after column: one flat loop
+// over them vectorises where a loop over columns and rows does not.
+using FlatCells = std::array<std::int32_t, kNeurons>;
+inline FlatCells flatCells(const Plane& plane)
+{
+    FlatCells cells;
+    static_assert(sizeof cells == sizeof plane);
+    std::memcpy(cells.data(), plane.data(), sizeof cells);
+    return cells;
+}
 
 // A pattern as a drawing shows it: set where it holds +1, clear elsewhere.
 Plane asDrawing(const Plane& pattern);

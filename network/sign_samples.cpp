@@ -2,8 +2,6 @@
 
 #include "network/vector_clones.h"
 
-#include <cstring>
-
 namespace hopfield {
 
 HOPFIELD_VECTOR_CLONES std::optional<SignSamples> signSamplesOf(std::span<const Plane, kSamplePlanes> samples)
@@ -12,10 +10,7 @@ HOPFIELD_VECTOR_CLONES std::optional<SignSamples> signSamplesOf(std::span<const 
     std::uint32_t beyondSign = 0;
     std::array<std::uint8_t, kNeurons> cellBits{};
     for (int k = 0; k < kSamplePlanes; ++k) {
-        // One flat loop over the cells vectorises where a loop over columns and rows does not.
-        std::array<std::int32_t, kNeurons> cells;
-        static_assert(sizeof cells == sizeof(Plane));
-        std::memcpy(cells.data(), samples[k].data(), sizeof cells);
+        const FlatCells cells = flatCells(samples[k]);
         for (int cell = 0; cell < kNeurons; ++cell) {
             beyondSign |= bitsBeyondSign(cells[cell]);
             signs.cells[k][cell] = static_cast<std::int16_t>(cells[cell]);

@@ -3,17 +3,12 @@
 #include "network/vector_clones.h"
 
 #include <array>
-#include <cstring>
 
 namespace hopfield {
 
 HOPFIELD_VECTOR_CLONES bool signUpdate(const SignSamples& samples, const Plane& state, Plane& output)
 {
-    // One flat loop over the cells vectorises where a loop over columns and rows does not.
-    std::array<std::int32_t, kNeurons> cells;
-    static_assert(sizeof cells == sizeof state);
-    std::memcpy(cells.data(), state.data(), sizeof cells);
-
+    const FlatCells cells = flatCells(state);
     std::uint32_t beyondSign = 0;
     std::array<std::int16_t, kNeurons> x;
     for (int cell = 0; cell < kNeurons; ++cell) {
