@@ -6,6 +6,7 @@
 
 #include "model/associative_memory.h"
 #include "network_references.h"
+#include "support/planes.h"
 #include "support/sample_values.h"
 
 #include <benchmark/benchmark.h>
@@ -22,27 +23,18 @@ namespace {
 
 using namespace hopfield;
 
-Plane randomPlane(std::mt19937& random)
-{
-    Plane plane;
-    for (auto& column : plane)
-        for (auto& cell : column)
-            cell = random() % 2 ? kSet : kClear;
-    return plane;
-}
-
 // With `otherValue`, sample 3 holds 5 in one cell.
 AssociativeMemory trainedMemory(bool otherValue = false)
 {
     std::mt19937 random(64);
     SamplePlanes samples;
     for (Plane& sample : samples)
-        sample = randomPlane(random);
+        sample = testing_support::randomSigns(random);
     if (otherValue)
         samples[3][2][6] = 5;
     AssociativeMemory memory;
     memory.replaceSamples(testing_support::samplesOfValues(samples));
-    memory.drawInput(randomPlane(random));
+    memory.drawInput(testing_support::randomSigns(random));
     memory.train();
     return memory;
 }
@@ -83,7 +75,7 @@ struct DrawnRun {
     DrawnRun()
     {
         std::mt19937 random(9);
-        drawing = randomPlane(random);
+        drawing = testing_support::randomSigns(random);
     }
     void resetAndDraw()
     {

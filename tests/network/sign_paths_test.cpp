@@ -20,6 +20,7 @@ namespace hopfield {
 namespace {
 
 using testing_support::filledWith;
+using testing_support::randomSigns;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -51,15 +52,6 @@ Plane ruleOutput(const WeightValues& weights, const Plane& state)
         output[columnOfNeuron(j)][rowOfNeuron(j)] = sum < 0 ? kClear : kSet;
     }
     return output;
-}
-
-Plane randomSigns(std::mt19937& random)
-{
-    Plane plane;
-    for (auto& column : plane)
-        for (auto& cell : column)
-            cell = random() % 2 ? kSet : kClear;
-    return plane;
 }
 
 // Mostly +1 and -1, as a file that strays in a few cells holds them, with
@@ -114,39 +106,29 @@ void expectRunsFollowTheRule(PlaneStore& store, const WeightMatrix& weights, std
     }
 }
 
-TEST(SignPaths, SamplesOfPlusAndMinusOneTrainAndStepByTheRule)
+// Samples of +1 and -1 only, then the same with one sample straying into other values.
+TEST(SignPaths, TrainingAndStepsFollowTheRule)
 {
     std::mt19937 random(64);
-    for (int trial = 0; trial < 200; ++trial) {
-        PlaneStore store;
-        for (int k = 0; k < kSamplePlanes; ++k)
-            store.setPlane(k, randomSigns(random));
-        WeightMatrix weights;
-        weights.train(store);
-        ASSERT_TRUE(weights.signSamples());
-        ASSERT_EQ(weights.values(), ruleWeights(store)) << "trial " << trial;
-        WeightValues general;
-        hebbianWeights(store.samplePlanes(), general);
-        ASSERT_EQ(general, weights.values()) << "the 32-bit training on its own";
-        expectRunsFollowTheRule(store, weights, random, true);
-        expectRunsFollowTheRule(store, weights, random, false);
-    }
-}
-
-TEST(SignPaths, AnyOtherSampleValueTrainsAndStepsByTheRule)
-{
-    std::mt19937 random(32);
-    for (int trial = 0; trial < 200; ++trial) {
-        PlaneStore store;
-        for (int k = 0; k < kSamplePlanes; ++k)
-            store.setPlane(k, randomSigns(random));
-        store.setPlane(static_cast<int>(random() % kSamplePlanes), randomValues(random));
-        WeightMatrix weights;
-        weights.train(store);
-        ASSERT_FALSE(weights.signSamples());
-        ASSERT_EQ(weights.values(), ruleWeights(store)) << "trial " << trial;
-        expectRunsFollowTheRule(store, weights, random, true);
-        expectRunsFollowTheRule(store, weights, random, false);
+    for (const bool strays : {false, true}) {
+        for (int trial = 0; trial < 200; ++trial) {
+            PlaneStore store;
+            for (int k = 0; k < kSamplePlanes; ++k)
+                store.setPlane(k, randomSigns(random));
+            if (strays)
+                store.setPlane(static_cast<int>(random() % kSamplePlanes), randomValues(random));
+            WeightMatrix weights;
+            weights.train(store);
+            ASSERT_EQ(weights.signSamples().has_value(), !strays);
+            ASSERT_EQ(weights.values(), ruleWeights(store)) << "strays " << strays << ", trial " << trial;
+            if (!strays) {
+                WeightValues general;
+                hebbianWeights(store.samplePlanes(), general);
+                ASSERT_EQ(general, weights.values()) << "the 32-bit training on its own";
+            }
+            expectRunsFollowTheRule(store, weights, random, true);
+            expectRunsFollowTheRule(store, weights, random, false);
+        }
     }
 }
 
