@@ -2,7 +2,10 @@
 // CLI's PATTERN drawing. A load either fails with SampleFileError (any other
 // exception escapes and counts as a crash) or gives texts that convert to
 // exactly the values stored beside them; writing those texts and reading them
-// back must give the same texts and values. A drawing either fails with its
+// back must give the same texts and values. Trained on those values, and
+// stepped from drawings of them, the network must give the same weights and
+// outputs by bit counts and overlaps as by 32-bit products and sums. A
+// drawing either fails with its
 // own errors or holds only 1 and -1, and reads back the same once written.
 // The reader that loads from disk gets its content in pieces, so the lines,
 // or the long line that stops them, must not depend on where the pieces are
@@ -10,6 +13,10 @@
 
 #include "cli/pattern_file.h"
 #include "files/line_splitter.h"
+#include "network/hebbian_weights.h"
+#include "network/recognition_step.h"
+#include "network/weight_matrix.h"
+#include "network/weighted_update.h"
 #include "samples/cell_value.h"
 #include "samples/row_line.h"
 #include "samples/sample_file.h"
@@ -78,6 +85,35 @@ void checkRoundTrip(const LoadedSamples& loaded)
         fail("the written file loads other texts");
     if (reloaded->planes != loaded.planes)
         fail("the written file loads other values");
+}
+
+// Samples of +1 and -1 train by bit counts and states of +1 and -1 step by
+// overlaps; anything else takes the 32-bit products and sums, which must give
+// the same either way.
+void checkNetworkPathsAgree(const LoadedSamples& loaded)
+{
+    PlaneStore planes;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        planes.setPlane(k, loaded.planes[k]);
+    WeightMatrix weights;
+    weights.train(planes);
+    WeightValues general;
+    hebbianWeights(planes.samplePlanes(), general);
+    if (weights.values() != general)
+        fail("training by bit counts gives other weights than the 32-bit training");
+
+    for (int k = 0; k < kSamplePlanes; ++k) {
+        planes.setPlane(kStatePlane, asDrawing(loaded.planes[k]));
+        for (int step = 0; step < 4; ++step) {
+            Plane expected;
+            weightedUpdate(weights.values(), planes.plane(kStatePlane), expected);
+            const Branch branch = recognitionStep(planes, weights);
+            if (planes.plane(kOutputPlane) != expected)
+                fail("the step by overlaps gives another output than the 32-bit step");
+            if (branch != Branch::Advance)
+                break;
+        }
+    }
 }
 
 // The lines, or the line that was too long.
@@ -150,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto loaded = parsed(content)) {
         checkTextsConvertToPlanes(*loaded);
         checkRoundTrip(*loaded);
+        checkNetworkPathsAgree(*loaded);
     }
     checkDrawing(content);
     return 0;

@@ -1,5 +1,7 @@
 #include "network/plane_store.h"
 
+#include "network/vector_clones.h"
+
 namespace hopfield {
 
 Plane asDrawing(const Plane& pattern)
@@ -17,7 +19,7 @@ void PlaneStore::fill(int plane, std::int32_t value)
         column.fill(value);
 }
 
-int PlaneStore::countEqualCells(int a, int b) const
+HOPFIELD_VECTOR_CLONES int PlaneStore::countEqualCells(int a, int b) const
 {
     int equal = 0;
     for (int column = 0; column < kSide; ++column)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace hopfield {
 
@@ -22,6 +24,20 @@ inline constexpr std::int32_t kClear = -1;
 // Indexed [column][row]: the eight cells of one column are adjacent.
 using Plane = std::array<std::array<std::int32_t, kSide>, kSide>;
 
+// w(i, j) for every pair of neurons, stored at i * 64 + j.
+using WeightValues = std::array<std::int32_t, kNeurons * kNeurons>;
+
+// A plane's cells as they lie in memory, column after column: one flat loop
+// over them vectorises where a loop over columns and rows does not.
+using FlatCells = std::array<std::int32_t, kNeurons>;
+inline FlatCells flatCells(const Plane& plane)
+{
+    FlatCells cells;
+    static_assert(sizeof cells == sizeof plane);
+    std::memcpy(cells.data(), plane.data(), sizeof cells);
+    return cells;
+}
+
 // A pattern as a drawing shows it: set where it holds +1, clear elsewhere.
 Plane asDrawing(const Plane& pattern);
 
@@ -38,13 +54,16 @@ public:
     std::int32_t neuron(int plane, int n) const { return cell(plane, columnOfNeuron(n), rowOfNeuron(n)); }
 
     const Plane& plane(int plane) const { return planes_[plane]; }
+    Plane& plane(int plane) { return planes_[plane]; }
+    std::span<const Plane, kSamplePlanes> samplePlanes() const { return std::span(planes_).first<kSamplePlanes>(); }
     void setPlane(int plane, const Plane& values) { planes_[plane] = values; }
     void fill(int plane, std::int32_t value);
     void copy(int from, int to) { planes_[to] = planes_[from]; }
     int countEqualCells(int a, int b) const;
 
 private:
-    std::array<Plane, kPlaneCount> planes_{};
+    // On cache lines of their own, so that no vector load or store straddles two.
+    alignas(64) std::array<Plane, kPlaneCount> planes_{};
 };
 
 }  // namespace hopfield

@@ -1,30 +1,18 @@
 #include "network/recognition_step.h"
 
-#include "network/vector_clones.h"
-
-#include <array>
-#include <cstdint>
+#include "network/sign_update.h"
+#include "network/weighted_update.h"
 
 namespace hopfield {
 namespace {
 
-HOPFIELD_VECTOR_CLONES void updateOutput(PlaneStore& planes, const WeightMatrix& weights)
+void updateOutput(PlaneStore& planes, const WeightMatrix& weights)
 {
-    // Unsigned arithmetic gives the 32-bit wrap-around without undefined behaviour.
-    std::array<std::uint32_t, kNeurons> state;
-    for (int n = 0; n < kNeurons; ++n)
-        state[n] = static_cast<std::uint32_t>(planes.neuron(kStatePlane, n));
-
-    const auto& w = weights.values();
-    std::array<std::uint32_t, kNeurons> sums{};
-    for (int i = 0; i < kNeurons; ++i)
-        for (int j = 0; j < kNeurons; ++j)
-            sums[j] += static_cast<std::uint32_t>(w[i * kNeurons + j]) * state[i];
-
-    for (int j = 0; j < kNeurons; ++j) {
-        const bool negative = static_cast<std::int32_t>(sums[j]) < 0;
-        planes.setCell(kOutputPlane, columnOfNeuron(j), rowOfNeuron(j), negative ? kClear : kSet);
-    }
+    const Plane& state = planes.plane(kStatePlane);
+    Plane& output = planes.plane(kOutputPlane);
+    const auto& samples = weights.signSamples();
+    if (!samples || !signUpdate(*samples, state, output))
+        weightedUpdate(weights.values(), state, output);
 }
 
 }  // namespace

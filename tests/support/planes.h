@@ -3,6 +3,7 @@
 #include "network/plane_store.h"
 
 #include <cstdint>
+#include <random>
 
 namespace hopfield::testing_support {
 
@@ -11,6 +12,16 @@ inline Plane filledWith(std::int32_t value)
     Plane plane;
     for (auto& column : plane)
         column.fill(value);
+    return plane;
+}
+
+// Each cell +1 or -1 by a coin's toss.
+inline Plane randomSigns(std::mt19937& random)
+{
+    Plane plane;
+    for (auto& column : plane)
+        for (auto& cell : column)
+            cell = random() % 2 ? kSet : kClear;
     return plane;
 }
 

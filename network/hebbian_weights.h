@@ -1,0 +1,14 @@
+#pragma once
+
+#include "network/plane_store.h"
+
+#include <span>
+
+namespace hopfield {
+
+// The Hebbian outer-product rule over any sample values: w(i, j) = the sum
+// over the samples k of x_k(i) * x_k(j) for i != j, and 0 on the diagonal,
+// with the products and sums wrapping around in 32 bits.
+void hebbianWeights(std::span<const Plane, kSamplePlanes> samples, WeightValues& weights);
+
+}  // namespace hopfield
