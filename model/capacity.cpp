@@ -3,9 +3,9 @@
 #include "model/basin_table.h"
 #include "network/asynchronous_step.h"
 #include "network/flipped_cells.h"
-#include "network/hebbian_training.h"
-#include "network/local_fields.h"
+#include "network/hebbian_weights.h"
 #include "network/output_judgement.h"
+#include "network/weighted_update.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,20 +13,11 @@
 namespace hopfield {
 namespace {
 
-Plane outputOf(const WeightValues& weights, const Plane& state)
-{
-    const LocalFields fields = localFields(weights, state);
-    Plane output;
-    for (int n = 0; n < kNeurons; ++n)
-        output[columnOfNeuron(n)][rowOfNeuron(n)] = outputOfField(fields[n]);
-    return output;
-}
-
 Branch step(PlaneStore& planes, const WeightValues& weights, UpdateMode update, std::mt19937& order)
 {
     if (update == UpdateMode::Asynchronous)
         return asynchronousStep(planes, weights, randomNeuronOrder(order));
-    planes.setPlane(kOutputPlane, outputOf(weights, planes.plane(kStatePlane)));
+    weightedUpdate(weights, planes.plane(kStatePlane), planes.plane(kOutputPlane));
     return judgeOutput(planes);
 }
 
@@ -82,7 +73,9 @@ CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, Update
     row.stored = row.patterns;
     for (const Plane& pattern : patterns) {
         // A state that no neuron would change stays in either mode.
-        row.stable += outputOf(weights, pattern) == pattern;
+        Plane output;
+        weightedUpdate(weights, pattern, output);
+        row.stable += output == pattern;
         row.recalled += finalState(weights, withFlippedCells(pattern, flips, noise), update, order) == pattern;
     }
     return row;

@@ -2,7 +2,6 @@
 
 #include "network/plane_store.h"
 #include "network/recognition_step.h"
-#include "network/weight_values.h"
 
 #include <array>
 #include <random>

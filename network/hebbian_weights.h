@@ -6,9 +6,16 @@
 
 namespace hopfield {
 
-// The Hebbian outer-product rule over any sample values: w(i, j) = the sum
-// over the samples k of x_k(i) * x_k(j) for i != j, and 0 on the diagonal,
-// with the products and sums wrapping around in 32 bits.
-void hebbianWeights(std::span<const Plane, kSamplePlanes> samples, WeightValues& weights);
+// The Hebbian outer-product rule over any patterns and any values: w(i, j) =
+// the sum over the patterns k of x_k(i) * x_k(j) for i != j, and 0 on the
+// diagonal, with the products and sums wrapping around in 32 bits.
+void hebbianWeights(std::span<const Plane> patterns, WeightValues& weights);
+
+inline WeightValues hebbianWeights(std::span<const Plane> patterns)
+{
+    WeightValues weights;
+    hebbianWeights(patterns, weights);
+    return weights;
+}
 
 }  // namespace hopfield

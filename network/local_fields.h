@@ -1,7 +1,6 @@
 #pragma once
 
 #include "network/plane_store.h"
-#include "network/weight_values.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "network/recognition_step.h"
 
+#include "network/output_judgement.h"
 #include "network/sign_update.h"
 #include "network/weighted_update.h"
 
@@ -20,14 +21,7 @@ void updateOutput(PlaneStore& planes, const WeightMatrix& weights)
 Branch recognitionStep(PlaneStore& planes, const WeightMatrix& weights)
 {
     updateOutput(planes, weights);
-    if (planes.countEqualCells(kOutputPlane, kLastOutputPlane) == kNeurons)
-        return Branch::ExactMatch;
-    if (planes.countEqualCells(kOutputPlane, kEarlierOutputPlane) == kNeurons)
-        return Branch::Cycle;
-    planes.copy(kOutputPlane, kStatePlane);
-    planes.copy(kLastOutputPlane, kEarlierOutputPlane);
-    planes.copy(kStatePlane, kLastOutputPlane);
-    return Branch::Advance;
+    return judgeOutput(planes);
 }
 
 }  // namespace hopfield

@@ -1,6 +1,6 @@
 #include "network/local_fields.h"
 
-#include "network/hebbian_training.h"
+#include "network/hebbian_weights.h"
 #include "network/recognition_step.h"
 #include "network/sample_overlaps.h"
 #include "support/planes.h"
