@@ -33,14 +33,18 @@ int main(int argc, char* argv[])
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;
+    // A data folder that cannot be used binds none, which the start's load reports.
+    hopfield::SampleFolder samples;
     if (options->dataFolder) {
-        if (const auto failedSeed = enterDataFolder())
-            showStandardErrorReport(nullptr, *failedSeed);
+        DataFolder entered = enterDataFolder();
+        if (entered.seedingFailure)
+            showStandardErrorReport(nullptr, *entered.seedingFailure);
+        samples = std::move(entered.samples);
     }
-    QString failure;
+    ErrorReport failure;
     try {
         hopfield::AssociativeMemory memory;
-        TForm1 Form1(memory);
+        TForm1 Form1(memory, std::move(samples));
         TForm2 Form2(memory.weights());
         Form1.setWeightsWindow(&Form2);
         Form1.show();

@@ -52,10 +52,11 @@ void setLabelText(QLabel* label, const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
+TForm1::TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples, QWidget* parent)
     : MenuScrollArea(parent)
     , memory_(memory)
-    , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
+    , samples_(std::move(samples))
+    , reporter_([this](const ErrorReport& report) { showStandardErrorReport(this, report); })
 {
     // Screen readers see every pattern grid as a table; the factory is installed with the first form.
     [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
@@ -159,7 +160,7 @@ bool TForm1::viewportEvent(QEvent* event)
 void TForm1::FormShow()
 {
     runReporting([this] {
-        memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
+        memory_.loadSamplesAndTrain(samples_.sampleFile());
         paintSampleGrids();
         emit changes_.trained();
     });
@@ -181,13 +182,13 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
 
 void TForm1::Button1Click()
 {
-    runReporting([this] { memory_.saveSamples(hopfield::kSampleFileName); });
+    runReporting([this] { memory_.saveSamples(samples_.sampleFile()); });
 }
 
 void TForm1::Button2Click()
 {
     runReporting([this] {
-        memory_.loadSamples(hopfield::kSampleFileName);
+        memory_.loadSamples(samples_.sampleFile());
         paintSampleGrids();
         emit changes_.samplesChanged();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/sample_folder.h"
 #include "ui/error_report.h"
 #include "ui/memory_notifier.h"
 #include "ui/menu_scroll_area.h"
@@ -25,7 +26,10 @@ public:
     static constexpr int kClientWidth = 848;
     static constexpr int kClientHeight = 376;
 
-    explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
+    // The buttons and the start keep the sample file in samples: the current
+    // folder unless told otherwise.
+    explicit TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples = {},
+                    QWidget* parent = nullptr);
 
     // The entry routine's weights window, which Button4 shows and every training repaints.
     void setWeightsWindow(TForm2* weightsWindow);
@@ -73,6 +77,7 @@ private:
     void report(const std::exception& error);
 
     hopfield::AssociativeMemory& memory_;
+    hopfield::SampleFolder samples_;
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
     MemoryNotifier changes_;
