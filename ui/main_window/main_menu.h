@@ -10,6 +10,7 @@
 
 class CompanionWindows;
 class MenuScrollArea;
+class NoiseDialog;
 class QPushButton;
 
 // The main window's buttons, whose commands the menus run.
@@ -42,6 +43,7 @@ public:
     void showAbout();
 
     QMessageBox* aboutBox() const { return aboutBox_; }
+    NoiseDialog* noiseDialog() const { return noiseDialog_; }
     int noiseFlips() const { return noiseFlips_; }
     std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
 
@@ -57,4 +59,5 @@ private:
     int noiseFlips_ = kDefaultNoiseFlips;
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
+    NoiseDialog* noiseDialog_ = nullptr;
 };
