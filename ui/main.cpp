@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
     if (!options)
         return kUsageFailure;
     if (!loadQtTranslations())
-        std::fprintf(stderr, "hopfield64: Qt's translations for %s are not in %s: its own buttons stay in English.\n",
+        std::fprintf(stderr,
+                     "hopfield64: Qt's translations for %s are not in %s: its buttons and dialogs stay in English.\n",
                      qPrintable(formLanguage().name()), qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     // A data folder that cannot be used binds none, which the start's load reports.
     hopfield::SampleFolder samples;
