@@ -154,9 +154,7 @@ private slots:
         QVERIFY(!entered.samples.bound() && !entered.seedingFailure);
 
         Program program(std::move(entered.samples));
-        hopfield::SampleTexts texts = hopfield::clearedSampleTexts();
-        texts[0][0][0] = "1";
-        const QByteArray someoneElses = QByteArray::fromStdString(hopfield::formatSampleFile(texts));
+        const QByteArray someoneElses = sampleFileWithFirstRow({"1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"});
         Program::writeFile(someoneElses);
         QVERIFY(program.start());
         program.click(program.matrix(1), 2, 2);
