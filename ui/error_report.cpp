@@ -6,7 +6,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-QString reportOf(const std::exception& error) { return QString::fromStdString(hopfield::reportText(error.what())); }
+ErrorReport reportOf(const std::exception& error)
+{
+    ErrorReport report{QString::fromStdString(hopfield::reportText(error.what())), QString()};
+    if (const auto* fileError = dynamic_cast<const hopfield::FileError*>(&error))
+        report.details = QString::fromStdString(hopfield::reportDetails(*fileError));
+    return report;
+}
 
 QString titleFromFileName(const QString& fileName)
 {
@@ -23,14 +29,18 @@ QString shownInReport(const QString& text)
     return text.left(kMostShown - kEndShown - 1) + QChar(0x2026) + text.right(kEndShown);
 }
 
-std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const QString& text)
+std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const ErrorReport& report)
 {
     const QString title = titleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    auto box
-        = std::make_unique<QMessageBox>(QMessageBox::Critical, title, shownInReport(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, shownInReport(report.text), QMessageBox::Ok,
+                                             parent);
     // A message quotes a file's text, which must reach the user as it stands, markup included.
     box->setTextFormat(Qt::PlainText);
+    box->setDetailedText(report.details);
     return box;
 }
 
-void showStandardErrorReport(QWidget* parent, const QString& text) { standardErrorReport(parent, text)->exec(); }
+void showStandardErrorReport(QWidget* parent, const ErrorReport& report)
+{
+    standardErrorReport(parent, report)->exec();
+}

@@ -9,11 +9,20 @@
 class QMessageBox;
 class QWidget;
 
-// Shows the text of an error that ended an operation; the program goes on afterwards.
-using ErrorReporter = std::function<void(const QString& text)>;
+// What the standard error report shows: the error's message as its text, and
+// what was known of why, one fact a line, under a details button; no button
+// when nothing more is known.
+struct ErrorReport {
+    QString text;
+    QString details;
+};
 
-// The text that reports error: its message, ended by one full stop.
-QString reportOf(const std::exception& error);
+// Shows the report of an error that ended an operation; the program goes on afterwards.
+using ErrorReporter = std::function<void(const ErrorReport& report)>;
+
+// The report of error: its message, ended by one full stop, and for a failed
+// load or save the file, line, text and reason it knew.
+ErrorReport reportOf(const std::exception& error);
 
 // The program file's name up to its first full stop, every letter after the
 // first in lower case: the title of the error report.
@@ -24,8 +33,8 @@ QString titleFromFileName(const QString& fileName);
 QString shownInReport(const QString& text);
 
 // The standard error report: a box with the stop icon and an OK button that
-// shows the text as plain text.
-std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const QString& text);
+// shows the text and the details as plain text.
+std::unique_ptr<QMessageBox> standardErrorReport(QWidget* parent, const ErrorReport& report);
 
 // Shows the standard error report modally and returns when it is closed.
-void showStandardErrorReport(QWidget* parent, const QString& text);
+void showStandardErrorReport(QWidget* parent, const ErrorReport& report);

@@ -5,11 +5,14 @@
 #include "ui/font_warm_up.h"
 #include "ui/layout_font.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/qt_translations.h"
 #include "ui/start_options.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -33,14 +36,22 @@ int main(int argc, char* argv[])
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;
+    if (!loadQtTranslations())
+        std::fprintf(stderr,
+                     "hopfield64: Qt's translations for %s are not in %s: its buttons and dialogs stay in English.\n",
+                     qPrintable(formLanguage().name()), qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    // A data folder that cannot be used binds none, which the start's load reports.
+    hopfield::SampleFolder samples;
     if (options->dataFolder) {
-        if (const auto failedSeed = enterDataFolder())
-            showStandardErrorReport(nullptr, *failedSeed);
+        DataFolder entered = enterDataFolder();
+        if (entered.seedingFailure)
+            showStandardErrorReport(nullptr, *entered.seedingFailure);
+        samples = std::move(entered.samples);
     }
-    QString failure;
+    ErrorReport failure;
     try {
         hopfield::AssociativeMemory memory;
-        TForm1 Form1(memory);
+        TForm1 Form1(memory, std::move(samples));
         TForm2 Form2(memory.weights());
         Form1.setWeightsWindow(&Form2);
         Form1.show();

@@ -62,7 +62,7 @@ public:
     {
         QDir::setCurrent(folder_.path());
         QFile::copy(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE), QString::fromLatin1(kSampleFileName));
-        form_.setErrorReporter([](const QString&) {});
+        form_.setErrorReporter([](const ErrorReport&) {});
         form_.show();
         auto* windows = form_.findChild<CompanionWindows*>();
         windows->showMemoryTest();

@@ -2,8 +2,10 @@
 # Installs the build into a temporary prefix and starts the program twice as
 # its installed menu entry would, in an empty home on a virtual X server: the
 # first start shows the bundled letters without an error report, and a sample
-# edit saved there is still there at the second start. Exits 77 (skipped)
-# without Xvfb.
+# edit saved there is still there at the second start. Then in hostile
+# environments, a data folder below a regular file and no HOME at all: the
+# start reports once, and the folder it was started in is neither read nor
+# written. Exits 77 (skipped) without Xvfb.
 # Usage: installed_menu_entry.sh CMAKE BUILD-FOLDER CLOSE-WINDOW-TOOL
 set -euo pipefail
 
@@ -61,4 +63,48 @@ start
 wait_for "$(cell_x 0 0)" "$(cell_y 30 0)" $maroon "saved edit at the second start"
 [ "$(head -n 1 "$samples")" = "$edited_line" ] || fail "the second start replaced the user's samples"
 stop
+
+reported() {  # WHEN: the error report is there; Return closes it
+    local report
+    report=$(find_window hopfield64) || fail "no error report $1"
+    xdotool windowfocus --sync "$report" key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^hopfield64$' >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the error report $1 stayed open"
+}
+
+# Someone else's samples, every cell set, in the folder the program starts in.
+for _ in $(seq 64); do printf '1,1,1,1,1,1,1,1\r\n'; done >"$HOME/ss.txt"
+cp "$HOME/ss.txt" "$work/theirs"
+touch "$work/file"
+XDG_DATA_HOME=$work/file/share $exec_line 2>"$work/program.log" &
+program_pid=$!
+reported "at start-up"
+form=$(find_window Form1) || fail "the main window did not appear"
+locate_form "$form"
+sleep 0.5
+if xdotool search --onlyvisible --name '^hopfield64$' >/dev/null; then fail "a second report at start-up"; fi
+wait_for "$(cell_x 0 0)" "$(cell_y 30 0)" $white "sample cell not loaded from the start folder"
+click_at "$(cell_x 0 0)" "$(cell_y 30 0)"
+wait_for "$(cell_x 0 0)" "$(cell_y 30 0)" $maroon "edited sample cell"
+click_at $((form_x + 736 + 50)) $((form_y + 32 + 12))
+reported "on saving"
+click_at $((form_x + 736 + 50)) $((form_y + 64 + 12))
+reported "on loading"
+wait_for "$(cell_x 0 1)" "$(cell_y 30 0)" $white "sample cell after a load refused"
+stop
+cmp -s "$HOME/ss.txt" "$work/theirs" || fail "the start folder's ss.txt was written"
+[ ! -e "$work/file/share" ] || fail "something was made below the regular file"
+
+# Without a home nothing is made below "/", where Qt would take the home to be.
+made_at_root=$([ -e /.local ] && echo before || echo no)
+env -u HOME -u XDG_DATA_HOME $exec_line 2>"$work/program.log" &
+program_pid=$!
+reported "without a home"
+form=$(find_window Form1) || fail "the main window did not appear without a home"
+stop
+[ "$made_at_root" = before ] || [ ! -e /.local ] || fail "/.local was made without a home"
+cmp -s "$HOME/ss.txt" "$work/theirs" || fail "the start folder's ss.txt was written without a home"
 echo "installed menu entry passed"

@@ -20,12 +20,17 @@
 // their own, with every error report captured instead of shown.
 class Program {
 public:
-    Program()
+    // The main window keeps the sample file in samples.
+    explicit Program(hopfield::SampleFolder samples = {})
         : previousDirectory_(QDir::currentPath())
+        , Form1(memory, std::move(samples))
     {
         QDir::setCurrent(directory_.path());
         Form1.setWeightsWindow(&Form2);
-        Form1.setErrorReporter([this](const QString& text) { reports << text; });
+        Form1.setErrorReporter([this](const ErrorReport& report) {
+            reports << report.text;
+            details << report.details;
+        });
     }
     ~Program() { QDir::setCurrent(previousDirectory_); }
     Program(const Program&) = delete;
@@ -75,9 +80,11 @@ private:
 
 public:
     hopfield::AssociativeMemory memory;
-    TForm1 Form1{memory};
+    TForm1 Form1;
     TForm2 Form2{memory.weights()};
+    // The text and the details of each report, in the order they came.
     QStringList reports;
+    QStringList details;
 };
 
 // Eight samples with every cell -1 except the given texts in grid 0, row 0.

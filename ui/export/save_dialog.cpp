@@ -46,5 +46,5 @@ void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStr
     lastFolder() = QFileInfo(path).absolutePath();
     const QString failure = save(path, suffix);
     if (!failure.isEmpty())
-        showStandardErrorReport(parent, failure);
+        showStandardErrorReport(parent, {failure, {}});
 }

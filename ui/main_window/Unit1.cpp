@@ -48,8 +48,6 @@ QPushButton* makeButton(QWidget* client, const char* name, const QString& captio
     return button;
 }
 
-QString sampleFileName() { return QString::fromLatin1(hopfield::kSampleFileName); }
-
 // A note of the trace as the first word of a sentence.
 QString capitalised(const QString& note) { return note.left(1).toUpper() + note.mid(1); }
 
@@ -61,11 +59,12 @@ void setLabelText(QLabel* label, const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
+TForm1::TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples, QWidget* parent)
     : MenuScrollArea(parent)
     , memory_(memory)
+    , samples_(std::move(samples))
     , history_(new EditHistory(memory, this))
-    , reporter_([this](const QString& text) { showStandardErrorReport(this, text); })
+    , reporter_([this](const ErrorReport& report) { showStandardErrorReport(this, report); })
 {
     // Screen readers see every pattern grid as a table; the factory is installed with the first form.
     [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
@@ -190,14 +189,16 @@ bool TForm1::viewportEvent(QEvent* event)
 
 void TForm1::FormShow()
 {
-    runOnSampleFile(
-        sampleFileName(),
-        [this] {
-            memory_.loadSamplesAndTrain(hopfield::kSampleFileName);
-            paintSampleGrids();
-            emit changes_.trained();
-        },
-        loadedMessage, notLoadedMessage);
+    withSampleFile([this](const QString& fileName) {
+        runOnSampleFile(
+            fileName,
+            [this, &fileName] {
+                memory_.loadSamplesAndTrain(QFile::encodeName(fileName).toStdString());
+                paintSampleGrids();
+                emit changes_.trained();
+            },
+            loadedMessage, notLoadedMessage);
+    });
 }
 
 void TForm1::MatrixSelectCell(int plane, int column, int row)
@@ -218,9 +219,15 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
         emit changes_.samplesChanged();
 }
 
-void TForm1::Button1Click() { saveSamplesAs(sampleFileName()); }
+void TForm1::Button1Click()
+{
+    withSampleFile([this](const QString& fileName) { saveSamplesAs(fileName); });
+}
 
-void TForm1::Button2Click() { openSamples(sampleFileName()); }
+void TForm1::Button2Click()
+{
+    withSampleFile([this](const QString& fileName) { openSamples(fileName); });
+}
 
 void TForm1::saveSamplesAs(const QString& fileName)
 {
@@ -327,6 +334,19 @@ void TForm1::showRunLines()
 {
     setLabelText(Label4, memory_.resultLine());
     setLabelText(Label5, memory_.stepLine());
+}
+
+template<typename Command>
+void TForm1::withSampleFile(Command command)
+{
+    std::string fileName;
+    try {
+        fileName = samples_.sampleFile();
+    } catch (const std::exception& error) {
+        report(error);
+        return;
+    }
+    command(QFile::decodeName(fileName.c_str()));
 }
 
 template<typename Operation>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/sample_folder.h"
 #include "ui/error_report.h"
 #include "ui/memory_notifier.h"
 #include "ui/menu_scroll_area.h"
@@ -29,7 +30,10 @@ public:
     // The status line fills the client area's width under the last button.
     static constexpr int kStatusLineTop = 352;
 
-    explicit TForm1(hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
+    // The buttons and the start keep the sample file in samples: the current
+    // folder unless told otherwise.
+    explicit TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples = {},
+                    QWidget* parent = nullptr);
 
     // The entry routine's weights window, which Button4 shows and every training repaints.
     void setWeightsWindow(TForm2* weightsWindow);
@@ -86,12 +90,17 @@ private:
     // Runs one operation on the sample file; an error ends it and is
     // reported, and the program goes on. The status line says what it did to
     // which file, or in which folder it failed.
+    // Runs a command of the fixed-name buttons on the sample file of the
+    // bound folder; without one, reports why and runs nothing.
+    template<typename Command>
+    void withSampleFile(Command command);
     template<typename Operation>
     void runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString& fileName),
                          QString (*failed)(const QString& fileName));
     void report(const std::exception& error);
 
     hopfield::AssociativeMemory& memory_;
+    hopfield::SampleFolder samples_;
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
     MemoryNotifier changes_;

@@ -139,11 +139,16 @@ void MainMenu::takeSample(int sample)
     emit inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
 }
 
+// One dialog, made when first asked for: Qt keeps a little of every dialog it
+// has shown, even once deleted.
 void MainMenu::askForNoise()
 {
-    NoiseDialog dialog(noiseFlips_, nextNoiseSeed_, &window_);
-    if (dialog.exec() == QDialog::Accepted)
-        addNoise(dialog.flips(), dialog.seed());
+    if (!noiseDialog_)
+        noiseDialog_ = new NoiseDialog(noiseFlips_, nextNoiseSeed_, &window_);
+    else
+        noiseDialog_->offer(noiseFlips_, nextNoiseSeed_);
+    if (noiseDialog_->exec() == QDialog::Accepted)
+        addNoise(noiseDialog_->flips(), noiseDialog_->seed());
 }
 
 void MainMenu::addNoise(int flips, std::uint32_t seed)

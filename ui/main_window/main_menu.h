@@ -13,6 +13,7 @@ class CompanionWindows;
 class EditHistory;
 class HelpWindow;
 class MenuScrollArea;
+class NoiseDialog;
 class QMenu;
 class QPushButton;
 
@@ -49,6 +50,7 @@ public:
 
     QMessageBox* aboutBox() const { return aboutBox_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
+    NoiseDialog* noiseDialog() const { return noiseDialog_; }
     int noiseFlips() const { return noiseFlips_; }
     std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
 
@@ -72,4 +74,5 @@ private:
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
     std::unique_ptr<HelpWindow> helpWindow_;
+    NoiseDialog* noiseDialog_ = nullptr;
 };

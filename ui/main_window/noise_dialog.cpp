@@ -18,10 +18,9 @@ NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
     flipsBox_->setObjectName(QStringLiteral("flipsBox"));
     seedBox_->setObjectName(QStringLiteral("seedBox"));
     flipsBox_->setRange(1, hopfield::kNeurons);
-    flipsBox_->setValue(flips);
     // A spin box holds an int: seeds from 0 to 2^31 - 1 are plenty for a lesson.
     seedBox_->setRange(0, std::numeric_limits<int>::max());
-    seedBox_->setValue(static_cast<int>(std::min<std::uint32_t>(seed, std::numeric_limits<int>::max())));
+    offer(flips, seed);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -32,6 +31,15 @@ NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
     layout->addRow(QStringLiteral("&Клеток:"), flipsBox_);
     layout->addRow(QStringLiteral("&Зерно:"), seedBox_);
     layout->addRow(buttons);
+}
+
+void NoiseDialog::offer(int flips, std::uint32_t seed)
+{
+    flipsBox_->setValue(flips);
+    seedBox_->setValue(static_cast<int>(std::min<std::uint32_t>(seed, std::numeric_limits<int>::max())));
+    // The count takes the focus with its text selected, ready to be typed over.
+    flipsBox_->setFocus();
+    flipsBox_->selectAll();
 }
 
 int NoiseDialog::flips() const { return flipsBox_->value(); }

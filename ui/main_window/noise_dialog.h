@@ -14,6 +14,8 @@ class NoiseDialog : public QDialog {
 public:
     NoiseDialog(int flips, std::uint32_t seed, QWidget* parent = nullptr);
 
+    // Shows the values asked for, in place of what a cancelled asking left.
+    void offer(int flips, std::uint32_t seed);
     int flips() const;
     std::uint32_t seed() const;
 

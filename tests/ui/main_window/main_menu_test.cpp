@@ -153,6 +153,48 @@ private slots:
         QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
     }
 
+    // The dialog is made once; each opening offers the noise last added and
+    // the next seed, whatever a cancelled opening was left holding.
+    void theNoiseDialogIsKeptAndOffersTheLastNoiseAdded()
+    {
+        Program program;
+        QVERIFY(program.start());
+        MainMenu* menu = program.menu();
+        QVERIFY(!menu->noiseDialog());
+        const auto answer = [this, &program](int flips, int seed, bool accept) {
+            QTimer::singleShot(0, this, [=] {
+                auto* dialog = qobject_cast<NoiseDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                namedChild<QSpinBox>(dialog, "flipsBox")->setValue(flips);
+                namedChild<QSpinBox>(dialog, "seedBox")->setValue(seed);
+                // Focused in the seed box, as a user who tabbed there leaves it.
+                namedChild<QSpinBox>(dialog, "seedBox")->setFocus();
+                accept ? dialog->accept() : dialog->reject();
+            });
+            action(program, "actionAddNoise")->trigger();
+        };
+        answer(12, 30, true);
+        NoiseDialog* dialog = menu->noiseDialog();
+        QVERIFY(dialog);
+        QCOMPARE(std::pair(menu->noiseFlips(), menu->nextNoiseSeed()), std::pair(12, 31u));
+
+        answer(40, 77, false);
+        QCOMPARE(menu->noiseDialog(), dialog);
+        QCOMPARE(std::pair(menu->noiseFlips(), menu->nextNoiseSeed()), std::pair(12, 31u));
+
+        bool offered = false;
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, this, [dialog, &offered, &focused] {
+            offered = QApplication::activeModalWidget() == dialog && dialog->flips() == 12 && dialog->seed() == 31u;
+            focused = dialog->focusWidget();
+            dialog->reject();
+        });
+        action(program, "actionAddNoise")->trigger();
+        QCOMPARE(menu->noiseDialog(), dialog);
+        QVERIFY(offered);
+        QCOMPARE(focused, namedChild<QSpinBox>(dialog, "flipsBox"));
+    }
+
     void theNewWindowsAreMadeWhenFirstOpened()
     {
         Program program;
