@@ -12,18 +12,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Both windows as the entry routine makes them, in a current directory of
-// their own, with every error report captured instead of shown.
+// their own and with settings of their own, never the user's, with every
+// error report captured instead of shown.
 class Program {
 public:
     Program()
         : previousDirectory_(QDir::currentPath())
     {
         QDir::setCurrent(directory_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         Form1.setWeightsWindow(&Form2);
         Form1.setErrorReporter([this](const QString& text) { reports << text; });
     }
@@ -71,6 +74,7 @@ public:
 
 private:
     QTemporaryDir directory_;
+    QTemporaryDir settings_;
     QString previousDirectory_;
 
 public:

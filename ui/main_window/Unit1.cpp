@@ -69,6 +69,7 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     createComponents();
     FormCreate();
     companions_ = new CompanionWindows(memory_, changes_, *this);
+    companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
     auto* menu = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
     // The client area keeps its size under the menu bar.
@@ -227,6 +228,25 @@ void TForm1::inputRedrawn(const QString& note)
             if (const std::int32_t value = memory_.inputPicture()[column][row])
                 grids_[hopfield::kStatePlane]->setCell(column, row, value);
     emit changes_.inputDrawn(note);
+}
+
+// What a window opened beside this one leaves in view when it can: the run
+// with its two lines, the result line as wide as its longest message; at
+// least the input grid, the result grid and "Распознать".
+QList<QRect> TForm1::areasToKeepClear() const
+{
+    const auto onScreen = [](const QWidget* widget, const QRect& rect) {
+        return QRect(widget->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    QRect essential;
+    for (const QWidget* part : {static_cast<const QWidget*>(grids_[hopfield::kStatePlane]),
+                                static_cast<const QWidget*>(StringGrid1), static_cast<const QWidget*>(Button5)})
+        essential |= onScreen(part, part->rect());
+    QRect longestResult = Label4->rect();
+    longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(QStringLiteral("Точное совпадение, итерация - 10")));
+    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
+        | onScreen(Button6, Button6->rect());
+    return {run, essential};
 }
 
 void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }

@@ -67,6 +67,7 @@ private:
     void createComponents();
     void paintSampleGrids();
     void showRunLines();
+    QList<QRect> areasToKeepClear() const;
     // Runs one operation; an error ends it and is reported, and the program goes on.
     template<typename Operation>
     void runReporting(Operation operation);

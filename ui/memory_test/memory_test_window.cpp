@@ -43,6 +43,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
+    setObjectName(QStringLiteral("memoryTestWindow"));
     setWindowTitle(QStringLiteral("Проверка памяти"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
@@ -77,12 +78,15 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_,
-                                                            cancelButton_, progress_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_, cancelButton_})
         controls->addWidget(control);
-    // One column, so that the window fits the narrow screens of projectors.
+    controls->addStretch();
+    // One column, so that the window fits the narrow screens of projectors
+    // and beside the main window's run.
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addWidget(progress_);
     layout->addWidget(status_);
     layout->addWidget(plot_, 1);
     layout->addWidget(table_, 1);

@@ -16,7 +16,7 @@ constexpr qreal kSwatchWidth = 28;
 RecallPlot::RecallPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
 {
-    setMinimumSize(420, 260);
+    setMinimumSize(420, 200);
     describe();
 }
 

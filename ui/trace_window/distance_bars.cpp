@@ -9,7 +9,7 @@
 DistanceBars::DistanceBars(QWidget* parent)
     : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
 {
-    setMinimumSize(300, 200);
+    setMinimumSize(220, 160);
     describe();
 }
 

@@ -17,7 +17,7 @@ public:
     void setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
                       const hopfield::NearestSample& nearest);
 
-    QSize sizeHint() const override { return {420, 260}; }
+    QSize sizeHint() const override { return {360, 240}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

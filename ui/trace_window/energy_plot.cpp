@@ -20,7 +20,7 @@ QString pressName(int press) { return press == 0 ? QStringLiteral("рисуно�
 EnergyPlot::EnergyPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
 {
-    setMinimumSize(300, 200);
+    setMinimumSize(220, 160);
     describe();
 }
 

@@ -55,6 +55,8 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return index.column() == Event || index.column() == Nearest ? QVariant()
                                                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && index.column() == Event)
+        return eventWords(row);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -7,10 +7,11 @@
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -28,6 +29,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , trace_(trace)
     , model_(trace)
 {
+    setObjectName(QStringLiteral("traceWindow"));
     setWindowTitle(QStringLiteral("Ход распознавания"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
@@ -40,8 +42,10 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
+    // The figures keep the width of their texts; the events take what is left
+    // and are cut short at need, whole in their tooltips.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
@@ -52,15 +56,18 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     large.setBold(true);
     outcome_->setFont(large);
 
-    auto* layout = new QGridLayout(this);
+    // One column with the plots side by side, so that the window fits beside
+    // the main window on a wide screen and beside its run on a narrow one.
+    auto* plots = new QHBoxLayout;
+    plots->setSpacing(kGap);
+    plots->addWidget(energyPlot_);
+    plots->addWidget(distanceBars_);
+    auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kGap);
-    layout->addWidget(outcome_, 0, 0, 1, 2);
-    layout->addWidget(table_, 1, 0, 2, 1);
-    layout->addWidget(energyPlot_, 1, 1);
-    layout->addWidget(distanceBars_, 2, 1);
-    layout->setColumnStretch(0, 2);
-    layout->setColumnStretch(1, 1);
-    resize(1240, 620);
+    layout->addWidget(outcome_);
+    layout->addWidget(table_, 1);
+    layout->addLayout(plots, 1);
+    resize(760, 660);
     traceChanged();
 }
 

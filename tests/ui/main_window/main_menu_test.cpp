@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,6 +85,51 @@ private slots:
 
         QTest::keyClick(&program.Form1, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!program.Form1.isVisible());
+    }
+
+    // In the weights window its own Ctrl+1 and Ctrl+2 switch the view, and F10 opens its own menu.
+    void theCompanionWindowsTakeUpTheFormsShortcutsAndCloseOnEscape()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        program.windows()->showTrace();
+        TraceWindow* trace = program.windows()->traceWindow();
+        QVERIFY(QTest::qWaitForWindowActive(trace));
+        QTest::keyClick(trace, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
+        QTest::keyClick(trace, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral(" "));
+        QTest::keyClick(trace, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(program.memory.inputPicture(), program.memory.sample(0));
+        QTest::keyClick(trace, Qt::Key_Escape);
+        QVERIFY(!trace->isVisible());
+
+        program.windows()->showMemoryTest();
+        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        QVERIFY(QTest::qWaitForWindowActive(memoryTest));
+        QSignalSpy trainings(program.Form1.Button3, &QPushButton::clicked);
+        QTest::keyClick(memoryTest, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(trainings.size(), 1);
+        QTest::keyClick(memoryTest, Qt::Key_F10);
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        QCOMPARE(program.Form1.menuBar()->activeAction(), program.Form1.menuBar()->actions().constFirst());
+        program.Form1.menuBar()->setActiveAction(nullptr);
+        program.windows()->showMemoryTest();
+        QVERIFY(QTest::qWaitForWindowActive(memoryTest));
+        QTest::keyClick(memoryTest, Qt::Key_Escape);
+        QVERIFY(!memoryTest->isVisible());
+
+        program.Form1.Button4->click();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form2));
+        QTest::keyClick(&program.Form2, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(program.Form2.heatmapAction->isChecked());
+        QTest::keyClick(&program.Form2, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(program.memory.inputPicture(), program.memory.sample(2));
+        QTest::keyClick(&program.Form2, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
+        QTest::keyClick(&program.Form2, Qt::Key_Escape);
+        QVERIFY(!program.Form2.isVisible());
     }
 
     void noiseFlipsTheAskedCellsAndRemembersItsCountWithTheNextSeed()
