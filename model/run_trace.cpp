@@ -33,7 +33,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
         if (runPresses_ == 0)
             runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
         ++runPresses_;
-        runEnergies_.push_back({runPresses_, energy});
+        runEnergies_.push_back({runPresses_, energy, !lastFinished_});
         keepLatest(runEnergies_);
     } else if (event == TraceEvent::Reset) {
         runPresses_ = 0;
@@ -44,6 +44,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.event = event;
     row.press = runPresses_;
     row.branch = branch;
+    row.counted = event != TraceEvent::Press || !lastFinished_;
     row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
     row.energy = energy;
     nearest_ = nearestSample(memory.planes(), memory.state());

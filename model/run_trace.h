@@ -16,10 +16,13 @@ enum class TraceEvent { Press, Reset, InputDrawn, SamplesChanged, Trained };
 // One line of the trace: an operation and the state it left.
 struct TraceRow {
     TraceEvent event;
-    // For a press: its number since the latest reset, the branch it took, and
-    // whether it finished the run.
+    // For a press: its number since the latest reset, the branch it took,
+    // whether the run counted it and whether it finished the run. The run
+    // counts the presses up to the one that finishes it, so a counted
+    // press's number is the step counter's.
     int press = 0;
     Branch branch = Branch::Advance;
+    bool counted = true;
     bool finishedRun = false;
     // Of the state after the operation.
     std::int64_t energy = 0;
@@ -36,6 +39,8 @@ struct TraceRow {
 struct EnergyPoint {
     int press;
     std::int64_t energy;
+    // A press after the run had finished: the network ran, the step counter did not.
+    bool counted = true;
 
     bool operator==(const EnergyPoint&) const = default;
 };

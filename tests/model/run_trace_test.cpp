@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace hopfield {
 namespace {
 
@@ -58,6 +60,36 @@ TEST_F(RunTraceOfABar, FollowsARunFromANoisyDrawingToTheSample)
     EXPECT_EQ(trace.runEnergies()[0].energy, drawing.energy);
     EXPECT_EQ(trace.runEnergies()[2].press, 2);
     EXPECT_EQ(trace.runEnergies()[2].energy, first.energy);
+}
+
+TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterDoesNot)
+{
+    RunTrace trace(memory);
+    drawSampleAsInput(memory, 0);
+    addInputNoise(memory, 3, 11);
+    trace.record(TraceEvent::InputDrawn, memory);
+    for (int press = 0; press < 4; ++press)
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+    ASSERT_EQ(memory.stepCounter(), 2);
+
+    const std::deque<TraceRow>& rows = trace.rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[1].counted && rows[2].counted);
+    EXPECT_EQ(rows[2].press, memory.stepCounter()) << "the press that finished the run";
+    for (const TraceRow& after : {rows[3], rows[4]}) {
+        EXPECT_FALSE(after.counted);
+        EXPECT_FALSE(after.finishedRun);
+        EXPECT_EQ(after.branch, Branch::ExactMatch);
+    }
+    std::vector<bool> counted;
+    for (const EnergyPoint& point : trace.runEnergies())
+        counted.push_back(point.counted);
+    EXPECT_EQ(counted, (std::vector<bool>{true, true, true, false, false})) << "the drawing, two steps, two more";
+
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_TRUE(trace.rows().back().counted);
 }
 
 TEST_F(RunTraceOfABar, EditsInARowShareOneRowAndCountWhatTheyChanged)

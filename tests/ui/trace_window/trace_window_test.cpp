@@ -70,6 +70,18 @@ private slots:
         QVERIFY(namedChild<DistanceBars>(window, "distanceBars")
                     ->accessibleDescription()
                     .contains(QStringLiteral("образец 1: 0;")));
+
+        // One press more: the network runs, the main window's count stays, and the trace says so.
+        program.Form1.Button5->click();
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - %1").arg(presses));
+        QCOMPARE(cellText(window, -2, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
+        QCOMPARE(cellText(window, -1, TraceModel::Event),
+                 QStringLiteral("Нажатие после конца: не считается (точное совпадение)"));
+        const QString afterTheEnd = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
+        QVERIFY2(afterTheEnd.endsWith(QStringLiteral("; после конца: %1.").arg(program.memory.energy())),
+                 qPrintable(afterTheEnd));
+        QVERIFY2(!afterTheEnd.contains(QStringLiteral("шаг %1").arg(presses + 1)), qPrintable(afterTheEnd));
+
         for (QWidget* plot : {static_cast<QWidget*>(namedChild<EnergyPlot>(window, "energyPlot")),
                               static_cast<QWidget*>(namedChild<DistanceBars>(window, "distanceBars"))})
             QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
