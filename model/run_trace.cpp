@@ -30,6 +30,8 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     const int changed = hammingDistance(changesSince_, memory.state());
     const std::int64_t energy = memory.energy();
     if (event == TraceEvent::Press) {
+        if (origin_ && origin_->changedCells < 0 && !lastFinished_)
+            origin_->changedCells = hammingDistance(memory.sample(origin_->sample), lastState_);
         if (runPresses_ == 0)
             runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
         ++runPresses_;
@@ -38,6 +40,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     } else if (event == TraceEvent::Reset) {
         runPresses_ = 0;
         runEnergies_.clear();
+        origin_.reset();
     }
 
     TraceRow row;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace hopfield {
@@ -45,6 +46,17 @@ struct EnergyPoint {
     bool operator==(const EnergyPoint&) const = default;
 };
 
+// The sample that the drawing of a run was taken from, and the cells in
+// which the state differed from it when the run began: the noise added and
+// any edits.
+struct DrawingOrigin {
+    int sample = 0;
+    // -1 until the first counted press after the sample was taken.
+    int changedCells = -1;
+
+    bool operator==(const DrawingOrigin&) const = default;
+};
+
 // What happened to the memory, operation by operation, for the windows that
 // show a run as it goes. It keeps the latest rows only, so that a class
 // pressing all day long does not fill the memory.
@@ -60,6 +72,9 @@ public:
     void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance,
                 std::string note = {});
 
+    // Call after a sample has been drawn whole as the input; a reset forgets it.
+    void sampleTaken(int sample) { origin_ = DrawingOrigin{sample}; }
+
     const std::deque<TraceRow>& rows() const { return rows_; }
     // Rows appended since the start, the dropped ones included: a view tells
     // by it whether the last row grew or new rows came.
@@ -68,6 +83,8 @@ public:
     const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
     // Of the state the latest operation left.
     const NearestSample& nearest() const { return nearest_; }
+    // The sample taken since the latest reset, if one was.
+    const std::optional<DrawingOrigin>& origin() const { return origin_; }
 
 private:
     Plane lastState_;
@@ -79,6 +96,7 @@ private:
     std::deque<TraceRow> rows_;
     std::size_t rowsAppended_ = 0;
     std::deque<EnergyPoint> runEnergies_;
+    std::optional<DrawingOrigin> origin_;
 };
 
 }  // namespace hopfield

@@ -70,6 +70,11 @@ CompanionWindows::CompanionWindows(const hopfield::AssociativeMemory& memory, co
             [this](const QString& note) { record(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note); });
     connect(&notifier, &MemoryNotifier::pressed, this,
             [this](hopfield::Branch branch) { record(hopfield::TraceEvent::Press, branch); });
+    connect(&notifier, &MemoryNotifier::sampleTaken, this, [this](int sample) {
+        trace_.sampleTaken(sample);
+        if (traceWindow_)
+            traceWindow_->traceChanged();
+    });
     connect(&notifier, &MemoryNotifier::reset, this, [this] { record(hopfield::TraceEvent::Reset); });
 }
 

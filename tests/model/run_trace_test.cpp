@@ -92,6 +92,40 @@ TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterD
     EXPECT_TRUE(trace.rows().back().counted);
 }
 
+TEST_F(RunTraceOfABar, TheSampleTakenIsKeptWithTheCellsChangedWhenTheRunBegan)
+{
+    RunTrace trace(memory);
+    EXPECT_FALSE(trace.origin());
+    drawSampleAsInput(memory, 2);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.sampleTaken(2);
+    addInputNoise(memory, 3, 11);
+    trace.record(TraceEvent::InputDrawn, memory);
+    memory.drawInputCell(7, 7, true);
+    trace.record(TraceEvent::InputDrawn, memory);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, -1}));
+
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, 4})) << "the noise and the edit";
+    memory.drawInputCell(6, 6, true);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, 4})) << "as the run began";
+
+    // Taken after the run has finished, the sample does not speak for it.
+    while (!memory.finished())
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+    drawSampleAsInput(memory, 1);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.sampleTaken(1);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{1, -1}));
+
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    EXPECT_FALSE(trace.origin());
+}
+
 TEST_F(RunTraceOfABar, EditsInARowShareOneRowAndCountWhatTheyChanged)
 {
     RunTrace trace(memory);

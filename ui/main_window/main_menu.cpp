@@ -87,6 +87,7 @@ void MainMenu::takeSample(int sample)
 {
     hopfield::drawSampleAsInput(memory_, sample);
     emit inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
+    emit sampleTaken(sample);
 }
 
 void MainMenu::askForNoise()

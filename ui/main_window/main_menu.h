@@ -48,6 +48,8 @@ public:
 signals:
     // A menu drew on the input, as the note says.
     void inputRedrawn(const QString& note);
+    // After inputRedrawn, when the drawing is sample k drawn whole.
+    void sampleTaken(int sample);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);

@@ -78,7 +78,11 @@ void TraceWindow::traceChanged()
     energyPlot_->setPoints(trace_.runEnergies());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
-    if (memory_.finished())
+    const std::optional<hopfield::DrawingOrigin>& origin = trace_.origin();
+    if (memory_.finished() && origin && origin->changedCells >= 0)
+        outcome_->setText(QStringLiteral("Итог: ") + recall_words::comparison(*origin, memory_.outcome(), nearest)
+                          + '.');
+    else if (memory_.finished())
         outcome_->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));
     else if (!trace_.runEnergies().empty())
         outcome_->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
