@@ -73,6 +73,9 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, QWidget* parent)
     auto* menu = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
     connect(menu, &MainMenu::sampleTaken, &changes_, &MemoryNotifier::sampleTaken);
+    // A load at start-up is followed by a training.
+    connect(&changes_, &MemoryNotifier::samplesChanged, menu, &MainMenu::showSamplePictures);
+    connect(&changes_, &MemoryNotifier::trained, menu, &MainMenu::showSamplePictures);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus

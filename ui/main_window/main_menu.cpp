@@ -4,6 +4,7 @@
 #include "ui/companion_windows.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/sample_picture.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -36,6 +37,7 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
 {
     setObjectName(QStringLiteral("mainMenu"));
     createMenus(buttons, windows);
+    showSamplePictures();
 }
 
 void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows)
@@ -65,6 +67,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
         QAction* take = addCommand(edit, name.constData(), QStringLiteral("Взять образец &%1").arg(sample + 1),
                                    QKeySequence(Qt::CTRL | (Qt::Key_1 + sample)));
         connect(take, &QAction::triggered, this, [this, sample] { takeSample(sample); });
+        takeActions_[sample] = take;
     }
     edit->addSeparator();
     connect(addCommand(edit, "actionAddNoise", QStringLiteral("Добавить &шум…"), QKeySequence(Qt::CTRL | Qt::Key_N)),
@@ -81,6 +84,12 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
     connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence::HelpContents),
             &QAction::triggered, this, &MainMenu::showAbout);
+}
+
+void MainMenu::showSamplePictures()
+{
+    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+        takeActions_[sample]->setIcon(samplePictureIcon(memory_.sample(sample)));
 }
 
 void MainMenu::takeSample(int sample)

@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 
 class CompanionWindows;
+class QAction;
 class MenuScrollArea;
 class QPushButton;
 
@@ -40,6 +42,8 @@ public:
     void askForNoise();
     void addNoise(int flips, std::uint32_t seed);
     void showAbout();
+    // Each "Взять образец" shows its sample as it now stands.
+    void showSamplePictures();
 
     QMessageBox* aboutBox() const { return aboutBox_; }
     int noiseFlips() const { return noiseFlips_; }
@@ -59,4 +63,5 @@ private:
     int noiseFlips_ = kDefaultNoiseFlips;
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
+    std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
 };

@@ -116,6 +116,7 @@ void MemoryTestWindow::start()
     const std::stop_token stop = stop_.get_token();
     const int trials = trialsBox_->value();
     const auto seed = static_cast<std::uint32_t>(seedBox_->value());
+    measuredSamples_ = memory_.samples();
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
         const auto result
@@ -176,6 +177,6 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
-    plot_->setTable(result);
+    plot_->setTable(result, measuredSamples_);
     model_.setTable(result);
 }

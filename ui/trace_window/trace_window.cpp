@@ -78,6 +78,7 @@ void TraceWindow::traceChanged()
     energyPlot_->setPoints(trace_.runEnergies());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
+    distanceBars_->setSamples(memory_.samples());
     const std::optional<hopfield::DrawingOrigin>& origin = trace_.origin();
     if (memory_.finished() && origin && origin->changedCells >= 0)
         outcome_->setText(QStringLiteral("Итог: ") + recall_words::comparison(*origin, memory_.outcome(), nearest)

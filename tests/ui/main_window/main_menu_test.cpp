@@ -19,7 +19,7 @@
 
 namespace {
 
-QAction* action(const Program& program, const char* name)
+QAction* action(const Program& program, const QByteArray& name)
 {
     return program.Form1.findChild<QAction*>(QLatin1String(name));
 }
@@ -85,6 +85,25 @@ private slots:
 
         QTest::keyClick(&program.Form1, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!program.Form1.isVisible());
+    }
+
+    // Cells of 4 pixels inside a frame of 1 at the larger size.
+    void eachTakeSampleCommandShowsItsSampleAsItNowStands()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        const auto shown = [&program](int sample, int column, int row) {
+            const QIcon icon = action(program, QByteArray("actionTakeSample" + QByteArray::number(sample + 1)))->icon();
+            return icon.pixmap(QSize(34, 34), 1.0).toImage().pixelColor(1 + 4 * column + 2, 1 + 4 * row + 2);
+        };
+        QCOMPARE(shown(0, 7, 0), kMaroon);
+        QCOMPARE(shown(0, 7, 1), kWhite);
+        QCOMPARE(shown(1, 7, 0), kWhite);
+        program.click(program.matrix(1), 7, 0);
+        QCOMPARE(shown(1, 7, 0), kMaroon);
+        program.Form1.Button2->click();
+        QCOMPARE(shown(1, 7, 0), kWhite);
     }
 
     // In the weights window its own Ctrl+1 and Ctrl+2 switch the view, and F10 opens its own menu.
