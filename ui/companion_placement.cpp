@@ -36,6 +36,19 @@ std::array<Side, 4> sidesOf(const QRect& clear, const QRect& available)
     }};
 }
 
+// A room lower or narrower than the wanted size gives the window more of its
+// other side, so that it keeps its area as far as the room allows.
+QSize keepingArea(const QSize& wanted, const QSize& room)
+{
+    QSize size = wanted.boundedTo(room);
+    const qint64 area = qint64(wanted.width()) * wanted.height();
+    if (size.height() < wanted.height())
+        size.setWidth(int(std::min<qint64>(room.width(), area / size.height())));
+    else if (size.width() < wanted.width())
+        size.setHeight(int(std::min<qint64>(room.height(), area / size.width())));
+    return size;
+}
+
 }  // namespace
 
 QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least)
@@ -44,7 +57,7 @@ QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, cons
         for (const Side& side : sidesOf(clear, available)) {
             if (side.room.width() < least.width() || side.room.height() < least.height())
                 continue;
-            const QSize size = wanted.expandedTo(least).boundedTo(side.room.size());
+            const QSize size = keepingArea(wanted.expandedTo(least), side.room.size());
             return fittedFrame(QRect(side.place(side.room, clear, size), size), side.room);
         }
     }

@@ -15,7 +15,8 @@ inline constexpr int kCompanionGap = 8;
 // smaller parts of it that matter. The window goes beside the first of them
 // where the available area holds at least its `least` size (to the right,
 // else to the left, else below, else above), as close to it as it can and
-// as large as `wanted` or the room allow. Where even the last leaves no
+// as large as `wanted` or the room allow: where the room is lower than
+// wanted, the window is wider than wanted, and the other way round. Where even the last leaves no
 // such room, the window takes its least size where it covers least of it.
 QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least);
 

@@ -63,7 +63,7 @@ private slots:
 
         QVERIFY(available.contains(frame));
         QVERIFY(frame.width() >= least.width() && frame.height() >= least.height());
-        QVERIFY(frame.width() <= wanted.width() && frame.height() <= wanted.height());
+        QVERIFY(frame.width() * frame.height() <= wanted.width() * wanted.height());
         QVERIFY(!frame.intersects(essentialOf(form)));
         QCOMPARE(!frame.intersects(runOf(form)), clear != Clear::Essential);
         QCOMPARE(!frame.intersects(form), clear == Clear::Form);
@@ -71,6 +71,14 @@ private slots:
         if (clear == Clear::Form)
             QVERIFY(frame.left() == form.right() + 1 + kCompanionGap
                     || frame.right() + 1 + kCompanionGap == form.left());
+    }
+
+    // Above the run on 1366 x 768, as wide as the area wanted allows.
+    void aLowRoomMakesTheWindowWider()
+    {
+        const QRect available(0, 0, 1366, 736);
+        const QRect form = formOn(available);
+        QCOMPARE(companionFrame(available, {form, runOf(form)}, {776, 699}, {486, 333}), QRect(78, 0, 1288, 421));
     }
 
     // Above the input grid it covers only their top rows.

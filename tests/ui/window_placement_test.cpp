@@ -1,5 +1,6 @@
 #include "program_fixture.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
 #include <QHeaderView>
@@ -123,7 +124,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(trace));
         auto* table = trace->findChild<QTableView*>(QStringLiteral("traceTable"));
         QHeaderView* header = table->horizontalHeader();
-        for (int column = 1; column < header->count(); ++column)
+        for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Distance})
             QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
         const int last = header->count() - 1;
         QVERIFY(header->sectionViewportPosition(last) + header->sectionSize(last) <= table->viewport()->width());

@@ -13,7 +13,7 @@
 DistanceBars::DistanceBars(QWidget* parent)
     : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
 {
-    setMinimumSize(220, 160);
+    setMinimumSize(220, 130);
     describe();
 }
 
@@ -59,8 +59,10 @@ void DistanceBars::paintEvent(QPaintEvent*)
     const qreal slotGuess = (height() - metrics.height() - 16) / qreal(hopfield::kSamplePlanes);
     const qreal pictureSide = std::floor(std::clamp(slotGuess - 2, qreal(hopfield::kSide + 2), 2.0 * metrics.height()));
     const qreal labelWidth = nameWidth + pictureSide + 6;
-    // Room for the inverse's distance beside the longest bar.
-    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("64 (до инверсии 0)")) + 12;
+    // Room for the number beside the longest bar, and the inverse's distance when it is shown.
+    const qreal numberWidth
+        = metrics.horizontalAdvance(nearest_.inverse ? QStringLiteral("64 (до инверсии 0)") : QStringLiteral("64"))
+        + 12;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;

@@ -28,7 +28,7 @@ QString pressName(const hopfield::EnergyPoint& point)
 EnergyPlot::EnergyPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
 {
-    setMinimumSize(220, 160);
+    setMinimumSize(220, 130);
     describe();
 }
 
@@ -103,7 +103,8 @@ void EnergyPlot::paintEvent(QPaintEvent*)
     if (anyAfterTheEnd) {
         const QFontMetrics metrics(painter.font());
         const qreal textWidth = metrics.horizontalAdvance(kAfterTheEnd);
-        const QPointF key(area.right() - textWidth - 3 * kDotRadius - 4, area.top() + metrics.height() / 2.0 + 2);
+        const QPointF key(std::max(kDotRadius + 2, area.right() - textWidth - 3 * kDotRadius - 4),
+                          area.top() + metrics.height() / 2.0 + 2);
         painter.setBrush(Qt::white);
         painter.drawEllipse(key, kDotRadius, kDotRadius);
         painter.setPen(plot_paper::kInk);

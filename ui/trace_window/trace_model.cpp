@@ -59,6 +59,8 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
                                                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Event)
         return eventWords(row);
+    if (role == Qt::ToolTipRole && index.column() == Nearest)
+        return recall_words::nearestName(row.nearest);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -6,6 +6,7 @@
 #include "ui/recall_words.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
+#include "ui/trace_window/wrapping_header.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int kGap = 8;
+// Narrower than this, the table beside the plots would cut its figures short.
+constexpr int kWideWindow = 1000;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , energyPlot_(new EnergyPlot(this))
     , distanceBars_(new DistanceBars(this))
     , outcome_(new QLabel(this))
+    , body_(new QBoxLayout(QBoxLayout::TopToBottom))
     , memory_(memory)
     , trace_(trace)
     , model_(trace)
@@ -38,14 +42,16 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 
     table_->setObjectName(QStringLiteral("traceTable"));
     table_->setAccessibleName(QStringLiteral("Ход распознавания по операциям"));
+    table_->setHorizontalHeader(new WrappingHeader(table_));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
-    // The figures keep the width of their texts; the events take what is left
-    // and are cut short at need, whole in their tooltips.
+    // The figures keep the width of their texts; the events and the samples'
+    // names share what is left and are cut short at need, whole in their tooltips.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(TraceModel::Nearest, QHeaderView::Stretch);
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
@@ -56,19 +62,31 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     large.setBold(true);
     outcome_->setFont(large);
 
-    // One column with the plots side by side, so that the window fits beside
-    // the main window on a wide screen and beside its run on a narrow one.
+    // The plots side by side under the table, or beside it in a window much
+    // wider than high, as the window gets above the main window's run.
     auto* plots = new QHBoxLayout;
     plots->setSpacing(kGap);
     plots->addWidget(energyPlot_);
     plots->addWidget(distanceBars_);
+    body_->setSpacing(kGap);
+    body_->addWidget(table_, 1);
+    body_->addLayout(plots, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kGap);
     layout->addWidget(outcome_);
-    layout->addWidget(table_, 1);
-    layout->addLayout(plots, 1);
+    layout->addLayout(body_, 1);
     resize(760, 660);
     traceChanged();
+}
+
+void TraceWindow::resizeEvent(QResizeEvent* event)
+{
+    // Side by side, the events keep the larger share, so that their words are not cut short.
+    const bool wide = width() >= 2 * height() && width() >= kWideWindow;
+    body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    body_->setStretch(0, wide ? 4 : 1);
+    body_->setStretch(1, wide ? 3 : 1);
+    QWidget::resizeEvent(event);
 }
 
 void TraceWindow::traceChanged()
