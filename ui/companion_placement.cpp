@@ -36,11 +36,11 @@ std::array<Side, 4> sidesOf(const QRect& clear, const QRect& available)
     }};
 }
 
-// A room lower or narrower than the wanted size gives the window more of its
-// other side, so that it keeps its area as far as the room allows.
-QSize keepingArea(const QSize& wanted, const QSize& room)
+QSize sizeIn(const QSize& wanted, const QSize& room, LowRoom lowRoom)
 {
     QSize size = wanted.boundedTo(room);
+    if (lowRoom == LowRoom::Shrink)
+        return size;
     const qint64 area = qint64(wanted.width()) * wanted.height();
     if (size.height() < wanted.height())
         size.setWidth(int(std::min<qint64>(room.width(), area / size.height())));
@@ -51,13 +51,14 @@ QSize keepingArea(const QSize& wanted, const QSize& room)
 
 }  // namespace
 
-QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least)
+QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least,
+                     LowRoom lowRoom)
 {
     for (const QRect& clear : keepClear) {
         for (const Side& side : sidesOf(clear, available)) {
             if (side.room.width() < least.width() || side.room.height() < least.height())
                 continue;
-            const QSize size = keepingArea(wanted.expandedTo(least), side.room.size());
+            const QSize size = sizeIn(wanted.expandedTo(least), side.room.size(), lowRoom);
             return fittedFrame(QRect(side.place(side.room, clear, size), size), side.room);
         }
     }

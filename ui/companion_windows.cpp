@@ -110,7 +110,8 @@ void CompanionWindows::showTrace()
         traceWindow_ = std::make_unique<TraceWindow>(memory_, trace_);
         adopt(traceWindow_.get());
     }
-    place(traceWindow_.get());
+    // Its layout turns in a window much wider than high.
+    place(traceWindow_.get(), LowRoom::KeepArea);
     present(traceWindow_.get());
 }
 
@@ -120,7 +121,7 @@ void CompanionWindows::showMemoryTest()
         memoryTestWindow_ = std::make_unique<MemoryTestWindow>(memory_);
         adopt(memoryTestWindow_.get());
     }
-    place(memoryTestWindow_.get());
+    place(memoryTestWindow_.get(), LowRoom::Shrink);
     present(memoryTestWindow_.get());
 }
 
@@ -151,7 +152,7 @@ void CompanionWindows::adopt(QWidget* window)
 // A window that is not open goes where it was last time, if that is on a
 // screen still, and otherwise beside the main window. Its size as made is
 // the size it wants.
-void CompanionWindows::place(QWidget* window)
+void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
 {
     if (window->isVisible())
         return;

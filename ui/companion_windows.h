@@ -2,6 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "model/run_trace.h"
+#include "ui/companion_placement.h"
 
 #include <QList>
 #include <QObject>
@@ -53,7 +54,7 @@ private:
     // use for, and Esc to close it.
     void shareShortcuts(QWidget* window);
     void adopt(QWidget* window);
-    void place(QWidget* window);
+    void place(QWidget* window, LowRoom lowRoom);
     void remember(const QWidget* window) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,

@@ -37,7 +37,7 @@ private slots:
         const QSize trace(776, 699);
         const QSize traceLeast(486, 333);
         const QSize memoryTest(916, 899);
-        const QSize memoryTestLeast(695, 489);
+        const QSize memoryTestLeast(492, 489);
         QTest::newRow("trace, 1920 x 1080") << QRect(0, 0, 1920, 1040) << trace << traceLeast << Clear::Form;
         QTest::newRow("trace, 1366 x 768") << QRect(0, 0, 1366, 736) << trace << traceLeast << Clear::Run;
         QTest::newRow("trace, 1024 x 768") << QRect(0, 0, 1024, 768) << trace << traceLeast << Clear::Run;
@@ -73,12 +73,16 @@ private slots:
                     || frame.right() + 1 + kCompanionGap == form.left());
     }
 
-    // Above the run on 1366 x 768, as wide as the area wanted allows.
-    void aLowRoomMakesTheWindowWider()
+    // Above the run on 1366 x 768: as wide as the area wanted allows, where the window's layout can turn.
+    void aLowRoomMakesAWindowThatKeepsItsAreaWider()
     {
         const QRect available(0, 0, 1366, 736);
         const QRect form = formOn(available);
-        QCOMPARE(companionFrame(available, {form, runOf(form)}, {776, 699}, {486, 333}), QRect(78, 0, 1288, 421));
+        const QList<QRect> keepClear{form, runOf(form)};
+        QCOMPARE(companionFrame(available, keepClear, {776, 699}, {486, 333}, LowRoom::KeepArea),
+                 QRect(78, 0, 1288, 421));
+        QCOMPARE(companionFrame(available, keepClear, {776, 699}, {486, 333}, LowRoom::Shrink),
+                 QRect(365, 0, 776, 421));
     }
 
     // Above the input grid it covers only their top rows.

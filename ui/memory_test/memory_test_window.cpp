@@ -77,16 +77,20 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_, cancelButton_})
-        controls->addWidget(control);
-    controls->addStretch();
-    // One column, so that the window fits the narrow screens of projectors
-    // and beside the main window's run.
+    // The figures asked for on one line, the commands and the progress on
+    // the next, in one column, so that the window fits the narrow screens of
+    // projectors and beside the main window's run.
+    auto* figures = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_})
+        figures->addWidget(control);
+    figures->addStretch();
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(startButton_);
+    commands->addWidget(cancelButton_);
+    commands->addWidget(progress_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
-    layout->addWidget(progress_);
+    layout->addLayout(figures);
+    layout->addLayout(commands);
     layout->addWidget(status_);
     layout->addWidget(plot_, 1);
     layout->addWidget(table_, 1);

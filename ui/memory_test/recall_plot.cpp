@@ -19,7 +19,9 @@ constexpr qreal kSwatchWidth = 28;
 RecallPlot::RecallPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
 {
-    setMinimumSize(420, 200);
+    // High enough for the legend's eight lines.
+    const QFontMetrics metrics(plot_paper::readableFont(this));
+    setMinimumSize(420, static_cast<int>((hopfield::kSamplePlanes * 1.3 + 2) * (metrics.height() + 2)));
     describe();
 }
 
@@ -52,7 +54,7 @@ void RecallPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(plot_paper::readableFont(this));
-    const qreal pictureSide = metrics.height() + 2;
+    const qreal pictureSide = metrics.height() + 2;  // as the minimum height allows for
     const qreal legendWidth = kSwatchWidth + pictureSide + 26 + metrics.horizontalAdvance(recall_words::sample(7));
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
     const PlotAxes axes(area, 0, hopfield::kMaxFlippedCells, 0, 100);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
 
-const QString kAfterTheEnd = QStringLiteral("нажатие после конца: не считается");
+const QString kAfterTheEnd = QStringLiteral("не считается");
 
 QString pressName(const hopfield::EnergyPoint& point)
 {

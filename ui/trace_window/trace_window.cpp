@@ -11,14 +11,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kGap = 8;
 // Narrower than this, the table beside the plots would cut its figures short.
 constexpr int kWideWindow = 1000;
+// What the events keep before the samples' names give up their width.
+constexpr int kLeastEventWidth = 240;
 
 }  // namespace
 
@@ -47,11 +52,10 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
-    // The figures keep the width of their texts; the events and the samples'
-    // names share what is left and are cut short at need, whole in their tooltips.
+    // The figures keep the width of their texts; the events take what is left
+    // and are cut short at need, whole in their tooltips (see fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(TraceModel::Nearest, QHeaderView::Stretch);
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
@@ -87,11 +91,29 @@ void TraceWindow::resizeEvent(QResizeEvent* event)
     body_->setStretch(0, wide ? 4 : 1);
     body_->setStretch(1, wide ? 3 : 1);
     QWidget::resizeEvent(event);
+    fitColumns();
+}
+
+// In a narrow table the samples' names share the room with the events, so
+// that no figure is pushed out of view.
+void TraceWindow::fitColumns()
+{
+    QHeaderView* header = table_->horizontalHeader();
+    const QAbstractItemView* view = table_;
+    int figures = 0;
+    for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance})
+        figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    const int room = table_->width() - table_->verticalHeader()->width()
+        - table_->verticalScrollBar()->sizeHint().width() - 2 * table_->frameWidth();
+    const auto mode = room - figures >= kLeastEventWidth ? QHeaderView::ResizeToContents : QHeaderView::Stretch;
+    if (header->sectionResizeMode(TraceModel::Nearest) != mode)
+        header->setSectionResizeMode(TraceModel::Nearest, mode);
 }
 
 void TraceWindow::traceChanged()
 {
     model_.traceChanged();
+    fitColumns();
     table_->scrollToBottom();
     energyPlot_->setPoints(trace_.runEnergies());
     const hopfield::NearestSample& nearest = trace_.nearest();

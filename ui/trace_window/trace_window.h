@@ -27,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitColumns();
+
     // Named in the constructor, for the tests and scripts that drive the window.
     QTableView* table_;
     EnergyPlot* energyPlot_;
