@@ -173,7 +173,7 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
     const QMargins margins = frameMargins(window, kLayoutFrame);
     setFrame(window,
              companionFrame(screen->availableGeometry(), keepClear, window->size().grownBy(margins),
-                            window->minimumSizeHint().grownBy(margins)));
+                            window->minimumSizeHint().grownBy(margins), lowRoom));
 }
 
 void CompanionWindows::remember(const QWidget* window) const
