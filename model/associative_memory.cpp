@@ -22,6 +22,14 @@ AssociativeMemory::AssociativeMemory()
     planes_.fill(kStatePlane, kClear);
 }
 
+SamplePlanes AssociativeMemory::samples() const
+{
+    SamplePlanes samples;
+    for (int k = 0; k < kSamplePlanes; ++k)
+        samples[k] = sample(k);
+    return samples;
+}
+
 void AssociativeMemory::editSampleCell(int sample, int column, int row, bool set)
 {
     planes_.setCell(sample, column, row, set ? kSet : kClear);

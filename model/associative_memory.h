@@ -56,6 +56,8 @@ public:
 
     const SampleTexts& sampleTexts() const { return sampleTexts_; }
     const Plane& sample(int k) const { return planes_.plane(k); }
+    // All eight at once, for the windows that draw them.
+    SamplePlanes samples() const;
     // The edit writes the text "1" or "-1" beside the value.
     void editSampleCell(int sample, int column, int row, bool set);
     // Samples as a load gives them, replacing all eight.

@@ -31,20 +31,24 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     const int changed = hammingDistance(changesSince_, memory.state());
     const std::int64_t energy = memory.energy();
     if (event == TraceEvent::Press) {
+        if (origin_ && origin_->changedCells < 0 && !lastFinished_)
+            origin_->changedCells = hammingDistance(memory.sample(origin_->sample), lastState_);
         if (runPresses_ == 0)
             runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
         ++runPresses_;
-        runEnergies_.push_back({runPresses_, energy});
+        runEnergies_.push_back({runPresses_, energy, !lastFinished_});
         keepLatest(runEnergies_);
     } else if (event == TraceEvent::Reset) {
         runPresses_ = 0;
         runEnergies_.clear();
+        origin_.reset();
     }
 
     TraceRow row;
     row.event = event;
     row.press = runPresses_;
     row.branch = branch;
+    row.counted = event != TraceEvent::Press || !lastFinished_;
     row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
     row.energy = energy;
     nearest_ = nearestSample(memory.planes(), memory.state());

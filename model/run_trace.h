@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace hopfield {
@@ -17,10 +18,13 @@ enum class TraceEvent { Press, Reset, InputDrawn, SamplesChanged, Trained };
 // One line of the trace: an operation and the state it left.
 struct TraceRow {
     TraceEvent event;
-    // For a press: its number since the latest reset, the branch it took, and
-    // whether it finished the run.
+    // For a press: its number since the latest reset, the branch it took,
+    // whether the run counted it and whether it finished the run. The run
+    // counts the presses up to the one that finishes it, so a counted
+    // press's number is the step counter's.
     int press = 0;
     Branch branch = Branch::Advance;
+    bool counted = true;
     bool finishedRun = false;
     // Of the state after the operation.
     std::int64_t energy = 0;
@@ -40,8 +44,21 @@ struct TraceRow {
 struct EnergyPoint {
     int press;
     std::int64_t energy;
+    // A press after the run had finished: the network ran, the step counter did not.
+    bool counted = true;
 
     bool operator==(const EnergyPoint&) const = default;
+};
+
+// The sample that the drawing of a run was taken from, and the cells in
+// which the state differed from it when the run began: the noise added and
+// any edits.
+struct DrawingOrigin {
+    int sample = 0;
+    // -1 until the first counted press after the sample was taken.
+    int changedCells = -1;
+
+    bool operator==(const DrawingOrigin&) const = default;
 };
 
 // What happened to the memory, operation by operation, for the windows that
@@ -59,6 +76,9 @@ public:
     void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance,
                 std::string note = {});
 
+    // Call after a sample has been drawn whole as the input; a reset forgets it.
+    void sampleTaken(int sample) { origin_ = DrawingOrigin{sample}; }
+
     const std::deque<TraceRow>& rows() const { return rows_; }
     // Rows appended since the start, the dropped ones included: a view tells
     // by it whether the last row grew or new rows came.
@@ -67,6 +87,8 @@ public:
     const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
     // Of the state the latest operation left.
     const NearestSample& nearest() const { return nearest_; }
+    // The sample taken since the latest reset, if one was.
+    const std::optional<DrawingOrigin>& origin() const { return origin_; }
 
 private:
     Plane lastState_;
@@ -78,6 +100,7 @@ private:
     std::deque<TraceRow> rows_;
     std::size_t rowsAppended_ = 0;
     std::deque<EnergyPoint> runEnergies_;
+    std::optional<DrawingOrigin> origin_;
 };
 
 }  // namespace hopfield

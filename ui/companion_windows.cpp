@@ -1,29 +1,63 @@
 #include "ui/companion_windows.h"
 
+#include "ui/companion_placement.h"
 #include "ui/memory_notifier.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/menu_scroll_area.h"
 #include "ui/screen_fit.h"
 #include "ui/trace_window/trace_window.h"
 #include "ui/weights_window/Unit2.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+
 namespace {
 
-constexpr int kWindowGap = 8;
-
-// A window opened from the menu, wholly on the screen, in front.
+// A window opened from the menu, in front.
 void present(QWidget* window)
 {
-    if (!window->isVisible())
-        keepOnScreen(window, kLayoutFrame);
     window->show();
     window->raise();
     window->activateWindow();
 }
 
+// The actions of a menu bar that have a shortcut, those of its submenus included.
+QList<QAction*> shortcutActions(const QList<QAction*>& actions)
+{
+    QList<QAction*> found;
+    for (QAction* action : actions) {
+        if (action->menu())
+            found += shortcutActions(action->menu()->actions());
+        else if (!action->shortcut().isEmpty())
+            found.append(action);
+    }
+    return found;
+}
+
+QSettings placesBetweenStarts() { return QSettings(QStringLiteral("hopfield64"), QStringLiteral("hopfield64")); }
+
+QString placeKey(const QWidget* window) { return QStringLiteral("windows/") + window->objectName(); }
+
+QRect frameOf(const QWidget* window)
+{
+    return QRect(window->pos(), window->size().grownBy(frameMargins(window, kLayoutFrame)));
+}
+
+void setFrame(QWidget* window, const QRect& frame)
+{
+    window->move(frame.topLeft());
+    window->resize(frame.size().shrunkBy(frameMargins(window, kLayoutFrame)));
+}
+
 }  // namespace
 
 CompanionWindows::CompanionWindows(const hopfield::AssociativeMemory& memory, const MemoryNotifier& notifier,
-                                   QWidget& mainWindow)
+                                   MenuScrollArea& mainWindow)
     : QObject(&mainWindow)
     , memory_(memory)
     , mainWindow_(mainWindow)
@@ -36,12 +70,33 @@ CompanionWindows::CompanionWindows(const hopfield::AssociativeMemory& memory, co
             [this](const QString& note) { record(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note); });
     connect(&notifier, &MemoryNotifier::pressed, this,
             [this](hopfield::Branch branch) { record(hopfield::TraceEvent::Press, branch); });
+    connect(&notifier, &MemoryNotifier::sampleTaken, this, [this](int sample) {
+        trace_.sampleTaken(sample);
+        if (traceWindow_)
+            traceWindow_->traceChanged();
+    });
     connect(&notifier, &MemoryNotifier::reset, this, [this] { record(hopfield::TraceEvent::Reset); });
 }
 
-CompanionWindows::~CompanionWindows() = default;
+// The windows still open when the program ends are where the next start finds them.
+CompanionWindows::~CompanionWindows()
+{
+    for (QWidget* window :
+         {static_cast<QWidget*>(traceWindow_.get()), static_cast<QWidget*>(memoryTestWindow_.get())}) {
+        if (!window)
+            continue;
+        window->removeEventFilter(this);
+        if (window->isVisible())
+            remember(window);
+    }
+}
 
-void CompanionWindows::setWeightsWindow(TForm2* weightsWindow) { weightsWindow_ = weightsWindow; }
+void CompanionWindows::setWeightsWindow(TForm2* weightsWindow)
+{
+    weightsWindow_ = weightsWindow;
+    if (weightsWindow)
+        shareShortcuts(weightsWindow);
+}
 
 void CompanionWindows::showWeights()
 {
@@ -53,16 +108,84 @@ void CompanionWindows::showTrace()
 {
     if (!traceWindow_) {
         traceWindow_ = std::make_unique<TraceWindow>(memory_, trace_);
-        traceWindow_->move(mainWindow_.frameGeometry().topRight() + QPoint(kWindowGap, 0));
+        adopt(traceWindow_.get());
     }
+    // Its layout turns in a window much wider than high.
+    place(traceWindow_.get(), LowRoom::KeepArea);
     present(traceWindow_.get());
 }
 
 void CompanionWindows::showMemoryTest()
 {
-    if (!memoryTestWindow_)
+    if (!memoryTestWindow_) {
         memoryTestWindow_ = std::make_unique<MemoryTestWindow>(memory_);
+        adopt(memoryTestWindow_.get());
+    }
+    place(memoryTestWindow_.get(), LowRoom::Shrink);
     present(memoryTestWindow_.get());
+}
+
+void CompanionWindows::shareShortcuts(QWidget* window)
+{
+    QList<QKeySequence> own;
+    for (const QAction* action : window->findChildren<QAction*>())
+        own.append(action->shortcut());
+    QList<QAction*> shared = shortcutActions(mainWindow_.menuBar()->actions());
+    shared.append(mainWindow_.openMenusAction());
+    for (QAction* action : shared)
+        if (!own.contains(action->shortcut()))
+            window->addAction(action);
+
+    auto* close = new QAction(QStringLiteral("Закрыть окно"), window);
+    close->setObjectName(QStringLiteral("actionCloseWindow"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, window, &QWidget::close);
+    window->addAction(close);
+}
+
+void CompanionWindows::adopt(QWidget* window)
+{
+    shareShortcuts(window);
+    window->installEventFilter(this);
+}
+
+// A window that is not open goes where it was last time, if that is on a
+// screen still, and otherwise beside the main window. Its size as made is
+// the size it wants.
+void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
+{
+    if (window->isVisible())
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect remembered = placesBetweenStarts().value(placeKey(window)).toRect();
+    if (const auto frame = rememberedFrame(remembered, screens)) {
+        setFrame(window, *frame);
+        return;
+    }
+    const QScreen* screen = mainWindow_.screen();
+    if (!screen)
+        return;
+    QList<QRect> keepClear{frameOf(&mainWindow_)};
+    if (areasToKeepClear_)
+        keepClear += areasToKeepClear_();
+    const QMargins margins = frameMargins(window, kLayoutFrame);
+    setFrame(window,
+             companionFrame(screen->availableGeometry(), keepClear, window->size().grownBy(margins),
+                            window->minimumSizeHint().grownBy(margins), lowRoom));
+}
+
+void CompanionWindows::remember(const QWidget* window) const
+{
+    placesBetweenStarts().setValue(placeKey(window), frameOf(window));
+}
+
+bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        remember(static_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 void CompanionWindows::samplesChanged()

@@ -2,13 +2,18 @@
 
 #include "model/associative_memory.h"
 #include "model/run_trace.h"
+#include "ui/companion_placement.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
+#include <functional>
 #include <memory>
 
 class MemoryNotifier;
+class MenuScrollArea;
 class MemoryTestWindow;
 class TForm2;
 class TraceWindow;
@@ -17,16 +22,23 @@ class TraceWindow;
 // window, the trace window with the trace it shows, and the memory test.
 // It hears every change of the memory from the notifier and passes it on in
 // a fixed order. The trace and memory test windows are made when first opened.
+// Each of them takes up the main window's shortcuts, closes on Esc, and
+// opens where it leaves the main window in view, or where it was last time.
 class CompanionWindows : public QObject {
     Q_OBJECT
 
 public:
-    // The trace window opens to the right of the main window.
-    CompanionWindows(const hopfield::AssociativeMemory& memory, const MemoryNotifier& notifier, QWidget& mainWindow);
+    CompanionWindows(const hopfield::AssociativeMemory& memory, const MemoryNotifier& notifier,
+                     MenuScrollArea& mainWindow);
     ~CompanionWindows() override;
 
     // The weights window is made by the entry routine; it is shown from here and repainted after every training.
     void setWeightsWindow(TForm2* weightsWindow);
+
+    // The parts of the main window that a window opened beside it should
+    // leave in view, in the screen's coordinates, from the most to the least;
+    // the whole main window comes before them.
+    void setAreasToKeepClear(std::function<QList<QRect>()> areas) { areasToKeepClear_ = std::move(areas); }
 
     void showWeights();
     void showTrace();
@@ -38,11 +50,19 @@ public:
 private:
     void samplesChanged();
     void trained();
+    // Gives a window the main window's shortcuts, save those it has its own
+    // use for, and Esc to close it.
+    void shareShortcuts(QWidget* window);
+    void adopt(QWidget* window);
+    void place(QWidget* window, LowRoom lowRoom);
+    void remember(const QWidget* window) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,
                 const QString& note = QString());
 
     const hopfield::AssociativeMemory& memory_;
-    QWidget& mainWindow_;
+    MenuScrollArea& mainWindow_;
+    std::function<QList<QRect>()> areasToKeepClear_;
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;
     std::unique_ptr<TraceWindow> traceWindow_;

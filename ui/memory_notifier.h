@@ -19,6 +19,8 @@ signals:
     void trained();
     // The input was drawn on; a menu's drawing says what it drew, a drawing by hand says nothing.
     void inputDrawn(const QString& note);
+    // The drawing just made is sample k (0 to 7), drawn whole.
+    void sampleTaken(int sample);
     void pressed(hopfield::Branch branch);
     void reset();
 };

@@ -1,25 +1,39 @@
 #include "ui/menu_scroll_area.h"
 
+#include "ui/menu_scroll_area_accessible.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QShortcut>
 
 MenuScrollArea::MenuScrollArea(QWidget* parent)
     : QScrollArea(parent)
     , menuBar_(new QMenuBar(this))
 {
+    // Screen readers find the menu bar among the window's children; the factory is installed with the first window.
+    [[maybe_unused]] static const bool readable
+        = (QAccessible::installFactory(&MenuScrollAreaAccessible::create), true);
     // The desktop's own menu font, not the window's small one.
     menuBar_->setFont(QApplication::font("QMenuBar"));
     // F10 opens the first menu, as on the common desktops, since not every
-    // style gives the menu bar to the Alt key.
-    auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenus, &QShortcut::activated, this, [this] {
-        if (!menuBar_->actions().isEmpty()) {
-            menuBar_->setFocus(Qt::ShortcutFocusReason);
-            menuBar_->setActiveAction(menuBar_->actions().constFirst());
-        }
-    });
+    // style gives the menu bar to the Alt key. It is an action, so that the
+    // windows beside this one can take it up too.
+    openMenusAction_ = new QAction(QStringLiteral("Открыть меню"), this);
+    openMenusAction_->setObjectName(QStringLiteral("actionOpenMenus"));
+    openMenusAction_->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenusAction_, &QAction::triggered, this, &MenuScrollArea::openMenus);
+    addAction(openMenusAction_);
+}
+
+void MenuScrollArea::openMenus()
+{
+    if (menuBar_->actions().isEmpty())
+        return;
+    raise();
+    activateWindow();
+    menuBar_->setFocus(Qt::ShortcutFocusReason);
+    menuBar_->setActiveAction(menuBar_->actions().constFirst());
 }
 
 int MenuScrollArea::menuBarHeight() const { return menuBar_->heightForWidth(qMax(width(), 1)); }

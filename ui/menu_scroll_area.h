@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 
+class QAction;
 class QMenuBar;
 
 // A window that scrolls its client area under a menu bar. The bar sits above
@@ -15,10 +16,14 @@ public:
 
     QMenuBar* menuBar() const { return menuBar_; }
     int menuBarHeight() const;
+    // Brings the window to the front with its first menu open.
+    void openMenus();
+    QAction* openMenusAction() const { return openMenusAction_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QMenuBar* menuBar_;
+    QAction* openMenusAction_ = nullptr;
 };

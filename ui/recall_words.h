@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/associative_memory.h"
+#include "model/run_trace.h"
 #include "network/nearest_sample.h"
 
 #include <QString>
@@ -16,6 +18,10 @@ QString nearestName(const hopfield::NearestSample& nearest);
 QString nearest(const hopfield::NearestSample& nearest);
 // What a run ended on, in a sentence.
 QString outcome(const hopfield::NearestSample& nearest);
+// What a run that began on a sample taken ended on, and whether that was
+// the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
+QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
+                   const hopfield::NearestSample& nearest);
 // A share of trials as a percentage with one decimal: "87.5".
 QString percent(double share);
 

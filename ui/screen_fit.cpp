@@ -13,16 +13,6 @@ int fittedStart(int start, int length, int areaStart, int areaLength)
     return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
-QMargins frameMargins(const QWidget* window, const QMargins& expectedFrame)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    if (outer == inner)
-        return expectedFrame;
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-}
-
 }  // namespace
 
 QRect fittedFrame(const QRect& frame, const QRect& available)
@@ -31,6 +21,16 @@ QRect fittedFrame(const QRect& frame, const QRect& available)
     return QRect(fittedStart(frame.left(), size.width(), available.left(), available.width()),
                  fittedStart(frame.top(), size.height(), available.top(), available.height()), size.width(),
                  size.height());
+}
+
+QMargins frameMargins(const QWidget* window, const QMargins& expectedFrame)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (outer == inner)
+        return expectedFrame;
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
 }
 
 void keepOnScreen(QWidget* window, const QMargins& expectedFrame)

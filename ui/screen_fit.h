@@ -14,6 +14,10 @@ inline constexpr QMargins kLayoutFrame{8, 31, 8, 8};
 // area where it is larger, so that all of it is inside.
 QRect fittedFrame(const QRect& frame, const QRect& available);
 
+// The frame around a top-level window's client area: the window manager's
+// once the window has been on the screen, `expectedFrame` until then.
+QMargins frameMargins(const QWidget* window, const QMargins& expectedFrame);
+
 // Moves and shrinks a top-level window by fittedFrame on the screen it is on.
 // The window frame's width is known only once the window has been on the
 // screen; before that, `expectedFrame` stands in for it.

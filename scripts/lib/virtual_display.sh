@@ -11,6 +11,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings of the run's own: the windows' remembered places neither steer the
+# run nor reach the user's.
+export XDG_CONFIG_HOME=$work/config
 
 # A free display number, told by the server itself once it listens. Without
 # -noreset the server resets each time its last client leaves, as the polls

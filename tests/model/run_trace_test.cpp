@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace hopfield {
 namespace {
 
@@ -74,6 +76,70 @@ TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
     EXPECT_EQ(fields, localFields(memory.weights().values(), drawing));
     for (int n = 0; n < kNeurons; ++n)
         EXPECT_EQ(outputOfField(fields[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
+}
+
+TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterDoesNot)
+{
+    RunTrace trace(memory);
+    drawSampleAsInput(memory, 0);
+    addInputNoise(memory, 3, 11);
+    trace.record(TraceEvent::InputDrawn, memory);
+    for (int press = 0; press < 4; ++press)
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+    ASSERT_EQ(memory.stepCounter(), 2);
+
+    const std::deque<TraceRow>& rows = trace.rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[1].counted && rows[2].counted);
+    EXPECT_EQ(rows[2].press, memory.stepCounter()) << "the press that finished the run";
+    for (const TraceRow& after : {rows[3], rows[4]}) {
+        EXPECT_FALSE(after.counted);
+        EXPECT_FALSE(after.finishedRun);
+        EXPECT_EQ(after.branch, Branch::ExactMatch);
+    }
+    std::vector<bool> counted;
+    for (const EnergyPoint& point : trace.runEnergies())
+        counted.push_back(point.counted);
+    EXPECT_EQ(counted, (std::vector<bool>{true, true, true, false, false})) << "the drawing, two steps, two more";
+
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_TRUE(trace.rows().back().counted);
+}
+
+TEST_F(RunTraceOfABar, TheSampleTakenIsKeptWithTheCellsChangedWhenTheRunBegan)
+{
+    RunTrace trace(memory);
+    EXPECT_FALSE(trace.origin());
+    drawSampleAsInput(memory, 2);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.sampleTaken(2);
+    addInputNoise(memory, 3, 11);
+    trace.record(TraceEvent::InputDrawn, memory);
+    memory.drawInputCell(7, 7, true);
+    trace.record(TraceEvent::InputDrawn, memory);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, -1}));
+
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, 4})) << "the noise and the edit";
+    memory.drawInputCell(6, 6, true);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{2, 4})) << "as the run began";
+
+    // Taken after the run has finished, the sample does not speak for it.
+    while (!memory.finished())
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+    drawSampleAsInput(memory, 1);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.sampleTaken(1);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.origin(), (DrawingOrigin{1, -1}));
+
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    EXPECT_FALSE(trace.origin());
 }
 
 TEST_F(RunTraceOfABar, EditsInARowShareOneRowAndCountWhatTheyChanged)

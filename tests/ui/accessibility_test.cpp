@@ -130,6 +130,35 @@ private slots:
         QCOMPARE(columnHeader, QStringLiteral("3"));
         QCOMPARE(rowHeader, QStringLiteral("10"));
     }
+
+    // A scroll area alone would name only its viewport and scroll bars.
+    void theMenuBarIsTheWindowsFirstChildWithItsMenusAndShortcuts()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QAccessibleInterface* window = accessible(&program.Form1);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+        QAccessibleInterface* bar = window->child(0);
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::MenuBar);
+        QCOMPARE(bar->parent()->object(), &program.Form1);
+        QCOMPARE(window->indexOfChild(bar), 0);
+        QStringList menus;
+        for (int index = 0; index < bar->childCount(); ++index)
+            menus << bar->child(index)->text(QAccessible::Name);
+        QCOMPARE(menus, (QStringList{"Файл", "Сеть", "Правка", "Вид", "Справка"}));
+
+        QAccessibleInterface* network = bar->child(1)->child(0);
+        QVERIFY(network && network->role() == QAccessible::PopupMenu);
+        QAccessibleInterface* recognise = network->child(1);
+        QCOMPARE(recognise->text(QAccessible::Name), QStringLiteral("Распознать"));
+        QCOMPARE(recognise->text(QAccessible::Accelerator), QStringLiteral("Ctrl+R"));
+        // The grids are still there, under the client area.
+        QAccessibleInterface* client = window->child(1);
+        QCOMPARE(client->object(), program.Form1.viewport());
+        QVERIFY(client->child(0)->childCount() > 0);
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

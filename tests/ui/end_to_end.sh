@@ -42,6 +42,12 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     && [ $((Y + HEIGHT)) -le "$screen_height" ] \
     || fail "the window at $form_x,$Y runs off the ${screen_width}x$screen_height screen"
 
+# A screen reader finds the menu bar among the window's children, and the shortcuts of its items.
+"$read_accessible" menus Form1 >"$work/menus" || fail "no menu bar over AT-SPI"
+[ "$(tr '\n' ' ' <"$work/menus")" = "Файл Сеть Правка Вид Справка " ] || fail "menus over AT-SPI: $(tr '\n' '|' <"$work/menus")"
+"$read_accessible" menus Form1 Сеть >"$work/items" || fail "no items of Сеть over AT-SPI"
+grep -qx $'Распознать\tCtrl+R' "$work/items" || fail "items of Сеть over AT-SPI: $(tr '\n\t' '| ' <"$work/items")"
+
 white=ffffff maroon=800000
 # Matrix1 at 91,30: a click sets a cell, a Shift click clears it again.
 click_at "$(cell_x 91 5)" "$(cell_y 30 5)"
@@ -80,6 +86,22 @@ grep -qx "Шаг - 1" "$work/heard" && grep -qx "строка 8, столбец 
 # The reset paints it white again.
 click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
 wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $white "result grid after the reset"
+
+# The trace window leaves the result grid in view, and a step pressed in it
+# is the main window's: the grid fills again and the step line says so.
+xdotool windowfocus --sync "$form" key ctrl+shift+r
+trace=$(find_window 'Ход распознавания') || fail "the trace window did not appear"
+coproc watcher { "$read_accessible" watch 3 "Шаг - 1"; }
+exec {heard}<&"${watcher[0]}"
+read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
+xdotool windowfocus --sync "$trace" key ctrl+r
+wait_for "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after Ctrl+R in the trace window"
+cat <&"$heard" >"$work/heard"
+exec {heard}<&-
+grep -qx "Шаг - 1" "$work/heard" || fail "step line after Ctrl+R in the trace window: $(tr '\n' '|' <"$work/heard")"
+xdotool windowfocus --sync "$trace" key Escape
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Ход распознавания$' >/dev/null || break; sleep 0.1; done
+if xdotool search --onlyvisible --name '^Ход распознавания$' >/dev/null; then fail "Esc did not close the trace window"; fi
 
 # Save, then the weights window; closing the main window ends the program with 0.
 # A screen reader hears the status line say where the samples went.

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Both windows as the entry routine makes them, in a current directory of
-// their own, with every error report captured instead of shown.
+// their own and with settings of their own, never the user's, with every
+// error report captured instead of shown.
 class Program {
 public:
     // The main window keeps the sample file in samples.
@@ -26,6 +28,7 @@ public:
         , Form1(memory, std::move(samples))
     {
         QDir::setCurrent(directory_.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         Form1.setWeightsWindow(&Form2);
         Form1.setErrorReporter([this](const ErrorReport& report) {
             reports << report.text;
@@ -76,6 +79,7 @@ public:
 
 private:
     QTemporaryDir directory_;
+    QTemporaryDir settings_;
     QString previousDirectory_;
 
 public:

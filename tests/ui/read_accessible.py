@@ -5,6 +5,11 @@ the system's Python, which has the packaged AT-SPI bindings.
 read_accessible.py table NAME      prints the rows and columns of the table
                                    of that accessible name, then its cells'
                                    names, one per line, row by row
+read_accessible.py menus WINDOW [MENU]
+                                   prints the menus of the menu bar among the
+                                   children of that window, one per line, or
+                                   the items of one of them with their
+                                   shortcuts after a tab
 read_accessible.py watch SECONDS [NAME...]
                                    prints "ready", then the new name of every
                                    object whose name changes, for that long
@@ -55,6 +60,34 @@ def print_table(name):
             print(table.get_accessible_at(row, column).get_name())
 
 
+def print_menus(window_name, menu_name):
+    application = program()
+    window = next((application.get_child_at_index(index) for index in range(application.get_child_count())
+                   if application.get_child_at_index(index).get_name() == window_name), None)
+    if window is None:
+        sys.exit(f"no window {window_name}")
+    children = [window.get_child_at_index(index) for index in range(window.get_child_count())]
+    bar = next((child for child in children if child.get_role() == Atspi.Role.MENU_BAR), None)
+    if bar is None:
+        sys.exit(f"no menu bar among the children of {window_name}")
+    menus = [bar.get_child_at_index(index) for index in range(bar.get_child_count())]
+    if menu_name is None:
+        for menu in menus:
+            print(menu.get_name())
+        return
+    menu = next((menu for menu in menus if menu.get_name() == menu_name), None)
+    if menu is None:
+        sys.exit(f"no menu {menu_name}")
+    # A menu of the bar holds its popup, which holds the items.
+    popup = menu.get_child_at_index(0) if menu.get_child_count() == 1 else menu
+    for index in range(popup.get_child_count()):
+        item = popup.get_child_at_index(index)
+        if item.get_role() == Atspi.Role.SEPARATOR:
+            continue
+        binding = Atspi.Action.get_key_binding(item, 0) if Atspi.Action.get_n_actions(item) > 0 else ""
+        print(f"{item.get_name()}\t{binding}")
+
+
 def watch(seconds, awaited):
     missing = set(awaited)
 
@@ -75,6 +108,8 @@ def watch(seconds, awaited):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "table":
         print_table(sys.argv[2])
+    elif len(sys.argv) in (3, 4) and sys.argv[1] == "menus":
+        print_menus(sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
     elif len(sys.argv) >= 3 and sys.argv[1] == "watch":
         watch(float(sys.argv[2]), sys.argv[3:])
     else:

@@ -1,5 +1,9 @@
 #include "program_fixture.h"
+#include "ui/memory_test/memory_test_window.h"
+#include "ui/trace_window/trace_model.h"
+#include "ui/trace_window/trace_window.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -72,6 +76,58 @@ private slots:
         QTableView* grid = program.Form2.StringGrid1;
         const QRect lastCell = grid->visualRect(grid->model()->index(hopfield::kNeurons - 1, hopfield::kNeurons - 1));
         QVERIFY(shownIn(program.Form2, grid->viewport(), lastCell));
+    }
+
+    // The input grid, the result grid and "Распознать" stay in view; where
+    // the user moved a window, it comes back.
+    void theCompanionWindowsLeaveTheRunInViewAndComeBackWhereTheyWere()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QRect run;
+        for (const QWidget* part :
+             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect available = program.Form1.screen()->availableGeometry();
+        CompanionWindows* windows = program.windows();
+        windows->showTrace();
+        windows->showMemoryTest();
+        QWidget* trace = windows->traceWindow();
+        QWidget* memoryTest = windows->memoryTestWindow();
+        for (QWidget* window : {trace, memoryTest}) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(available.contains(window->frameGeometry()));
+        }
+        QVERIFY(!trace->frameGeometry().intersects(run));
+        // Screens 600 high leave the memory test no room beside the run.
+        if (available.height() > 600)
+            QVERIFY(!memoryTest->frameGeometry().intersects(run));
+
+        const QRect moved = trace->geometry().translated(0, trace->y() > available.center().y() ? -20 : 20);
+        trace->setGeometry(moved);
+        trace->close();
+        windows->showTrace();
+        QVERIFY(QTest::qWaitForWindowExposed(trace));
+        QCOMPARE(trace->geometry(), moved);
+    }
+
+    void theTracesFiguresAreNeverCutOff()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.menu()->takeSample(0);
+        program.menu()->addNoise(20, 7);
+        program.Form1.Button5->click();
+        program.windows()->showTrace();
+        QWidget* trace = program.windows()->traceWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(trace));
+        auto* table = trace->findChild<QTableView*>(QStringLiteral("traceTable"));
+        QHeaderView* header = table->horizontalHeader();
+        for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Distance})
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        const int last = header->count() - 1;
+        QVERIFY(header->sectionViewportPosition(last) + header->sectionSize(last) <= table->viewport()->width());
     }
 };
 

@@ -79,13 +79,18 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder sampl
     FormCreate();
     createStatusLine();
     companions_ = new CompanionWindows(memory_, changes_, *this);
+    companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
     auto* menu
         = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_, *history_);
     connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
+    connect(menu, &MainMenu::sampleTaken, &changes_, &MemoryNotifier::sampleTaken);
     connect(menu, &MainMenu::openSamplesChosen, this, &TForm1::openSamples);
     connect(menu, &MainMenu::saveSamplesAsChosen, this, &TForm1::saveSamplesAs);
     connect(history_, &EditHistory::samplesRestored, this, &TForm1::samplesRestored);
     connect(history_, &EditHistory::drawingRestored, this, &TForm1::drawingRestored);
+    // A load at start-up is followed by a training.
+    connect(&changes_, &MemoryNotifier::samplesChanged, menu, &MainMenu::showSamplePictures);
+    connect(&changes_, &MemoryNotifier::trained, menu, &MainMenu::showSamplePictures);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
@@ -308,6 +313,25 @@ void TForm1::markSamples()
         statusLine_->markSamples(QStringLiteral("образцы изменены — обучите сеть"));
     else
         statusLine_->markSamples(QString());
+}
+
+// What a window opened beside this one leaves in view when it can: the run
+// with its two lines, the result line as wide as its longest message; at
+// least the input grid, the result grid and "Распознать".
+QList<QRect> TForm1::areasToKeepClear() const
+{
+    const auto onScreen = [](const QWidget* widget, const QRect& rect) {
+        return QRect(widget->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    QRect essential;
+    for (const QWidget* part : {static_cast<const QWidget*>(grids_[hopfield::kStatePlane]),
+                                static_cast<const QWidget*>(StringGrid1), static_cast<const QWidget*>(Button5)})
+        essential |= onScreen(part, part->rect());
+    QRect longestResult = Label4->rect();
+    longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(QStringLiteral("Точное совпадение, итерация - 10")));
+    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
+        | onScreen(Button6, Button6->rect());
+    return {run, essential};
 }
 
 void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }

@@ -87,13 +87,14 @@ private:
     void samplesRestored(const QString& note);
     void drawingRestored(const QString& note, bool runRestarted);
     void markSamples();
-    // Runs one operation on the sample file; an error ends it and is
-    // reported, and the program goes on. The status line says what it did to
-    // which file, or in which folder it failed.
+    QList<QRect> areasToKeepClear() const;
     // Runs a command of the fixed-name buttons on the sample file of the
     // bound folder; without one, reports why and runs nothing.
     template<typename Command>
     void withSampleFile(Command command);
+    // Runs one operation on the sample file; an error ends it and is
+    // reported, and the program goes on. The status line says what it did to
+    // which file, or in which folder it failed.
     template<typename Operation>
     void runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString& fileName),
                          QString (*failed)(const QString& fileName));

@@ -6,6 +6,7 @@
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/sample_picture.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -40,6 +41,7 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
 {
     setObjectName(QStringLiteral("mainMenu"));
     createMenus(buttons, windows);
+    showSamplePictures();
 }
 
 MainMenu::~MainMenu() = default;
@@ -73,6 +75,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
         QAction* take = addCommand(edit, name.constData(), QStringLiteral("Взять образец &%1").arg(sample + 1),
                                    QKeySequence(Qt::CTRL | (Qt::Key_1 + sample)));
         connect(take, &QAction::triggered, this, [this, sample] { takeSample(sample); });
+        takeActions_[sample] = take;
     }
     edit->addSeparator();
     connect(addCommand(edit, "actionAddNoise", QStringLiteral("Добавить &шум…"), QKeySequence(Qt::CTRL | Qt::Key_N)),
@@ -132,11 +135,18 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
             });
 }
 
+void MainMenu::showSamplePictures()
+{
+    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+        takeActions_[sample]->setIcon(samplePictureIcon(memory_.sample(sample)));
+}
+
 void MainMenu::takeSample(int sample)
 {
     history_.editDrawing(QStringLiteral("взятие образца %1").arg(sample + 1),
                          [this, sample] { hopfield::drawSampleAsInput(memory_, sample); });
     emit inputRedrawn(QStringLiteral("взят образец %1").arg(sample + 1));
+    emit sampleTaken(sample);
 }
 
 // One dialog, made when first asked for: Qt keeps a little of every dialog it

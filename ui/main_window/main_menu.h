@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +15,7 @@ class EditHistory;
 class HelpWindow;
 class MenuScrollArea;
 class NoiseDialog;
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -47,6 +49,8 @@ public:
     void addNoise(int flips, std::uint32_t seed);
     void showAbout();
     void showHelp();
+    // Each "Взять образец" shows its sample as it now stands.
+    void showSamplePictures();
 
     QMessageBox* aboutBox() const { return aboutBox_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
@@ -60,6 +64,8 @@ signals:
     // The user chose a sample file in a file dialog.
     void openSamplesChosen(const QString& fileName);
     void saveSamplesAsChosen(const QString& fileName);
+    // After inputRedrawn, when the drawing is sample k drawn whole.
+    void sampleTaken(int sample);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
@@ -75,4 +81,5 @@ private:
     QPointer<QMessageBox> aboutBox_;
     std::unique_ptr<HelpWindow> helpWindow_;
     NoiseDialog* noiseDialog_ = nullptr;
+    std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
 };

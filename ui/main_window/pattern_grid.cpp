@@ -38,15 +38,6 @@ std::optional<QPoint> keyTarget(int key, bool control, QPoint current)
     }
 }
 
-QColor colourOf(std::int32_t value)
-{
-    if (value == hopfield::kSet)
-        return kMaroon;
-    if (value == hopfield::kClear)
-        return kWhite;
-    return kNeutralGrey;
-}
-
 int stepTowards(int pointer, int first, int last)
 {
     if (pointer < first)
@@ -120,7 +111,7 @@ void PatternGrid::paintEvent(QPaintEvent* event)
     for (int column = 0; column < hopfield::kSide; ++column)
         for (int row = 0; row < hopfield::kSide; ++row) {
             const std::optional<std::int32_t> value = values_[column][row];
-            painter.fillRect(cellRect(column, row), value ? colourOf(*value) : background);
+            painter.fillRect(cellRect(column, row), value ? cellColour(*value) : background);
         }
 }
 

@@ -44,6 +44,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
+    setObjectName(QStringLiteral("memoryTestWindow"));
     setWindowTitle(QStringLiteral("Проверка памяти"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
@@ -85,13 +86,20 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                         : QString();
     });
 
-    auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_,
-                                                            cancelButton_, progress_})
-        controls->addWidget(control);
-    // One column, so that the window fits the narrow screens of projectors.
+    // The figures asked for on one line, the commands and the progress on
+    // the next, in one column, so that the window fits the narrow screens of
+    // projectors and beside the main window's run.
+    auto* figures = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_})
+        figures->addWidget(control);
+    figures->addStretch();
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(startButton_);
+    commands->addWidget(cancelButton_);
+    commands->addWidget(progress_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(figures);
+    layout->addLayout(commands);
     layout->addWidget(status_);
     layout->addWidget(plot_, 1);
     layout->addWidget(table_, 1);
@@ -121,6 +129,7 @@ void MemoryTestWindow::start()
     const std::stop_token stop = stop_.get_token();
     const int trials = trialsBox_->value();
     const auto seed = static_cast<std::uint32_t>(seedBox_->value());
+    measuredSamples_ = memory_.samples();
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
         const auto result
@@ -181,6 +190,6 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
-    plot_->setTable(result);
+    plot_->setTable(result, measuredSamples_);
     model_.setTable(result);
 }

@@ -65,4 +65,6 @@ private:
     QTimer progressTimer_;
     // The table being measured no longer speaks for the samples.
     bool samplesChangedSinceStart_ = false;
+    // As they were when the measuring started, for the plot's legend.
+    hopfield::SamplePlanes measuredSamples_{};
 };

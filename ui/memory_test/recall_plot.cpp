@@ -3,9 +3,12 @@
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/sample_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace {
 
@@ -16,13 +19,16 @@ constexpr qreal kSwatchWidth = 28;
 RecallPlot::RecallPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
 {
-    setMinimumSize(420, 260);
+    // High enough for the legend's eight lines.
+    const QFontMetrics metrics(plot_paper::readableFont(this));
+    setMinimumSize(420, static_cast<int>((hopfield::kSamplePlanes * 1.3 + 2) * (metrics.height() + 2)));
     describe();
 }
 
-void RecallPlot::setTable(const std::optional<hopfield::BasinTable>& table)
+void RecallPlot::setTable(const std::optional<hopfield::BasinTable>& table, const hopfield::SamplePlanes& samples)
 {
     table_ = table;
+    samples_ = samples;
     describe();
     update();
 }
@@ -47,7 +53,8 @@ void RecallPlot::describe()
 void RecallPlot::paintPlot(QPainter& painter) const
 {
     const QFontMetrics metrics(plot_paper::readableFont(this));
-    const qreal legendWidth = kSwatchWidth + 18 + metrics.horizontalAdvance(recall_words::sample(7));
+    const qreal pictureSide = metrics.height() + 2;  // as the minimum height allows for
+    const qreal legendWidth = kSwatchWidth + pictureSide + 26 + metrics.horizontalAdvance(recall_words::sample(7));
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
     const PlotAxes axes(area, 0, hopfield::kMaxFlippedCells, 0, 100);
     QList<PlotTick> xTicks;
@@ -72,11 +79,14 @@ void RecallPlot::paintPlot(QPainter& painter) const
             line.lineTo(axes.at(flips, 100 * table_->share(flips, k)));
         painter.drawPath(line);
 
-        const qreal y = area.top() + k * metrics.height() * 1.3 + metrics.height() / 2.0;
+        const qreal y = area.top() + k * pictureSide * 1.3 + pictureSide / 2.0;
         const qreal left = area.right() + 16;
         painter.drawLine(QPointF(left, y), QPointF(left + kSwatchWidth, y));
         painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(left + kSwatchWidth + 8, y - metrics.height() / 2.0, width(), metrics.height()),
+        const qreal pictureLeft = left + kSwatchWidth + 8;
+        paintSamplePicture(painter, QRectF(pictureLeft, std::round(y - pictureSide / 2), pictureSide, pictureSide),
+                           samples_[k]);
+        painter.drawText(QRectF(pictureLeft + pictureSide + 6, y - metrics.height() / 2.0, width(), metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, recall_words::sample(k));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/basin_table.h"
+#include "samples/sample_texts.h"
 
 #include "ui/plots/plot_widget.h"
 
@@ -14,7 +15,8 @@ class RecallPlot : public PlotWidget {
 public:
     explicit RecallPlot(QWidget* parent = nullptr);
 
-    void setTable(const std::optional<hopfield::BasinTable>& table);
+    // The samples measured stand in the legend as pictures.
+    void setTable(const std::optional<hopfield::BasinTable>& table, const hopfield::SamplePlanes& samples);
 
     QSize sizeHint() const override { return {640, 380}; }
 
@@ -24,4 +26,5 @@ private:
     void describe();
 
     std::optional<hopfield::BasinTable> table_;
+    hopfield::SamplePlanes samples_{};
 };

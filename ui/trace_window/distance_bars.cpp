@@ -3,13 +3,17 @@
 #include "ui/cell_colours.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/sample_picture.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 DistanceBars::DistanceBars(QWidget* parent)
     : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
 {
-    setMinimumSize(300, 200);
+    setMinimumSize(220, 130);
     describe();
 }
 
@@ -21,6 +25,14 @@ void DistanceBars::setDistances(const std::array<int, hopfield::kSamplePlanes>& 
     distances_ = distances;
     nearest_ = nearest;
     describe();
+    update();
+}
+
+void DistanceBars::setSamples(const hopfield::SamplePlanes& samples)
+{
+    if (samples == samples_)
+        return;
+    samples_ = samples;
     update();
 }
 
@@ -41,9 +53,15 @@ void DistanceBars::paintPlot(QPainter& painter) const
     const QFontMetrics metrics(plain);
     QFont bold = plain;
     bold.setBold(true);
-    const qreal labelWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 12;
-    // Room for the inverse's distance beside the longest bar.
-    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("64 (до инверсии 0)")) + 12;
+    const qreal nameWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 12;
+    // The pictures take the height of a slot, as far as two lines of text.
+    const qreal slotGuess = (height() - metrics.height() - 16) / qreal(hopfield::kSamplePlanes);
+    const qreal pictureSide = std::floor(std::clamp(slotGuess - 2, qreal(hopfield::kSide + 2), 2.0 * metrics.height()));
+    const qreal labelWidth = nameWidth + pictureSide + 6;
+    // Room for the number beside the longest bar, and the inverse's distance when it is shown.
+    const qreal numberWidth
+        = metrics.horizontalAdvance(nearest_.inverse ? QStringLiteral("64 (до инверсии 0)") : QStringLiteral("64"))
+        + 12;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;
@@ -56,8 +74,11 @@ void DistanceBars::paintPlot(QPainter& painter) const
         // A bar of length 0 shows nothing, so the nearest sample's name stands out too.
         painter.setPen(nearest ? kMaroon : plot_paper::kInk);
         painter.setFont(nearest ? bold : plain);
-        painter.drawText(QRectF(0, top, labelWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(0, top, nameWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
                          recall_words::sample(k));
+        const qreal side = std::min(pictureSide, std::floor(slot - 2));
+        paintSamplePicture(painter, QRectF(nameWidth, std::round(top + (thickness - side) / 2), side, side),
+                           samples_[k]);
         QString number = QString::number(distances_[k]);
         if (nearest && nearest_.inverse)
             number += QStringLiteral(" (до инверсии %1)").arg(nearest_.distance);

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "network/nearest_sample.h"
+#include "samples/sample_texts.h"
 
 #include "ui/plots/plot_widget.h"
 
 #include <array>
 
 // One bar for each sample, as long as the sample's Hamming distance to the
-// network's state; the nearest sample's bar stands out.
+// network's state, beside the sample's number and picture; the nearest
+// sample's bar stands out.
 class DistanceBars : public PlotWidget {
     Q_OBJECT
 
@@ -16,8 +18,9 @@ public:
 
     void setDistances(const std::array<int, hopfield::kSamplePlanes>& distances,
                       const hopfield::NearestSample& nearest);
+    void setSamples(const hopfield::SamplePlanes& samples);
 
-    QSize sizeHint() const override { return {420, 260}; }
+    QSize sizeHint() const override { return {360, 240}; }
 
     void paintPlot(QPainter& painter) const override;
 
@@ -26,4 +29,5 @@ private:
 
     std::array<int, hopfield::kSamplePlanes> distances_{};
     hopfield::NearestSample nearest_;
+    hopfield::SamplePlanes samples_{};
 };

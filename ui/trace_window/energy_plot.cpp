@@ -2,6 +2,7 @@
 
 #include "ui/cell_colours.h"
 #include "ui/plots/plot_axes.h"
+#include "ui/plots/plot_paper.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,14 +14,21 @@ namespace {
 constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
 
-QString pressName(int press) { return press == 0 ? QStringLiteral("рисунок") : QString::number(press); }
+const QString kAfterTheEnd = QStringLiteral("не считается");
+
+QString pressName(const hopfield::EnergyPoint& point)
+{
+    if (!point.counted)
+        return QStringLiteral("после конца");
+    return point.press == 0 ? QStringLiteral("рисунок") : QStringLiteral("шаг %1").arg(point.press);
+}
 
 }  // namespace
 
 EnergyPlot::EnergyPlot(QWidget* parent)
     : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
 {
-    setMinimumSize(300, 200);
+    setMinimumSize(220, 130);
     describe();
 }
 
@@ -42,7 +50,7 @@ void EnergyPlot::describe()
     }
     QStringList parts;
     for (const hopfield::EnergyPoint& point : points_)
-        parts << QStringLiteral("%1: %2").arg(pressName(point.press)).arg(point.energy);
+        parts << QStringLiteral("%1: %2").arg(pressName(point)).arg(point.energy);
     setAccessibleDescription(QStringLiteral("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
@@ -66,9 +74,11 @@ void EnergyPlot::paintPlot(QPainter& painter) const
 
     QList<PlotTick> xTicks;
     const int step = std::max(1, (last - first + kMostXTicks) / kMostXTicks);
+    // Only the drawing and the counted steps are numbered, as the main window numbers them.
     for (const hopfield::EnergyPoint& point : points_)
-        if ((point.press - first) % step == 0)
-            xTicks.append({static_cast<double>(point.press), pressName(point.press)});
+        if (point.counted && (point.press - first) % step == 0)
+            xTicks.append({static_cast<double>(point.press),
+                           point.press == 0 ? QStringLiteral("рисунок") : QString::number(point.press)});
     QList<PlotTick> yTicks{{lowest, QString::number(low->energy)}};
     if (high->energy != low->energy)
         yTicks.append({highest, QString::number(high->energy)});
@@ -80,7 +90,25 @@ void EnergyPlot::paintPlot(QPainter& painter) const
     for (const hopfield::EnergyPoint& point : points_)
         line.lineTo(axes.at(point.press, static_cast<double>(point.energy)));
     painter.drawPath(line);
-    painter.setBrush(kMaroon);
-    for (const hopfield::EnergyPoint& point : points_)
+    // The presses after the end are hollow: the network ran, the run did not count them.
+    painter.setPen(QPen(kMaroon, 2));
+    bool anyAfterTheEnd = false;
+    for (const hopfield::EnergyPoint& point : points_) {
+        painter.setBrush(point.counted ? QBrush(kMaroon) : QBrush(Qt::white));
         painter.drawEllipse(axes.at(point.press, static_cast<double>(point.energy)), kDotRadius, kDotRadius);
+        anyAfterTheEnd |= !point.counted;
+    }
+    // The key stands at the top right, where a falling energy leaves room.
+    if (anyAfterTheEnd) {
+        const QFontMetrics metrics(painter.font());
+        const qreal textWidth = metrics.horizontalAdvance(kAfterTheEnd);
+        const QPointF key(std::max(kDotRadius + 2, area.right() - textWidth - 3 * kDotRadius - 4),
+                          area.top() + metrics.height() / 2.0 + 2);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(key, kDotRadius, kDotRadius);
+        painter.setPen(plot_paper::kInk);
+        painter.drawText(
+            QRectF(key.x() + 2 * kDotRadius, key.y() - metrics.height() / 2.0, textWidth + 4, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, kAfterTheEnd);
+    }
 }

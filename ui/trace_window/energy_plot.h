@@ -17,7 +17,7 @@ public:
     // Points in the order of their presses.
     void setPoints(const std::deque<hopfield::EnergyPoint>& points);
 
-    QSize sizeHint() const override { return {420, 260}; }
+    QSize sizeHint() const override { return {360, 240}; }
 
     void paintPlot(QPainter& painter) const override;
 

@@ -20,8 +20,10 @@ QString eventWords(const hopfield::TraceRow& row)
 {
     QString words;
     switch (row.event) {
+    // A press after the end has no number: the main window's step line does not move for it.
     case hopfield::TraceEvent::Press:
-        words = QStringLiteral("Шаг %1: %2").arg(row.press).arg(branchWords(row.branch));
+        words = row.counted ? QStringLiteral("Шаг %1: %2").arg(row.press).arg(branchWords(row.branch))
+                            : QStringLiteral("Нажатие после конца: не считается (%1)").arg(branchWords(row.branch));
         break;
     case hopfield::TraceEvent::Reset: words = QStringLiteral("Очистка"); break;
     case hopfield::TraceEvent::InputDrawn: words = QStringLiteral("Правка входа"); break;
@@ -55,6 +57,10 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return index.column() == Event || index.column() == Nearest ? QVariant()
                                                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && index.column() == Event)
+        return eventWords(row);
+    if (role == Qt::ToolTipRole && index.column() == Nearest)
+        return recall_words::nearestName(row.nearest);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

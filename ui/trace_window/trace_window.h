@@ -8,6 +8,7 @@
 
 class DistanceBars;
 class EnergyPlot;
+class QBoxLayout;
 class QLabel;
 class QTableView;
 
@@ -22,12 +23,18 @@ public:
 
     void traceChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitColumns();
+
     // Named in the constructor, for the tests and scripts that drive the window.
     QTableView* table_;
     EnergyPlot* energyPlot_;
     DistanceBars* distanceBars_;
     QLabel* outcome_;
+    QBoxLayout* body_;
     const hopfield::AssociativeMemory& memory_;
     const hopfield::RunTrace& trace_;
     TraceModel model_;

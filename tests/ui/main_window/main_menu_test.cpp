@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,7 +22,7 @@
 
 namespace {
 
-QAction* action(const Program& program, const char* name)
+QAction* action(const Program& program, const QByteArray& name)
 {
     return program.Form1.findChild<QAction*>(QLatin1String(name));
 }
@@ -87,6 +88,70 @@ private slots:
 
         QTest::keyClick(&program.Form1, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!program.Form1.isVisible());
+    }
+
+    // Cells of 4 pixels inside a frame of 1 at the larger size.
+    void eachTakeSampleCommandShowsItsSampleAsItNowStands()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        const auto shown = [&program](int sample, int column, int row) {
+            const QIcon icon = action(program, QByteArray("actionTakeSample" + QByteArray::number(sample + 1)))->icon();
+            return icon.pixmap(QSize(34, 34), 1.0).toImage().pixelColor(1 + 4 * column + 2, 1 + 4 * row + 2);
+        };
+        QCOMPARE(shown(0, 7, 0), kMaroon);
+        QCOMPARE(shown(0, 7, 1), kWhite);
+        QCOMPARE(shown(1, 7, 0), kWhite);
+        program.click(program.matrix(1), 7, 0);
+        QCOMPARE(shown(1, 7, 0), kMaroon);
+        program.Form1.Button2->click();
+        QCOMPARE(shown(1, 7, 0), kWhite);
+    }
+
+    // In the weights window its own Ctrl+1 and Ctrl+2 switch the view, and F10 opens its own menu.
+    void theCompanionWindowsTakeUpTheFormsShortcutsAndCloseOnEscape()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        program.windows()->showTrace();
+        TraceWindow* trace = program.windows()->traceWindow();
+        QVERIFY(QTest::qWaitForWindowActive(trace));
+        QTest::keyClick(trace, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
+        QTest::keyClick(trace, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral(" "));
+        QTest::keyClick(trace, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(program.memory.inputPicture(), program.memory.sample(0));
+        QTest::keyClick(trace, Qt::Key_Escape);
+        QVERIFY(!trace->isVisible());
+
+        program.windows()->showMemoryTest();
+        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        QVERIFY(QTest::qWaitForWindowActive(memoryTest));
+        QSignalSpy trainings(program.Form1.Button3, &QPushButton::clicked);
+        QTest::keyClick(memoryTest, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(trainings.size(), 1);
+        QTest::keyClick(memoryTest, Qt::Key_F10);
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
+        QCOMPARE(program.Form1.menuBar()->activeAction(), program.Form1.menuBar()->actions().constFirst());
+        program.Form1.menuBar()->setActiveAction(nullptr);
+        program.windows()->showMemoryTest();
+        QVERIFY(QTest::qWaitForWindowActive(memoryTest));
+        QTest::keyClick(memoryTest, Qt::Key_Escape);
+        QVERIFY(!memoryTest->isVisible());
+
+        program.Form1.Button4->click();
+        QVERIFY(QTest::qWaitForWindowActive(&program.Form2));
+        QTest::keyClick(&program.Form2, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(program.Form2.heatmapAction->isChecked());
+        QTest::keyClick(&program.Form2, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(program.memory.inputPicture(), program.memory.sample(2));
+        QTest::keyClick(&program.Form2, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
+        QTest::keyClick(&program.Form2, Qt::Key_Escape);
+        QVERIFY(!program.Form2.isVisible());
     }
 
     void noiseFlipsTheAskedCellsAndRemembersItsCountWithTheNextSeed()

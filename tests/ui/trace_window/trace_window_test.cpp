@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::Nearest), QStringLiteral("образец 1"));
         QCOMPARE(cellText(window, -1, TraceModel::Distance), QStringLiteral("0"));
         QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(program.memory.energy()));
-        QCOMPARE(namedChild<QLabel>(window, "outcome")->text(), QStringLiteral("Итог: Вспомнен образец 1."));
+        QCOMPARE(namedChild<QLabel>(window, "outcome")->text(),
+                 QStringLiteral("Итог: взят образец 1 (шум 6) → вспомнен образец 1: тот."));
 
         // The energy of the drawing first, then one point for each press; it fell.
         const QString energies = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
@@ -72,6 +73,18 @@ private slots:
         QVERIFY(namedChild<DistanceBars>(window, "distanceBars")
                     ->accessibleDescription()
                     .contains(QStringLiteral("образец 1: 0;")));
+
+        // One press more: the network runs, the main window's count stays, and the trace says so.
+        program.Form1.Button5->click();
+        QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - %1").arg(presses));
+        QCOMPARE(cellText(window, -2, TraceModel::Event), QStringLiteral("Шаг %1: точное совпадение").arg(presses));
+        QCOMPARE(cellText(window, -1, TraceModel::Event),
+                 QStringLiteral("Нажатие после конца: не считается (точное совпадение)"));
+        const QString afterTheEnd = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
+        QVERIFY2(afterTheEnd.endsWith(QStringLiteral("; после конца: %1.").arg(program.memory.energy())),
+                 qPrintable(afterTheEnd));
+        QVERIFY2(!afterTheEnd.contains(QStringLiteral("шаг %1").arg(presses + 1)), qPrintable(afterTheEnd));
+
         for (QWidget* plot : {static_cast<QWidget*>(namedChild<EnergyPlot>(window, "energyPlot")),
                               static_cast<QWidget*>(namedChild<DistanceBars>(window, "distanceBars"))}) {
             QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
@@ -86,11 +99,14 @@ private slots:
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), table->model()->rowCount() + 1);
         QCOMPARE(lines.first(), QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние"));
-        QCOMPARE(lines.last(),
+        const int rows = table->model()->rowCount();
+        QCOMPARE(lines.at(lines.size() - 2),
                  QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0")
-                     .arg(table->model()->rowCount())
+                     .arg(rows - 1)
                      .arg(presses)
                      .arg(program.memory.energy()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("%1\tНажатие после конца: не считается").arg(rows)),
+                 qPrintable(lines.last()));
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
@@ -130,6 +146,51 @@ private slots:
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Обучение"));
         program.click(program.matrix(4), 0, 0);
         QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+    }
+
+    // Sample 1 of the bundled letters with noise, seeds found by trial.
+    void theClosingLineComparesTheSampleTakenWithWhatWasRecalled_data()
+    {
+        QTest::addColumn<int>("flips");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("no noise") << 0 << 1 << QStringLiteral("взят образец 1 → вспомнен образец 1: тот.");
+        QTest::newRow("the right one") << 6 << 3 << QStringLiteral("взят образец 1 (шум 6) → вспомнен образец 1: тот.");
+        QTest::newRow("another one") << 28 << 1
+                                     << QStringLiteral("взят образец 1 (шум 28) → вспомнен образец 3: не тот.");
+        QTest::newRow("an inverse") << 28 << 4
+                                    << QStringLiteral(
+                                           "взят образец 1 (шум 28) → вспомнена инверсия образца 4: не тот.");
+        QTest::newRow("a spurious state") << 20 << 4
+                                          << QStringLiteral("взят образец 1 (шум 20) → ложное состояние, ближе всего "
+                                                            "образец 1, расстояние 8: образец не вспомнен.");
+        QTest::newRow("a cycle") << 28 << 3
+                                 << QStringLiteral("взят образец 1 (шум 28) → зацикливание, ближе всего образец 7, "
+                                                   "расстояние 12: образец не вспомнен.");
+    }
+
+    void theClosingLineComparesTheSampleTakenWithWhatWasRecalled()
+    {
+        QFETCH(int, flips);
+        QFETCH(int, seed);
+        QFETCH(QString, outcome);
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        program.windows()->showTrace();
+        program.Form1.Button6->click();
+        program.menu()->takeSample(0);
+        program.menu()->addNoise(flips, static_cast<std::uint32_t>(seed));
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        auto* line = namedChild<QLabel>(program.windows()->traceWindow(), "outcome");
+        QCOMPARE(line->text(), QStringLiteral("Итог: ") + outcome);
+        // A reset forgets the sample: a drawing by hand is not taken from one.
+        program.Form1.Button6->click();
+        program.click(program.matrix(hopfield::kStatePlane), 0, 0);
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QVERIFY2(!line->text().contains(QStringLiteral("взят")), qPrintable(line->text()));
     }
 
     // A screen reader keeps its place in the table: rows come and go, the table is never reset.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+// The gap between a window that accompanies the main window and what it keeps clear of.
+inline constexpr int kCompanionGap = 8;
+
+// How a window takes a room lower or narrower than it wants: at the room's
+// size, or, for a window whose layout can turn, longer the other way, so
+// that it keeps about its area.
+enum class LowRoom { Shrink, KeepArea };
+
+// Where a window that accompanies the main window goes, as outer rectangles
+// in the screen's coordinates. `keepClear` lists what it should leave in
+// view, from the most to the least: the whole main window first, then ever
+// smaller parts of it that matter. The window goes beside the first of them
+// where the available area holds at least its `least` size (to the right,
+// else to the left, else below, else above), as close to it as it can and
+// as large as `wanted` or the room allow. Where even the last leaves no
+// such room, the window takes its least size where it covers least of it.
+QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least,
+                     LowRoom lowRoom = LowRoom::Shrink);
+
+// A frame remembered from an earlier run, on the screens there are now: kept
+// wholly on the screen that holds its centre, shrunk if it must be; nothing
+// when its centre is off every screen.
+std::optional<QRect> rememberedFrame(const QRect& remembered, const QList<QRect>& availableAreas);
