@@ -27,6 +27,11 @@ QString outcome(const hopfield::NearestSample& nearest)
     return QStringLiteral("Ложное состояние: на расстоянии %1 от %2.").arg(nearest.distance).arg(target);
 }
 
+QString update(hopfield::UpdateMode mode)
+{
+    return mode == hopfield::UpdateMode::Asynchronous ? QStringLiteral("асинхронное") : QStringLiteral("синхронное");
+}
+
 QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 
 }  // namespace recall_words

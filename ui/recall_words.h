@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/associative_memory.h"
 #include "network/nearest_sample.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ QString nearestName(const hopfield::NearestSample& nearest);
 QString nearest(const hopfield::NearestSample& nearest);
 // What a run ended on, in a sentence.
 QString outcome(const hopfield::NearestSample& nearest);
+// "синхронное" or "асинхронное", of an update.
+QString update(hopfield::UpdateMode mode);
 // A share of trials as a percentage with one decimal: "87.5".
 QString percent(double share);
 

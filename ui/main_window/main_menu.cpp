@@ -6,9 +6,13 @@
 #include "ui/menu_scroll_area.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -58,6 +62,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     clicks(
         addCommand(network, "actionShowWeights", QStringLiteral("Показать &веса"), QKeySequence(Qt::CTRL | Qt::Key_M)),
         buttons.showWeights);
+    addUpdateCommands(network);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample) {
@@ -81,6 +86,55 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
     connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence::HelpContents),
             &QAction::triggered, this, &MainMenu::showAbout);
+}
+
+// Which update a press makes, a choice of two, and the seed of the
+// asynchronous orders, which the command shows.
+void MainMenu::addUpdateCommands(QMenu* network)
+{
+    network->addSeparator();
+    auto* modes = new QActionGroup(network);
+    synchronousAction_ = addCommand(network, "actionSynchronous", QStringLiteral("&Синхронное обновление"), {});
+    asynchronousAction_ = addCommand(network, "actionAsynchronous", QStringLiteral("&Асинхронное обновление"), {});
+    for (QAction* choice : {synchronousAction_, asynchronousAction_}) {
+        choice->setCheckable(true);
+        modes->addAction(choice);
+    }
+    connect(synchronousAction_, &QAction::triggered, this,
+            [this] { setUpdateMode(hopfield::UpdateMode::Synchronous); });
+    connect(asynchronousAction_, &QAction::triggered, this,
+            [this] { setUpdateMode(hopfield::UpdateMode::Asynchronous); });
+    setUpdateMode(memory_.updateMode());
+    updateSeedAction_ = addCommand(network, "actionUpdateSeed", QString(), {});
+    connect(updateSeedAction_, &QAction::triggered, this, &MainMenu::askForUpdateSeed);
+    showUpdateSeed();
+}
+
+void MainMenu::setUpdateMode(hopfield::UpdateMode mode)
+{
+    memory_.setUpdateMode(mode);
+    (mode == hopfield::UpdateMode::Synchronous ? synchronousAction_ : asynchronousAction_)->setChecked(true);
+}
+
+void MainMenu::askForUpdateSeed()
+{
+    bool accepted = false;
+    const int seed = QInputDialog::getInt(
+        &window_, QStringLiteral("Зерно порядка"), QStringLiteral("Зерно порядка асинхронного обновления:"),
+        static_cast<int>(memory_.updateSeed()), 0, std::numeric_limits<int>::max(), 1, &accepted);
+    if (accepted)
+        setUpdateSeed(static_cast<std::uint32_t>(seed));
+}
+
+void MainMenu::setUpdateSeed(std::uint32_t seed)
+{
+    memory_.setUpdateSeed(seed);
+    showUpdateSeed();
+}
+
+void MainMenu::showUpdateSeed()
+{
+    updateSeedAction_->setText(QStringLiteral("&Зерно порядка: %1…").arg(memory_.updateSeed()));
 }
 
 void MainMenu::takeSample(int sample)

@@ -10,6 +10,8 @@
 
 class CompanionWindows;
 class MenuScrollArea;
+class QAction;
+class QMenu;
 class QPushButton;
 
 // The main window's buttons, whose commands the menus run.
@@ -39,6 +41,10 @@ public:
     // Asks for the number of cells and the seed, then adds the noise.
     void askForNoise();
     void addNoise(int flips, std::uint32_t seed);
+    void setUpdateMode(hopfield::UpdateMode mode);
+    // Asks for the seed of the asynchronous orders, then starts them afresh from it.
+    void askForUpdateSeed();
+    void setUpdateSeed(std::uint32_t seed);
     void showAbout();
 
     QMessageBox* aboutBox() const { return aboutBox_; }
@@ -51,10 +57,15 @@ signals:
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void addUpdateCommands(QMenu* network);
+    void showUpdateSeed();
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
     int noiseFlips_ = kDefaultNoiseFlips;
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
+    QAction* synchronousAction_ = nullptr;
+    QAction* asynchronousAction_ = nullptr;
+    QAction* updateSeedAction_ = nullptr;
 };
