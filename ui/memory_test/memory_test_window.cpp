@@ -1,9 +1,12 @@
 #include "ui/memory_test/memory_test_window.h"
 
 #include "ui/light_palette.h"
+#include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,15 +14,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <limits>
 #include <utility>
 
 namespace {
-
-constexpr std::chrono::milliseconds kProgressInterval{50};
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
 {
@@ -29,17 +29,27 @@ QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
     return box;
 }
 
+QLabel* buddyLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
 }  // namespace
 
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
     , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , maxFlipsBox_(spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
     , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))
+    , censusSampleBox_(new QComboBox(this))
+    , censusBars_(new CensusBars(this))
     , table_(new QTableView(this))
     , memory_(memory)
 {
@@ -49,19 +59,18 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     setAttribute(Qt::WA_QuitOnClose, false);
     const std::pair<QWidget*, const char*> names[] = {{trialsBox_, "trialsBox"},
                                                       {seedBox_, "seedBox"},
+                                                      {maxFlipsBox_, "maxFlipsBox"},
                                                       {startButton_, "startButton"},
                                                       {cancelButton_, "cancelButton"},
                                                       {progress_, "progress"},
                                                       {status_, "status"},
                                                       {plot_, "plot"},
+                                                      {censusSampleBox_, "censusSampleBox"},
+                                                      {censusBars_, "censusBars"},
                                                       {table_, "basinTable"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    auto* trialsLabel = new QLabel(QStringLiteral("&Опытов на клетку:"), this);
-    trialsLabel->setBuddy(trialsBox_);
-    auto* seedLabel = new QLabel(QStringLiteral("&Зерно:"), this);
-    seedLabel->setBuddy(seedBox_);
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(QStringLiteral("Ход проверки"));
     progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
@@ -77,68 +86,80 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_, startButton_,
-                                                            cancelButton_, progress_})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             buddyLabel(QStringLiteral("&Опытов на клетку:"), trialsBox_), trialsBox_,
+             buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
+             buddyLabel(QStringLiteral("&до k"), maxFlipsBox_), maxFlipsBox_, startButton_, cancelButton_, progress_})
         controls->addWidget(control);
-    // One column, so that the window fits the narrow screens of projectors.
+    auto* plots = new QHBoxLayout;
+    plots->addWidget(plot_, 1);
+    plots->addLayout(censusColumn(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(status_);
-    layout->addWidget(plot_, 1);
+    layout->addLayout(plots, 1);
     layout->addWidget(table_, 1);
-    resize(900, 860);
+    resize(1240, 860);
 
-    // The bar follows the thread's count at a pace the eye can see, rather
-    // than at every cell, which would keep the windows' thread busy painting.
-    progressTimer_.setInterval(kProgressInterval);
-    connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
+    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
+    connect(&measuring_, &MeasuringThread::ended, this, &MemoryTestWindow::finished);
     connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
     connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
 }
 
-MemoryTestWindow::~MemoryTestWindow()
+// Where the failed trials of one chosen sample went, beside the recalls of all.
+QLayout* MemoryTestWindow::censusColumn()
 {
-    if (worker_) {
-        stop_.request_stop();
-        worker_->wait();
-    }
+    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+        censusSampleBox_->addItem(recall_words::sample(sample));
+    connect(censusSampleBox_, &QComboBox::currentIndexChanged, censusBars_, &CensusBars::setSample);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(buddyLabel(QStringLiteral("Чем кончились опыты &для:"), censusSampleBox_));
+    chooser->addWidget(censusSampleBox_);
+    chooser->addStretch();
+    auto* column = new QVBoxLayout;
+    column->addLayout(chooser);
+    column->addWidget(censusBars_, 1);
+    return column;
 }
 
 void MemoryTestWindow::start()
 {
-    if (worker_)
+    if (running())
         return;
-    stop_ = std::stop_source();
-    const std::stop_token stop = stop_.get_token();
     const int trials = trialsBox_->value();
     const auto seed = static_cast<std::uint32_t>(seedBox_->value());
-    // The thread works on a copy: the window goes on changing the memory meanwhile.
-    worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
-        const auto result
-            = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
-        QMetaObject::invokeMethod(
-            this, [this, result] { finish(result); }, Qt::QueuedConnection);
-    }));
+    const int maxFlips = maxFlipsBox_->value();
+    // The thread works on a copy: the window goes on changing the memory
+    // meanwhile. Its asynchronous orders start from the table's seed, as the
+    // command line's do, so that the seed gives the whole table.
+    hopfield::AssociativeMemory copy = memory_;
+    copy.setUpdateSeed(seed);
+    const QString mode = recall_words::update(copy.updateMode());
+    measuring_.start([this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
+                                                                                    std::atomic<int>& done) {
+        auto result = hopfield::measureBasins(
+            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips);
+        return std::function<void()>([this, result = std::move(result), mode] { finish(result, mode); });
+    });
     startButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
-    cellsDone_.store(0);
     samplesChangedSinceStart_ = false;
+    progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
     progress_->setValue(0);
-    progressTimer_.start();
-    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
-    worker_->start();
+    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
+                         .arg(trials)
+                         .arg(seed)
+                         .arg(maxFlips)
+                         .arg(mode));
 }
 
-void MemoryTestWindow::cancel()
-{
-    if (worker_)
-        stop_.request_stop();
-}
+void MemoryTestWindow::cancel() { measuring_.cancel(); }
 
 void MemoryTestWindow::samplesChanged()
 {
     samplesChangedSinceStart_ = true;
-    if (!worker_)
+    if (!running())
         showSamplesChanged();
 }
 
@@ -147,31 +168,28 @@ void MemoryTestWindow::showSamplesChanged()
     status_->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
-void MemoryTestWindow::showProgress() { progress_->setValue(cellsDone_.load()); }
-
-void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
+void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)
 {
-    worker_->wait();
-    worker_.reset();
-    progressTimer_.stop();
-    showProgress();
     startButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(
-            QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
+        status_->setText(QStringLiteral("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
+                             .arg(result->trials)
+                             .arg(result->seed)
+                             .arg(result->maxFlips())
+                             .arg(mode));
     } else {
         progress_->setValue(0);
         status_->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();
-    emit finished();
 }
 
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
     plot_->setTable(result);
+    censusBars_->setTable(result);
     model_.setTable(result);
 }

@@ -15,6 +15,17 @@ double nonZero(double span) { return span == 0 ? 1 : span; }
 
 }  // namespace
 
+QList<PlotTick> integerTicks(int first, int last)
+{
+    int step = 1;
+    while ((last - first) / step > 8)
+        step *= 2;
+    QList<PlotTick> ticks;
+    for (int value = first; value <= last; value += step)
+        ticks.append({static_cast<double>(value), QString::number(value)});
+    return ticks;
+}
+
 PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh)
     : area_(area)
     , xFirst_(xFirst)
