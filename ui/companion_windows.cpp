@@ -1,5 +1,6 @@
 #include "ui/companion_windows.h"
 
+#include "ui/capacity_window/capacity_window.h"
 #include "ui/memory_notifier.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/screen_fit.h"
@@ -65,11 +66,20 @@ void CompanionWindows::showMemoryTest()
     present(memoryTestWindow_.get());
 }
 
+void CompanionWindows::showCapacity()
+{
+    if (!capacityWindow_)
+        capacityWindow_ = std::make_unique<CapacityWindow>(memory_);
+    present(capacityWindow_.get());
+}
+
 void CompanionWindows::samplesChanged()
 {
     record(hopfield::TraceEvent::SamplesChanged);
     if (memoryTestWindow_)
         memoryTestWindow_->samplesChanged();
+    if (capacityWindow_)
+        capacityWindow_->samplesChanged();
 }
 
 void CompanionWindows::trained()

@@ -8,15 +8,17 @@
 
 #include <memory>
 
+class CapacityWindow;
 class MemoryNotifier;
 class MemoryTestWindow;
 class TForm2;
 class TraceWindow;
 
 // The windows beside the main window that follow the memory: the weights
-// window, the trace window with the trace it shows, and the memory test.
+// window, the trace window with the trace it shows, the memory test and the
+// capacity window.
 // It hears every change of the memory from the notifier and passes it on in
-// a fixed order. The trace and memory test windows are made when first opened.
+// a fixed order. The windows but the weights window are made when first opened.
 class CompanionWindows : public QObject {
     Q_OBJECT
 
@@ -31,9 +33,11 @@ public:
     void showWeights();
     void showTrace();
     void showMemoryTest();
+    void showCapacity();
 
     TraceWindow* traceWindow() const { return traceWindow_.get(); }
     MemoryTestWindow* memoryTestWindow() const { return memoryTestWindow_.get(); }
+    CapacityWindow* capacityWindow() const { return capacityWindow_.get(); }
 
 private:
     void samplesChanged();
@@ -47,4 +51,5 @@ private:
     QPointer<TForm2> weightsWindow_;
     std::unique_ptr<TraceWindow> traceWindow_;
     std::unique_ptr<MemoryTestWindow> memoryTestWindow_;
+    std::unique_ptr<CapacityWindow> capacityWindow_;
 };

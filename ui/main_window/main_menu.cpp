@@ -82,6 +82,9 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     connect(addCommand(view, "actionMemoryTest", QStringLiteral("&Проверка памяти"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
             &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
+    connect(addCommand(view, "actionCapacity", QStringLiteral("&Ёмкость сети"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)),
+            &QAction::triggered, &windows, &CompanionWindows::showCapacity);
 
     QMenu* help = bar->addMenu(QStringLiteral("Спр&авка"));
     connect(addCommand(help, "actionAbout", QStringLiteral("&О программе"), QKeySequence::HelpContents),

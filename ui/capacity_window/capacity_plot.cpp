@@ -1,0 +1,127 @@
+#include "ui/capacity_window/capacity_plot.h"
+
+#include "ui/plots/plot_axes.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal kSwatchWidth = 28;
+// The plot shows both limits even for a few patterns.
+constexpr int kLeastPatternsShown = 10;
+
+// The share of p patterns at which the Hebbian network stops holding them
+// nearly all, 0.138 N, and the p up to which it recalls every one of them
+// with high probability, N / (2 ln N).
+const double kStabilityLimit = 0.138 * hopfield::kNeurons;
+const double kErrorFreeLimit = hopfield::kNeurons / (2 * std::log(double(hopfield::kNeurons)));
+
+struct Line {
+    QColor colour;
+    Qt::PenStyle style;
+};
+const Line kStable{plot_paper::sampleColour(4), Qt::SolidLine};
+const Line kRecalled{plot_paper::sampleColour(5), Qt::DashLine};
+
+QString limitWords(const char* formula, double limit)
+{
+    return QStringLiteral("%1 ≈ %2").arg(QString::fromUtf8(formula)).arg(limit, 0, 'f', 1);
+}
+
+}  // namespace
+
+CapacityPlot::CapacityPlot(QWidget* parent)
+    : PlotWidget(QStringLiteral("Ёмкость сети"), parent)
+{
+    setMinimumSize(480, 280);
+    describe();
+}
+
+void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, int flips)
+{
+    rows_ = rows;
+    flips_ = flips;
+    describe();
+    update();
+}
+
+void CapacityPlot::describe()
+{
+    const QString limits
+        = QStringLiteral("Отмечены %1 и %2.")
+              .arg(limitWords("0.138 · 64", kStabilityLimit), limitWords("64 / (2 ln 64)", kErrorFreeLimit));
+    if (rows_.empty()) {
+        setAccessibleDescription(QStringLiteral("Измерения ещё не было. ") + limits);
+        return;
+    }
+    QStringList points;
+    for (const hopfield::CapacityRow& row : rows_)
+        points << QStringLiteral("%1: %2 и %3")
+                      .arg(row.patterns)
+                      .arg(recall_words::percent(row.stableShare()), recall_words::percent(row.recalledShare()));
+    setAccessibleDescription(
+        QStringLiteral("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
+            .arg(flips_)
+            .arg(points.join(QStringLiteral("; ")), limits));
+}
+
+void CapacityPlot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(plot_paper::readableFont(this));
+    const QString stableWords = QStringLiteral("устойчивы");
+    const QString recalledWords = QStringLiteral("вспомнены из k = %1").arg(flips_);
+    const qreal legendWidth = kSwatchWidth + 18
+        + std::max(metrics.horizontalAdvance(stableWords), metrics.horizontalAdvance(recalledWords));
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
+    const int lastPatterns = std::max(kLeastPatternsShown, rows_.empty() ? 0 : rows_.back().patterns);
+    const PlotAxes axes(area, 0, lastPatterns, 0, 100);
+    QList<PlotTick> yTicks;
+    for (int share = 0; share <= 100; share += 25)
+        yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
+    axes.draw(painter, integerTicks(0, lastPatterns), yTicks, QStringLiteral("образцов в сети, p"),
+              QStringLiteral("доля образцов"));
+
+    // The limits, labelled at different heights: they stand one pattern apart.
+    const std::pair<double, QString> limits[] = {{kErrorFreeLimit, limitWords("64 / (2 ln 64)", kErrorFreeLimit)},
+                                                 {kStabilityLimit, limitWords("0.138 · 64", kStabilityLimit)}};
+    for (int i = 0; i < 2; ++i) {
+        const qreal x = axes.at(limits[i].first, 0).x();
+        painter.setPen(QPen(plot_paper::kInk, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter.setPen(plot_paper::kInk);
+        const qreal y = area.bottom() - (i + 1.5) * metrics.height();
+        painter.drawText(QRectF(x + 4, y, area.right() - x, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         limits[i].second);
+    }
+
+    const std::pair<Line, QString> legend[] = {{kStable, stableWords}, {kRecalled, recalledWords}};
+    for (int i = 0; i < 2; ++i) {
+        const qreal y = area.top() + i * metrics.height() * 1.3 + metrics.height() / 2.0;
+        const qreal left = area.right() + 16;
+        painter.setPen(QPen(legend[i].first.colour, 3, legend[i].first.style));
+        painter.drawLine(QPointF(left, y), QPointF(left + kSwatchWidth, y));
+        painter.setPen(plot_paper::kInk);
+        painter.drawText(QRectF(left + kSwatchWidth + 8, y - metrics.height() / 2.0, width(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, legend[i].second);
+    }
+    if (rows_.empty()) {
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Измерить»"));
+        return;
+    }
+    for (const auto& [line, share] : {std::pair{kStable, &hopfield::CapacityRow::stableShare},
+                                      std::pair{kRecalled, &hopfield::CapacityRow::recalledShare}}) {
+        painter.setPen(QPen(line.colour, 3, line.style));
+        QPainterPath path;
+        path.moveTo(axes.at(rows_.front().patterns, 100 * (rows_.front().*share)()));
+        for (const hopfield::CapacityRow& row : rows_)
+            path.lineTo(axes.at(row.patterns, 100 * (row.*share)()));
+        painter.drawPath(path);
+    }
+}

@@ -1,0 +1,203 @@
+#include "ui/capacity_window/capacity_window.h"
+
+#include "model/basin_table.h"
+#include "ui/capacity_window/capacity_plot.h"
+#include "ui/light_palette.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, buddy->parentWidget());
+    label->setBuddy(buddy);
+    return label;
+}
+
+const hopfield::CapacitySettings kDefaults;
+
+QString settingsWords(const hopfield::CapacitySettings& settings)
+{
+    return QStringLiteral("p до %1, %2 опытов, k = %3, зерно %4, %5 обновление")
+        .arg(settings.maxPatterns)
+        .arg(settings.trials)
+        .arg(settings.flips)
+        .arg(settings.seed)
+        .arg(recall_words::update(settings.update));
+}
+
+}  // namespace
+
+CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , patternsBox_(spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
+    , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
+    , flipsBox_(spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
+    , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
+    , updateBox_(new QComboBox(this))
+    , startButton_(new QPushButton(QStringLiteral("&Измерить"), this))
+    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , progress_(new QProgressBar(this))
+    , status_(new QLabel(this))
+    , plot_(new CapacityPlot(this))
+    , overlapKindBox_(new QComboBox(this))
+    , overlapTable_(new QTableView(this))
+    , memory_(memory)
+{
+    setWindowTitle(QStringLiteral("Ёмкость сети"));
+    setPalette(lightPalette());
+    setFont(plot_paper::readableFont(this));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const std::pair<QWidget*, const char*> names[] = {{patternsBox_, "patternsBox"},
+                                                      {trialsBox_, "trialsBox"},
+                                                      {flipsBox_, "flipsBox"},
+                                                      {seedBox_, "seedBox"},
+                                                      {updateBox_, "updateBox"},
+                                                      {startButton_, "startButton"},
+                                                      {cancelButton_, "cancelButton"},
+                                                      {progress_, "progress"},
+                                                      {status_, "status"},
+                                                      {plot_, "capacityPlot"},
+                                                      {overlapKindBox_, "overlapKindBox"},
+                                                      {overlapTable_, "overlapTable"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
+    cancelButton_->setEnabled(false);
+    progress_->setAccessibleName(QStringLiteral("Ход измерения"));
+    progress_->setValue(0);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setText(QStringLiteral("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
+                                    "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls());
+    layout->addWidget(status_);
+    layout->addWidget(plot_, 1);
+    layout->addLayout(overlapSection());
+    resize(1000, 900);
+
+    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
+    connect(&measuring_, &MeasuringThread::ended, this, &CapacityWindow::finished);
+    connect(startButton_, &QPushButton::clicked, this, &CapacityWindow::start);
+    connect(cancelButton_, &QPushButton::clicked, this, &CapacityWindow::cancel);
+    samplesChanged();
+}
+
+QLayout* CapacityWindow::controls()
+{
+    updateBox_->addItem(QStringLiteral("синхронное"));
+    updateBox_->addItem(QStringLiteral("асинхронное"));
+    auto* row = new QHBoxLayout;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
+                                         buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
+                                         buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
+                                         buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
+                                         buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_,
+                                         startButton_, cancelButton_, progress_})
+        row->addWidget(control);
+    return row;
+}
+
+QLayout* CapacityWindow::overlapSection()
+{
+    overlapKindBox_->addItem(QStringLiteral("перекрытия: сумма x_a · x_b по клеткам"));
+    overlapKindBox_->addItem(QStringLiteral("расстояния Хэмминга"));
+    connect(overlapKindBox_, &QComboBox::currentIndexChanged, this,
+            [this](int kind) { overlaps_.showDistances(kind == 1); });
+    overlapTable_->setAccessibleName(QStringLiteral("Ваши образцы попарно"));
+    overlapTable_->setModel(&overlaps_);
+    overlapTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    overlapTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    overlapTable_->setMinimumHeight(overlapTable_->horizontalHeader()->sizeHint().height()
+                                    + hopfield::kSamplePlanes * overlapTable_->verticalHeader()->defaultSectionSize()
+                                    + 2 * overlapTable_->frameWidth());
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
+    chooser->addWidget(overlapKindBox_);
+    chooser->addStretch();
+    auto* section = new QVBoxLayout;
+    section->addLayout(chooser);
+    section->addWidget(overlapTable_);
+    section->addWidget(new QLabel(QStringLiteral("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
+                                                 "другу: сеть путает их или их инверсии."),
+                                  this));
+    return section;
+}
+
+hopfield::CapacitySettings CapacityWindow::settings() const
+{
+    hopfield::CapacitySettings settings;
+    settings.maxPatterns = patternsBox_->value();
+    settings.trials = trialsBox_->value();
+    settings.flips = flipsBox_->value();
+    settings.seed = static_cast<std::uint32_t>(seedBox_->value());
+    settings.update
+        = updateBox_->currentIndex() == 1 ? hopfield::UpdateMode::Asynchronous : hopfield::UpdateMode::Synchronous;
+    return settings;
+}
+
+void CapacityWindow::start()
+{
+    if (running())
+        return;
+    const hopfield::CapacitySettings chosen = settings();
+    if (hopfield::capacityRuns(chosen) > hopfield::kMaxRecognitionRuns) {
+        status_->setText(QStringLiteral("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
+                                        "число опытов.")
+                             .arg(hopfield::capacityRuns(chosen))
+                             .arg(hopfield::kMaxRecognitionRuns));
+        return;
+    }
+    measuring_.start([this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
+        auto rows = hopfield::measureCapacity(chosen, stop, [&done](int patterns, int) { done.store(patterns); });
+        return std::function<void()>([this, rows = std::move(rows), chosen] { finish(rows, chosen); });
+    });
+    startButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    progress_->setRange(0, chosen.maxPatterns);
+    progress_->setValue(0);
+    status_->setText(QStringLiteral("Идёт измерение: %1…").arg(settingsWords(chosen)));
+}
+
+void CapacityWindow::cancel() { measuring_.cancel(); }
+
+void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
+                            const hopfield::CapacitySettings& settings)
+{
+    startButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
+    if (!rows) {
+        progress_->setValue(0);
+        status_->setText(QStringLiteral("Измерение отменено; график прежний."));
+        return;
+    }
+    plot_->setRows(*rows, settings.flips);
+    status_->setText(QStringLiteral("Готово: %1.").arg(settingsWords(settings)));
+}
+
+void CapacityWindow::samplesChanged() { overlaps_.setOverlaps(hopfield::sampleOverlaps(memory_.planes())); }
