@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -88,17 +89,20 @@ void CapacityPlot::paintEvent(QPaintEvent*)
     axes.draw(painter, integerTicks(0, lastPatterns), yTicks, QStringLiteral("образцов в сети, p"),
               QStringLiteral("доля образцов"));
 
-    // The limits, labelled at different heights: they stand one pattern apart.
-    const std::pair<double, QString> limits[] = {{kErrorFreeLimit, limitWords("64 / (2 ln 64)", kErrorFreeLimit)},
-                                                 {kStabilityLimit, limitWords("0.138 · 64", kStabilityLimit)}};
-    for (int i = 0; i < 2; ++i) {
-        const qreal x = axes.at(limits[i].first, 0).x();
+    // The limits stand one pattern apart: the lower one is labelled on its
+    // left, the higher on its right.
+    const qreal labelTop = area.bottom() - 1.5 * metrics.height();
+    for (const auto& [limit, words, alignment] :
+         {std::tuple{kErrorFreeLimit, limitWords("64 / (2 ln 64)", kErrorFreeLimit), Qt::AlignRight},
+          std::tuple{kStabilityLimit, limitWords("0.138 · 64", kStabilityLimit), Qt::AlignLeft}}) {
+        const qreal x = axes.at(limit, 0).x();
         painter.setPen(QPen(plot_paper::kInk, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.setPen(plot_paper::kInk);
-        const qreal y = area.bottom() - (i + 1.5) * metrics.height();
-        painter.drawText(QRectF(x + 4, y, area.right() - x, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         limits[i].second);
+        const QRectF room = alignment == Qt::AlignRight
+            ? QRectF(area.left(), labelTop, x - 4 - area.left(), metrics.height())
+            : QRectF(x + 4, labelTop, area.right() - x - 4, metrics.height());
+        painter.drawText(room, alignment | Qt::AlignVCenter, words);
     }
 
     const std::pair<Line, QString> legend[] = {{kStable, stableWords}, {kRecalled, recalledWords}};

@@ -114,7 +114,7 @@ QLayout* MemoryTestWindow::censusColumn()
         censusSampleBox_->addItem(recall_words::sample(sample));
     connect(censusSampleBox_, &QComboBox::currentIndexChanged, censusBars_, &CensusBars::setSample);
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(buddyLabel(QStringLiteral("Чем кончились опыты &для:"), censusSampleBox_));
+    chooser->addWidget(buddyLabel(QStringLiteral("Ис&ходы опытов:"), censusSampleBox_));
     chooser->addWidget(censusSampleBox_);
     chooser->addStretch();
     auto* column = new QVBoxLayout;

@@ -20,16 +20,16 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
         return strongest_ == 0 ? 0.0 : static_cast<double>(std::llabs(field)) / static_cast<double>(strongest_);
     case FlipsRole: return flips(neuron);
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole: return cellWords(neuron);
+    case Qt::AccessibleTextRole: return neuronWords(index);
     default: return {};
     }
 }
 
-QVariant FieldModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant FieldModel::headerData(int section, Qt::Orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
-    return orientation == Qt::Vertical ? QStringLiteral("строка %1").arg(section + 1) : QString::number(section + 1);
+    return QString::number(section + 1);
 }
 
 void FieldModel::setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read)
@@ -42,11 +42,11 @@ void FieldModel::setFields(const hopfield::LocalFields& fields, const hopfield::
     emit dataChanged(index(0, 0), index(hopfield::kSide - 1, hopfield::kSide - 1));
 }
 
-QString FieldModel::neuronLine(const QModelIndex& index) const
+QString FieldModel::neuronWords(const QModelIndex& index) const
 {
     if (!index.isValid())
         return {};
-    return QStringLiteral("Строка %1, столбец %2: %3.")
+    return QStringLiteral("строка %1, столбец %2: %3")
         .arg(index.row() + 1)
         .arg(index.column() + 1)
         .arg(cellWords(hopfield::neuronAt(index.column(), index.row())));

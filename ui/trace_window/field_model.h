@@ -29,7 +29,7 @@ public:
     void setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read);
 
     // "строка 2, столбец 6: h = -24, меняется: станет пустой".
-    QString neuronLine(const QModelIndex& index) const;
+    QString neuronWords(const QModelIndex& index) const;
 
 private:
     QString cellWords(int neuron) const;

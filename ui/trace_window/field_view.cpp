@@ -63,7 +63,6 @@ FieldView::FieldView(QWidget* parent)
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setDefaultSectionSize(kCellSize);
     }
-    resizeColumnsToContents();
     setFixedSize(verticalHeader()->sizeHint().width() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1,
                  horizontalHeader()->sizeHint().height() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1);
     connect(this, &QAbstractItemView::entered, this, &FieldView::point);
@@ -78,7 +77,8 @@ void FieldView::setFields(const hopfield::LocalFields& fields, const hopfield::P
 
 QString FieldView::neuronLine() const
 {
-    return model_.neuronLine(pointed_.isValid() ? QModelIndex(pointed_) : currentIndex());
+    const QString words = model_.neuronWords(pointed_.isValid() ? QModelIndex(pointed_) : currentIndex());
+    return words.isEmpty() ? words : words.front().toUpper() + words.mid(1) + '.';
 }
 
 void FieldView::leaveEvent(QEvent* event)

@@ -210,7 +210,8 @@ private slots:
                       .arg(fields[static_cast<std::size_t>(n)])
                       .arg(n == flipped ? QStringLiteral("меняется: станет") : QStringLiteral("остаётся"))
                       .arg(cellIsSet(n) ? QStringLiteral("закрашенной") : QStringLiteral("пустой"));
-            QCOMPARE(table->tableInterface()->cellAt(row, column)->text(QAccessible::Name), words);
+            QCOMPARE(table->tableInterface()->cellAt(row, column)->text(QAccessible::Name),
+                     QStringLiteral("строка %1, столбец %2: %3").arg(row + 1).arg(column + 1).arg(words));
 
             // The arrow keys walk the cursor from the top left corner to the neuron.
             view->setFocus();
