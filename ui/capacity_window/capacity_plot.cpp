@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ void CapacityPlot::paintEvent(QPaintEvent*)
         const QRectF room = alignment == Qt::AlignRight
             ? QRectF(area.left(), labelTop, x - 4 - area.left(), metrics.height())
             : QRectF(x + 4, labelTop, area.right() - x - 4, metrics.height());
-        painter.drawText(room, alignment | Qt::AlignVCenter, words);
+        painter.drawText(room, words, QTextOption(alignment | Qt::AlignVCenter));
     }
 
     const std::pair<Line, QString> legend[] = {{kStable, stableWords}, {kRecalled, recalledWords}};
