@@ -84,10 +84,7 @@ void CapacityPlot::paintEvent(QPaintEvent*)
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
     const int lastPatterns = std::max(kLeastPatternsShown, rows_.empty() ? 0 : rows_.back().patterns);
     const PlotAxes axes(area, 0, lastPatterns, 0, 100);
-    QList<PlotTick> yTicks;
-    for (int share = 0; share <= 100; share += 25)
-        yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
-    axes.draw(painter, integerTicks(0, lastPatterns), yTicks, QStringLiteral("образцов в сети, p"),
+    axes.draw(painter, integerTicks(0, lastPatterns), percentTicks(), QStringLiteral("образцов в сети, p"),
               QStringLiteral("доля образцов"));
 
     // The limits stand one pattern apart: the lower one is labelled on its

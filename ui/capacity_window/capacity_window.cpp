@@ -2,8 +2,7 @@
 
 #include "model/basin_table.h"
 #include "ui/capacity_window/capacity_plot.h"
-#include "ui/light_palette.h"
-#include "ui/plots/plot_paper.h"
+#include "ui/measuring_form.h"
 #include "ui/recall_words.h"
 
 #include <QComboBox>
@@ -21,21 +20,6 @@
 
 namespace {
 
-QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(least, most);
-    box->setValue(value);
-    return box;
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
-
 const hopfield::CapacitySettings kDefaults;
 
 QString settingsWords(const hopfield::CapacitySettings& settings)
@@ -52,10 +36,10 @@ QString settingsWords(const hopfield::CapacitySettings& settings)
 
 CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , patternsBox_(spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
-    , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
-    , flipsBox_(spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
-    , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
+    , patternsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
+    , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
+    , flipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
+    , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
     , updateBox_(new QComboBox(this))
     , startButton_(new QPushButton(QStringLiteral("&Измерить"), this))
     , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
@@ -66,24 +50,19 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
-    setWindowTitle(QStringLiteral("Ёмкость сети"));
-    setPalette(lightPalette());
-    setFont(plot_paper::readableFont(this));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    const std::pair<QWidget*, const char*> names[] = {{patternsBox_, "patternsBox"},
-                                                      {trialsBox_, "trialsBox"},
-                                                      {flipsBox_, "flipsBox"},
-                                                      {seedBox_, "seedBox"},
-                                                      {updateBox_, "updateBox"},
-                                                      {startButton_, "startButton"},
-                                                      {cancelButton_, "cancelButton"},
-                                                      {progress_, "progress"},
-                                                      {status_, "status"},
-                                                      {plot_, "capacityPlot"},
-                                                      {overlapKindBox_, "overlapKindBox"},
-                                                      {overlapTable_, "overlapTable"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    measuring_form::prepareWindow(this, QStringLiteral("Ёмкость сети"));
+    measuring_form::name({{patternsBox_, "patternsBox"},
+                          {trialsBox_, "trialsBox"},
+                          {flipsBox_, "flipsBox"},
+                          {seedBox_, "seedBox"},
+                          {updateBox_, "updateBox"},
+                          {startButton_, "startButton"},
+                          {cancelButton_, "cancelButton"},
+                          {progress_, "progress"},
+                          {status_, "status"},
+                          {plot_, "capacityPlot"},
+                          {overlapKindBox_, "overlapKindBox"},
+                          {overlapTable_, "overlapTable"}});
 
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(QStringLiteral("Ход измерения"));
@@ -112,13 +91,13 @@ QLayout* CapacityWindow::controls()
     updateBox_->addItem(QStringLiteral("синхронное"));
     updateBox_->addItem(QStringLiteral("асинхронное"));
     auto* row = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
-                                         buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
-                                         buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
-                                         buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
-                                         buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_,
-                                         startButton_, cancelButton_, progress_})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             measuring_form::buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
+             measuring_form::buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
+             measuring_form::buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
+             measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
+             measuring_form::buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_, startButton_,
+             cancelButton_, progress_})
         row->addWidget(control);
     return row;
 }
@@ -137,7 +116,7 @@ QLayout* CapacityWindow::overlapSection()
                                     + hopfield::kSamplePlanes * overlapTable_->verticalHeader()->defaultSectionSize()
                                     + 2 * overlapTable_->frameWidth());
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
+    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
     chooser->addWidget(overlapKindBox_);
     chooser->addStretch();
     auto* section = new QVBoxLayout;

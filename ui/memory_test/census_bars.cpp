@@ -96,10 +96,7 @@ void CensusBars::paintEvent(QPaintEvent*)
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), kSwatchWidth + 18 + widest);
     const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
     const PlotAxes axes(area, -0.5, maxFlips + 0.5, 0, 100);
-    QList<PlotTick> yTicks;
-    for (int share = 0; share <= 100; share += 25)
-        yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
-    axes.draw(painter, integerTicks(0, maxFlips), yTicks, QStringLiteral("изменено клеток"),
+    axes.draw(painter, integerTicks(0, maxFlips), percentTicks(), QStringLiteral("изменено клеток"),
               QStringLiteral("доля опытов ") + recall_words::ofSample(sample_));
 
     for (int end = 0; end < hopfield::kRecallEnds; ++end) {

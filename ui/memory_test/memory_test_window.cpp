@@ -1,9 +1,8 @@
 #include "ui/memory_test/memory_test_window.h"
 
-#include "ui/light_palette.h"
+#include "ui/measuring_form.h"
 #include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
-#include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
 
 #include <QComboBox>
@@ -21,28 +20,14 @@
 
 namespace {
 
-QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(least, most);
-    box->setValue(value);
-    return box;
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy)
-{
-    auto* label = new QLabel(text, buddy->parentWidget());
-    label->setBuddy(buddy);
-    return label;
-}
-
 }  // namespace
 
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
-    , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
-    , maxFlipsBox_(spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
+    , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
+    , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
+                                       static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
     , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
     , progress_(new QProgressBar(this))
@@ -53,23 +38,18 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
-    setWindowTitle(QStringLiteral("Проверка памяти"));
-    setPalette(lightPalette());
-    setFont(plot_paper::readableFont(this));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    const std::pair<QWidget*, const char*> names[] = {{trialsBox_, "trialsBox"},
-                                                      {seedBox_, "seedBox"},
-                                                      {maxFlipsBox_, "maxFlipsBox"},
-                                                      {startButton_, "startButton"},
-                                                      {cancelButton_, "cancelButton"},
-                                                      {progress_, "progress"},
-                                                      {status_, "status"},
-                                                      {plot_, "plot"},
-                                                      {censusSampleBox_, "censusSampleBox"},
-                                                      {censusBars_, "censusBars"},
-                                                      {table_, "basinTable"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    measuring_form::prepareWindow(this, QStringLiteral("Проверка памяти"));
+    measuring_form::name({{trialsBox_, "trialsBox"},
+                          {seedBox_, "seedBox"},
+                          {maxFlipsBox_, "maxFlipsBox"},
+                          {startButton_, "startButton"},
+                          {cancelButton_, "cancelButton"},
+                          {progress_, "progress"},
+                          {status_, "status"},
+                          {plot_, "plot"},
+                          {censusSampleBox_, "censusSampleBox"},
+                          {censusBars_, "censusBars"},
+                          {table_, "basinTable"}});
 
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(QStringLiteral("Ход проверки"));
@@ -86,10 +66,11 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* controls = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             buddyLabel(QStringLiteral("&Опытов на клетку:"), trialsBox_), trialsBox_,
-             buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
-             buddyLabel(QStringLiteral("&до k"), maxFlipsBox_), maxFlipsBox_, startButton_, cancelButton_, progress_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{measuring_form::buddyLabel(QStringLiteral("&Опытов на клетку:"), trialsBox_),
+                                         trialsBox_, measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_),
+                                         seedBox_, measuring_form::buddyLabel(QStringLiteral("&до k"), maxFlipsBox_),
+                                         maxFlipsBox_, startButton_, cancelButton_, progress_})
         controls->addWidget(control);
     auto* plots = new QHBoxLayout;
     plots->addWidget(plot_, 1);
@@ -114,7 +95,7 @@ QLayout* MemoryTestWindow::censusColumn()
         censusSampleBox_->addItem(recall_words::sample(sample));
     connect(censusSampleBox_, &QComboBox::currentIndexChanged, censusBars_, &CensusBars::setSample);
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(buddyLabel(QStringLiteral("Ис&ходы опытов:"), censusSampleBox_));
+    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ис&ходы опытов:"), censusSampleBox_));
     chooser->addWidget(censusSampleBox_);
     chooser->addStretch();
     auto* column = new QVBoxLayout;

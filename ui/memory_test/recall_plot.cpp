@@ -54,10 +54,7 @@ void RecallPlot::paintEvent(QPaintEvent*)
     const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
     const PlotAxes axes(area, 0, maxFlips, 0, 100);
     const QList<PlotTick> xTicks = integerTicks(0, maxFlips);
-    QList<PlotTick> yTicks;
-    for (int share = 0; share <= 100; share += 25)
-        yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
-    axes.draw(painter, xTicks, yTicks, QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
+    axes.draw(painter, xTicks, percentTicks(), QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
     if (!table_) {
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
         return;

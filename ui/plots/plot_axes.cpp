@@ -26,6 +26,14 @@ QList<PlotTick> integerTicks(int first, int last)
     return ticks;
 }
 
+QList<PlotTick> percentTicks()
+{
+    QList<PlotTick> ticks;
+    for (int share = 0; share <= 100; share += 25)
+        ticks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
+    return ticks;
+}
+
 PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh)
     : area_(area)
     , xFirst_(xFirst)

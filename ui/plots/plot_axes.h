@@ -18,6 +18,9 @@ struct PlotTick {
 // power of two apart.
 QList<PlotTick> integerTicks(int first, int last);
 
+// Ticks at 0, 25, 50, 75 and 100 %.
+QList<PlotTick> percentTicks();
+
 // Maps values onto a plot's rectangle, x from `xFirst` at the left edge to
 // `xLast` at the right, y from `yLow` at the bottom to `yHigh` at the top, and
 // draws the frame with its ticks and titles around it.
