@@ -75,8 +75,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls());
     layout->addWidget(status_);
-    layout->addWidget(plot_, 1);
-    layout->addLayout(overlapSection());
+    layout->addWidget(plot_, 3);
+    layout->addLayout(overlapSection(), 2);
     resize(1000, 900);
 
     connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
@@ -86,20 +86,29 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     samplesChanged();
 }
 
+// The settings in one row and the commands in another, so that the window
+// fits the 1024 pixels of a projector's screen.
 QLayout* CapacityWindow::controls()
 {
     updateBox_->addItem(QStringLiteral("синхронное"));
     updateBox_->addItem(QStringLiteral("асинхронное"));
-    auto* row = new QHBoxLayout;
+    auto* settings = new QHBoxLayout;
     for (QWidget* control : std::initializer_list<QWidget*>{
              measuring_form::buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
              measuring_form::buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
              measuring_form::buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
              measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
-             measuring_form::buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_, startButton_,
-             cancelButton_, progress_})
-        row->addWidget(control);
-    return row;
+             measuring_form::buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_})
+        settings->addWidget(control);
+    settings->addStretch();
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(startButton_);
+    commands->addWidget(cancelButton_);
+    commands->addWidget(progress_, 1);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(settings);
+    rows->addLayout(commands);
+    return rows;
 }
 
 QLayout* CapacityWindow::overlapSection()
@@ -112,16 +121,13 @@ QLayout* CapacityWindow::overlapSection()
     overlapTable_->setModel(&overlaps_);
     overlapTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overlapTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    overlapTable_->setMinimumHeight(overlapTable_->horizontalHeader()->sizeHint().height()
-                                    + hopfield::kSamplePlanes * overlapTable_->verticalHeader()->defaultSectionSize()
-                                    + 2 * overlapTable_->frameWidth());
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
     chooser->addWidget(overlapKindBox_);
     chooser->addStretch();
     auto* section = new QVBoxLayout;
     section->addLayout(chooser);
-    section->addWidget(overlapTable_);
+    section->addWidget(overlapTable_, 1);
     section->addWidget(new QLabel(QStringLiteral("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
                                                  "другу: сеть путает их или их инверсии."),
                                   this));

@@ -18,10 +18,6 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-}  // namespace
-
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
@@ -72,6 +68,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                                          seedBox_, measuring_form::buddyLabel(QStringLiteral("&до k"), maxFlipsBox_),
                                          maxFlipsBox_, startButton_, cancelButton_, progress_})
         controls->addWidget(control);
+    // Side by side, the plots still fit the 1024 pixels of a projector's screen.
     auto* plots = new QHBoxLayout;
     plots->addWidget(plot_, 1);
     plots->addLayout(censusColumn(), 1);
