@@ -87,7 +87,13 @@ public:
     // afresh, so a seed repeats the same run.
     UpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(UpdateMode mode) { updateMode_ = mode; }
-    void setUpdateSeed(std::uint32_t seed) { updateOrder_.seed(seed); }
+    void setUpdateSeed(std::uint32_t seed)
+    {
+        updateSeed_ = seed;
+        updateOrder_.seed(seed);
+    }
+    // The seed last given, which the window shows beside the mode.
+    std::uint32_t updateSeed() const { return updateSeed_; }
 
     RunSnapshot runSnapshot() const;
     // Puts the drawing and the run back exactly as the snapshot holds them.
@@ -121,6 +127,7 @@ private:
     // The reset blanks the step line until the next counted press.
     bool stepLineBlank_ = false;
     UpdateMode updateMode_ = UpdateMode::Synchronous;
+    std::uint32_t updateSeed_ = kDefaultUpdateSeed;
     std::mt19937 updateOrder_{kDefaultUpdateSeed};
 };
 

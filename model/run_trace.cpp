@@ -55,8 +55,11 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.nearest = nearest_;
     row.changedCells = changed;
     row.note = std::move(note);
-    if (event == TraceEvent::Press)
+    if (event == TraceEvent::Press) {
         row.fields = localFields(memory.weights().values(), lastState_);
+        row.readState = lastState_;
+        row.update = memory.updateMode();
+    }
     if (moreEdits) {
         rows_.back() = row;
     } else {

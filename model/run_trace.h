@@ -35,8 +35,11 @@ struct TraceRow {
     // What the caller says of the operation, such as the seed of its noise.
     std::string note;
     // For a press: the local field of each neuron in the state it read, whose
-    // signs say which cells the press wanted to set.
+    // signs say which cells the press wanted to set, that state itself, and
+    // how the press updated the neurons.
     LocalFields fields{};
+    Plane readState{};
+    UpdateMode update = UpdateMode::Synchronous;
 };
 
 // The network's energy before the first press of a run (press 0, the

@@ -1,5 +1,6 @@
 #include "ui/companion_windows.h"
 
+#include "ui/capacity_window/capacity_window.h"
 #include "ui/companion_placement.h"
 #include "ui/memory_notifier.h"
 #include "ui/memory_test/memory_test_window.h"
@@ -81,8 +82,8 @@ CompanionWindows::CompanionWindows(const hopfield::AssociativeMemory& memory, co
 // The windows still open when the program ends are where the next start finds them.
 CompanionWindows::~CompanionWindows()
 {
-    for (QWidget* window :
-         {static_cast<QWidget*>(traceWindow_.get()), static_cast<QWidget*>(memoryTestWindow_.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(traceWindow_.get()), static_cast<QWidget*>(memoryTestWindow_.get()),
+                            static_cast<QWidget*>(capacityWindow_.get())}) {
         if (!window)
             continue;
         window->removeEventFilter(this);
@@ -123,6 +124,16 @@ void CompanionWindows::showMemoryTest()
     }
     place(memoryTestWindow_.get(), LowRoom::Shrink);
     present(memoryTestWindow_.get());
+}
+
+void CompanionWindows::showCapacity()
+{
+    if (!capacityWindow_) {
+        capacityWindow_ = std::make_unique<CapacityWindow>(memory_);
+        adopt(capacityWindow_.get());
+    }
+    place(capacityWindow_.get(), LowRoom::Shrink);
+    present(capacityWindow_.get());
 }
 
 void CompanionWindows::shareShortcuts(QWidget* window)
@@ -193,6 +204,8 @@ void CompanionWindows::samplesChanged()
     record(hopfield::TraceEvent::SamplesChanged);
     if (memoryTestWindow_)
         memoryTestWindow_->samplesChanged();
+    if (capacityWindow_)
+        capacityWindow_->samplesChanged();
 }
 
 void CompanionWindows::trained()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CapacityWindow;
 class MemoryNotifier;
 class MenuScrollArea;
 class MemoryTestWindow;
@@ -19,9 +20,10 @@ class TForm2;
 class TraceWindow;
 
 // The windows beside the main window that follow the memory: the weights
-// window, the trace window with the trace it shows, and the memory test.
+// window, the trace window with the trace it shows, the memory test and the
+// capacity window.
 // It hears every change of the memory from the notifier and passes it on in
-// a fixed order. The trace and memory test windows are made when first opened.
+// a fixed order. The windows but the weights window are made when first opened.
 // Each of them takes up the main window's shortcuts, closes on Esc, and
 // opens where it leaves the main window in view, or where it was last time.
 class CompanionWindows : public QObject {
@@ -43,9 +45,11 @@ public:
     void showWeights();
     void showTrace();
     void showMemoryTest();
+    void showCapacity();
 
     TraceWindow* traceWindow() const { return traceWindow_.get(); }
     MemoryTestWindow* memoryTestWindow() const { return memoryTestWindow_.get(); }
+    CapacityWindow* capacityWindow() const { return capacityWindow_.get(); }
 
 private:
     void samplesChanged();
@@ -67,4 +71,5 @@ private:
     QPointer<TForm2> weightsWindow_;
     std::unique_ptr<TraceWindow> traceWindow_;
     std::unique_ptr<MemoryTestWindow> memoryTestWindow_;
+    std::unique_ptr<CapacityWindow> capacityWindow_;
 };

@@ -52,6 +52,11 @@ QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome o
     return start + QStringLiteral(" → ") + end;
 }
 
+QString update(hopfield::UpdateMode mode)
+{
+    return mode == hopfield::UpdateMode::Asynchronous ? QStringLiteral("асинхронное") : QStringLiteral("синхронное");
+}
+
 QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 
 }  // namespace recall_words

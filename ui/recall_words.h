@@ -22,6 +22,8 @@ QString outcome(const hopfield::NearestSample& nearest);
 // the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest);
+// "синхронное" or "асинхронное", of an update.
+QString update(hopfield::UpdateMode mode);
 // A share of trials as a percentage with one decimal: "87.5".
 QString percent(double share);
 

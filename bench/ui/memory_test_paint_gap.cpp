@@ -1,10 +1,12 @@
-// The memory test at its default size while the main window repaints as often
-// as it can: the longest gap between two paints of the form is how long the
-// form could not answer. Run it on a display, e.g. under Xvfb or with
+// The memory test at its default size and up to every cell flipped, and the
+// capacity window at its default, while the main window repaints as often as
+// it can: the longest gap between two paints of the form is how long the form
+// could not answer. Run it on a display, e.g. under Xvfb or with
 // QT_QPA_PLATFORM=offscreen.
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
+#include "ui/capacity_window/capacity_window.h"
 #include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/memory_test/memory_test_window.h"
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -54,7 +57,7 @@ private:
 
 // The main window with the bundled letters, which it loads from a folder of
 // its own when shown, repainting as often as the event loop lets it, and the
-// memory test window opened from its menu.
+// memory test and capacity windows opened from its menu.
 class RepaintingForm {
 public:
     RepaintingForm()
@@ -67,6 +70,8 @@ public:
         auto* windows = form_.findChild<CompanionWindows*>();
         windows->showMemoryTest();
         window = windows->memoryTestWindow();
+        windows->showCapacity();
+        capacity = windows->capacityWindow();
         // Opening the window paints it for the first time; the measuring comes after.
         runFor(300);
         QObject::connect(&repaints_, &QTimer::timeout, form_.widget(), [this] { form_.widget()->update(); });
@@ -85,6 +90,7 @@ public:
     QWidget* client() const { return form_.widget(); }
 
     MemoryTestWindow* window = nullptr;
+    CapacityWindow* capacity = nullptr;
 
 private:
     QTemporaryDir folder_;
@@ -109,21 +115,46 @@ void BM_FormRepaintsAlone(benchmark::State& state)
 }
 BENCHMARK(BM_FormRepaintsAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_MemoryTestWhileTheFormRepaints(benchmark::State& state)
+// Runs a window's measuring to its end, once each iteration, and notes the
+// longest gap between two paints of the form meanwhile.
+template<typename Window>
+void measureWhileTheFormRepaints(benchmark::State& state, RepaintingForm& form, Window* window)
 {
-    RepaintingForm form;
     PaintGaps gaps(form.client());
     qint64 longest = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        QObject::connect(form.window, &MemoryTestWindow::finished, &loop, &QEventLoop::quit);
+        QObject::connect(window, &Window::finished, &loop, &QEventLoop::quit);
         gaps.restart();
-        form.window->start();
+        window->start();
         loop.exec();
         longest = std::max(longest, gaps.longestNanoseconds());
     }
     state.counters["longest_paint_gap_ms"] = static_cast<double>(longest) / 1e6;
 }
+
+void BM_MemoryTestWhileTheFormRepaints(benchmark::State& state)
+{
+    RepaintingForm form;
+    measureWhileTheFormRepaints(state, form, form.window);
+}
 BENCHMARK(BM_MemoryTestWhileTheFormRepaints)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 200 trials for each k = 0 to 64, each trial's end counted.
+void BM_MemoryTestUpToEveryCellWhileTheFormRepaints(benchmark::State& state)
+{
+    RepaintingForm form;
+    form.window->findChild<QSpinBox*>(QStringLiteral("maxFlipsBox"))->setValue(kNeurons);
+    measureWhileTheFormRepaints(state, form, form.window);
+}
+BENCHMARK(BM_MemoryTestUpToEveryCellWhileTheFormRepaints)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Up to 20 random patterns, 100 trials each, as the window starts.
+void BM_CapacityWhileTheFormRepaints(benchmark::State& state)
+{
+    RepaintingForm form;
+    measureWhileTheFormRepaints(state, form, form.capacity);
+}
+BENCHMARK(BM_CapacityWhileTheFormRepaints)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -74,8 +74,14 @@ TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
     EXPECT_EQ(trace.rows()[0].fields, LocalFields{}) << "only presses read a state";
     const LocalFields& fields = trace.rows()[1].fields;
     EXPECT_EQ(fields, localFields(memory.weights().values(), drawing));
+    EXPECT_EQ(trace.rows()[1].readState, drawing);
+    EXPECT_EQ(trace.rows()[1].update, UpdateMode::Synchronous);
     for (int n = 0; n < kNeurons; ++n)
         EXPECT_EQ(outputOfField(fields[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
+
+    memory.setUpdateMode(UpdateMode::Asynchronous);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.rows()[2].update, UpdateMode::Asynchronous);
 }
 
 TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterDoesNot)

@@ -126,7 +126,7 @@ for _ in $(seq 50); do
     timeout 5 xclip -out -selection clipboard >"$work/copied" 2>/dev/null && [ -s "$work/copied" ] && break
     sleep 0.1
 done
-[ "$(head -n 1 "$work/copied")" = $'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние' ] \
+[ "$(head -n 1 "$work/copied")" = $'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление' ] \
     && grep -q $'^[0-9]*\tШаг 1: новое состояние\t' "$work/copied" \
     || fail "copied trace: $(head -n 3 "$work/copied" | tr '\n\t' '|>')"
 xdotool windowfocus --sync "$form" key ctrl+shift+m

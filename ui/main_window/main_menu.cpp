@@ -9,10 +9,14 @@
 #include "ui/sample_picture.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <limits>
 
 namespace {
 
@@ -67,6 +71,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     clicks(
         addCommand(network, "actionShowWeights", QStringLiteral("Показать &веса"), QKeySequence(Qt::CTRL | Qt::Key_M)),
         buttons.showWeights);
+    addUpdateCommands(network);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Правка"));
     addUndoCommands(edit);
@@ -88,6 +93,9 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     connect(addCommand(view, "actionMemoryTest", QStringLiteral("&Проверка памяти"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
             &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
+    connect(addCommand(view, "actionCapacity", QStringLiteral("&Ёмкость сети"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)),
+            &QAction::triggered, &windows, &CompanionWindows::showCapacity);
 
     addHelpCommands(bar->addMenu(QStringLiteral("Спр&авка")));
 }
@@ -139,6 +147,55 @@ void MainMenu::showSamplePictures()
 {
     for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
         takeActions_[sample]->setIcon(samplePictureIcon(memory_.sample(sample)));
+}
+
+// Which update a press makes, a choice of two, and the seed of the
+// asynchronous orders, which the command shows.
+void MainMenu::addUpdateCommands(QMenu* network)
+{
+    network->addSeparator();
+    auto* modes = new QActionGroup(network);
+    synchronousAction_ = addCommand(network, "actionSynchronous", QStringLiteral("&Синхронное обновление"), {});
+    asynchronousAction_ = addCommand(network, "actionAsynchronous", QStringLiteral("&Асинхронное обновление"), {});
+    for (QAction* choice : {synchronousAction_, asynchronousAction_}) {
+        choice->setCheckable(true);
+        modes->addAction(choice);
+    }
+    connect(synchronousAction_, &QAction::triggered, this,
+            [this] { setUpdateMode(hopfield::UpdateMode::Synchronous); });
+    connect(asynchronousAction_, &QAction::triggered, this,
+            [this] { setUpdateMode(hopfield::UpdateMode::Asynchronous); });
+    setUpdateMode(memory_.updateMode());
+    updateSeedAction_ = addCommand(network, "actionUpdateSeed", QString(), {});
+    connect(updateSeedAction_, &QAction::triggered, this, &MainMenu::askForUpdateSeed);
+    showUpdateSeed();
+}
+
+void MainMenu::setUpdateMode(hopfield::UpdateMode mode)
+{
+    memory_.setUpdateMode(mode);
+    (mode == hopfield::UpdateMode::Synchronous ? synchronousAction_ : asynchronousAction_)->setChecked(true);
+}
+
+void MainMenu::askForUpdateSeed()
+{
+    bool accepted = false;
+    const int seed = QInputDialog::getInt(
+        &window_, QStringLiteral("Зерно порядка"), QStringLiteral("Зерно порядка асинхронного обновления:"),
+        static_cast<int>(memory_.updateSeed()), 0, std::numeric_limits<int>::max(), 1, &accepted);
+    if (accepted)
+        setUpdateSeed(static_cast<std::uint32_t>(seed));
+}
+
+void MainMenu::setUpdateSeed(std::uint32_t seed)
+{
+    memory_.setUpdateSeed(seed);
+    showUpdateSeed();
+}
+
+void MainMenu::showUpdateSeed()
+{
+    updateSeedAction_->setText(QStringLiteral("&Зерно порядка: %1…").arg(memory_.updateSeed()));
 }
 
 void MainMenu::takeSample(int sample)

@@ -47,6 +47,10 @@ public:
     // Asks for the number of cells and the seed, then adds the noise.
     void askForNoise();
     void addNoise(int flips, std::uint32_t seed);
+    void setUpdateMode(hopfield::UpdateMode mode);
+    // Asks for the seed of the asynchronous orders, then starts them afresh from it.
+    void askForUpdateSeed();
+    void setUpdateSeed(std::uint32_t seed);
     void showAbout();
     void showHelp();
     // Each "Взять образец" shows its sample as it now stands.
@@ -72,6 +76,8 @@ private:
     void addSampleFileDialogs(QMenu* file);
     void addUndoCommands(QMenu* edit);
     void addHelpCommands(QMenu* help);
+    void addUpdateCommands(QMenu* network);
+    void showUpdateSeed();
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
@@ -82,4 +88,7 @@ private:
     std::unique_ptr<HelpWindow> helpWindow_;
     NoiseDialog* noiseDialog_ = nullptr;
     std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
+    QAction* synchronousAction_ = nullptr;
+    QAction* asynchronousAction_ = nullptr;
+    QAction* updateSeedAction_ = nullptr;
 };

@@ -1,19 +1,26 @@
 #include "ui/memory_test/basin_table_model.h"
 
+#include "model/wilson_interval.h"
 #include "ui/recall_words.h"
 
 namespace {
 
-// The last column speaks for all the samples together.
+// The last columns speak for all the samples together.
 constexpr int kAllSamples = hopfield::kSamplePlanes;
+constexpr int kAllSamplesInterval = kAllSamples + 1;
 
 }  // namespace
 
-int BasinTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : hopfield::kBasinRows; }
+int BasinTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return table_ ? table_->maxFlips() + 1 : hopfield::kBasinRows;
+}
 
 int BasinTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : hopfield::kSamplePlanes + 1;
+    return parent.isValid() ? 0 : kAllSamplesInterval + 1;
 }
 
 QVariant BasinTableModel::data(const QModelIndex& index, int role) const
@@ -22,11 +29,40 @@ QVariant BasinTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole || !table_)
+    if (!table_)
         return {};
     const int flips = index.row();
-    const int sample = index.column();
-    return recall_words::percent(sample == kAllSamples ? table_->shareOfAll(flips) : table_->share(flips, sample));
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return text(flips, column);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return column == kAllSamplesInterval ? QVariant() : QStringLiteral("95 %: ") + interval(flips, column);
+    default: return {};
+    }
+}
+
+QString BasinTableModel::text(int flips, int column) const
+{
+    if (column == kAllSamplesInterval)
+        return interval(flips, kAllSamples);
+    return recall_words::percent(column == kAllSamples ? table_->shareOfAll(flips) : table_->share(flips, column));
+}
+
+// The Wilson interval of the exact recalls in per cent: "95.1–98.8".
+QString BasinTableModel::interval(int flips, int column) const
+{
+    int recalls = 0;
+    int trials = table_->trials;
+    if (column == kAllSamples) {
+        for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+            recalls += table_->recalls(flips, sample);
+        trials *= hopfield::kSamplePlanes;
+    } else {
+        recalls = table_->recalls(flips, column);
+    }
+    const hopfield::ShareInterval range = hopfield::wilsonInterval(recalls, trials);
+    return recall_words::percent(range.low) + QStringLiteral("–") + recall_words::percent(range.high);
 }
 
 QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -35,11 +71,19 @@ QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return QStringLiteral("k = %1").arg(section);
+    if (section == kAllSamplesInterval)
+        return QStringLiteral("все, 95 %");
     return section == kAllSamples ? QStringLiteral("все") : recall_words::sample(section);
 }
 
 void BasinTableModel::setTable(const hopfield::BasinTable& table)
 {
+    if (rowCount() == table.maxFlips() + 1) {
+        table_ = table;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
+    beginResetModel();
     table_ = table;
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    endResetModel();
 }

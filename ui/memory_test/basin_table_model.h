@@ -8,7 +8,9 @@
 
 // The memory test's table for a view and a screen reader: a row for each
 // number of changed cells, a column for each sample and one for all of them,
-// each cell the percentage of exact recalls. Empty until a table is measured.
+// each cell the percentage of exact recalls with its 95 % interval beside it
+// as a tooltip, and a last column with the interval of all of them. Empty
+// until a table is measured.
 class BasinTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -24,5 +26,8 @@ public:
     const std::optional<hopfield::BasinTable>& table() const { return table_; }
 
 private:
+    QString text(int flips, int column) const;
+    QString interval(int flips, int column) const;
+
     std::optional<hopfield::BasinTable> table_;
 };

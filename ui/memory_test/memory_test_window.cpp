@@ -1,69 +1,54 @@
 #include "ui/memory_test/memory_test_window.h"
 
 #include "ui/export/table_export.h"
-#include "ui/light_palette.h"
+#include "ui/measuring_form.h"
+#include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
-#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <limits>
 #include <utility>
 
-namespace {
-
-constexpr std::chrono::milliseconds kProgressInterval{50};
-
-QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(least, most);
-    box->setValue(value);
-    return box;
-}
-
-}  // namespace
-
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
-    , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
+    , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
+                                       static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
     , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))
+    , censusSampleBox_(new QComboBox(this))
+    , censusBars_(new CensusBars(this))
     , table_(new QTableView(this))
     , memory_(memory)
 {
-    setObjectName(QStringLiteral("memoryTestWindow"));
-    setWindowTitle(QStringLiteral("Проверка памяти"));
-    setPalette(lightPalette());
-    setFont(plot_paper::readableFont(this));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    const std::pair<QWidget*, const char*> names[] = {{trialsBox_, "trialsBox"},
-                                                      {seedBox_, "seedBox"},
-                                                      {startButton_, "startButton"},
-                                                      {cancelButton_, "cancelButton"},
-                                                      {progress_, "progress"},
-                                                      {status_, "status"},
-                                                      {plot_, "plot"},
-                                                      {table_, "basinTable"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    measuring_form::prepareWindow(this, QStringLiteral("Проверка памяти"));
+    measuring_form::name({{trialsBox_, "trialsBox"},
+                          {seedBox_, "seedBox"},
+                          {maxFlipsBox_, "maxFlipsBox"},
+                          {startButton_, "startButton"},
+                          {cancelButton_, "cancelButton"},
+                          {progress_, "progress"},
+                          {status_, "status"},
+                          {plot_, "plot"},
+                          {censusSampleBox_, "censusSampleBox"},
+                          {censusBars_, "censusBars"},
+                          {table_, "basinTable"}});
 
-    auto* trialsLabel = new QLabel(QStringLiteral("&Опытов на клетку:"), this);
-    trialsLabel->setBuddy(trialsBox_);
-    auto* seedLabel = new QLabel(QStringLiteral("&Зерно:"), this);
-    seedLabel->setBuddy(seedBox_);
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(QStringLiteral("Ход проверки"));
     progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
@@ -87,76 +72,95 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     });
 
     // The figures asked for on one line, the commands and the progress on
-    // the next, in one column, so that the window fits the narrow screens of
-    // projectors and beside the main window's run.
+    // the next, so that the window fits the narrow screens of projectors and
+    // beside the main window's run.
     auto* figures = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{trialsLabel, trialsBox_, seedLabel, seedBox_})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             measuring_form::buddyLabel(QStringLiteral("&Опытов на клетку:"), trialsBox_), trialsBox_,
+             measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
+             measuring_form::buddyLabel(QStringLiteral("&до k"), maxFlipsBox_), maxFlipsBox_})
         figures->addWidget(control);
     figures->addStretch();
     auto* commands = new QHBoxLayout;
     commands->addWidget(startButton_);
     commands->addWidget(cancelButton_);
     commands->addWidget(progress_, 1);
+    // The two plots share one place, a tab apart, so that the window still
+    // fits beside the main window's run.
+    auto* census = new QWidget;
+    census->setLayout(censusColumn());
+    auto* plots = new QTabWidget(this);
+    plots->setObjectName(QStringLiteral("plotPages"));
+    plots->addTab(plot_, QStringLiteral("&Вспоминание"));
+    plots->addTab(census, QStringLiteral("&Исходы"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
     layout->addLayout(commands);
     layout->addWidget(status_);
-    layout->addWidget(plot_, 1);
+    layout->addWidget(plots, 1);
     layout->addWidget(table_, 1);
-    resize(900, 860);
+    resize(1240, 860);
 
-    // The bar follows the thread's count at a pace the eye can see, rather
-    // than at every cell, which would keep the windows' thread busy painting.
-    progressTimer_.setInterval(kProgressInterval);
-    connect(&progressTimer_, &QTimer::timeout, this, &MemoryTestWindow::showProgress);
+    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
+    connect(&measuring_, &MeasuringThread::ended, this, &MemoryTestWindow::finished);
     connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
     connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
 }
 
-MemoryTestWindow::~MemoryTestWindow()
+// Where the failed trials of one chosen sample went, beside the recalls of all.
+QLayout* MemoryTestWindow::censusColumn()
 {
-    if (worker_) {
-        stop_.request_stop();
-        worker_->wait();
-    }
+    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+        censusSampleBox_->addItem(recall_words::sample(sample));
+    connect(censusSampleBox_, &QComboBox::currentIndexChanged, censusBars_, &CensusBars::setSample);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ис&ходы опытов:"), censusSampleBox_));
+    chooser->addWidget(censusSampleBox_);
+    chooser->addStretch();
+    auto* column = new QVBoxLayout;
+    column->addLayout(chooser);
+    column->addWidget(censusBars_, 1);
+    return column;
 }
 
 void MemoryTestWindow::start()
 {
-    if (worker_)
+    if (running())
         return;
-    stop_ = std::stop_source();
-    const std::stop_token stop = stop_.get_token();
     const int trials = trialsBox_->value();
     const auto seed = static_cast<std::uint32_t>(seedBox_->value());
     measuredSamples_ = memory_.samples();
-    // The thread works on a copy: the window goes on changing the memory meanwhile.
-    worker_.reset(QThread::create([this, memory = memory_, trials, seed, stop] {
-        const auto result
-            = hopfield::measureBasins(memory, trials, seed, stop, [this](int done, int) { cellsDone_.store(done); });
-        QMetaObject::invokeMethod(
-            this, [this, result] { finish(result); }, Qt::QueuedConnection);
-    }));
+    const int maxFlips = maxFlipsBox_->value();
+    // The thread works on a copy: the window goes on changing the memory
+    // meanwhile. Its asynchronous orders start from the table's seed, as the
+    // command line's do, so that the seed gives the whole table.
+    hopfield::AssociativeMemory copy = memory_;
+    copy.setUpdateSeed(seed);
+    const QString mode = recall_words::update(copy.updateMode());
+    measuring_.start([this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
+                                                                                    std::atomic<int>& done) {
+        auto result = hopfield::measureBasins(
+            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips);
+        return std::function<void()>([this, result = std::move(result), mode] { finish(result, mode); });
+    });
     startButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
-    cellsDone_.store(0);
     samplesChangedSinceStart_ = false;
+    progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
     progress_->setValue(0);
-    progressTimer_.start();
-    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
-    worker_->start();
+    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
+                         .arg(trials)
+                         .arg(seed)
+                         .arg(maxFlips)
+                         .arg(mode));
 }
 
-void MemoryTestWindow::cancel()
-{
-    if (worker_)
-        stop_.request_stop();
-}
+void MemoryTestWindow::cancel() { measuring_.cancel(); }
 
 void MemoryTestWindow::samplesChanged()
 {
     samplesChangedSinceStart_ = true;
-    if (!worker_)
+    if (!running())
         showSamplesChanged();
 }
 
@@ -165,31 +169,28 @@ void MemoryTestWindow::showSamplesChanged()
     status_->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
-void MemoryTestWindow::showProgress() { progress_->setValue(cellsDone_.load()); }
-
-void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
+void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)
 {
-    worker_->wait();
-    worker_.reset();
-    progressTimer_.stop();
-    showProgress();
     startButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(
-            QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
+        status_->setText(QStringLiteral("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
+                             .arg(result->trials)
+                             .arg(result->seed)
+                             .arg(result->maxFlips())
+                             .arg(mode));
     } else {
         progress_->setValue(0);
         status_->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();
-    emit finished();
 }
 
 void MemoryTestWindow::showTable(const hopfield::BasinTable& result)
 {
     plot_->setTable(result, measuredSamples_);
+    censusBars_->setTable(result);
     model_.setTable(result);
 }

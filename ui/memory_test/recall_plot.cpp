@@ -42,11 +42,12 @@ void RecallPlot::describe()
     QStringList lines;
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {
         QStringList shares;
-        for (int flips = 0; flips <= hopfield::kMaxFlippedCells; ++flips)
+        for (int flips = 0; flips <= table_->maxFlips(); ++flips)
             shares << recall_words::percent(table_->share(flips, k));
         lines << QStringLiteral("%1: %2").arg(recall_words::sample(k), shares.join(QStringLiteral(", ")));
     }
-    setAccessibleDescription(QStringLiteral("Процент точных вспоминаний при 0, 1, … 16 изменённых клетках; %1.")
+    setAccessibleDescription(QStringLiteral("Процент точных вспоминаний при 0, 1, … %1 изменённых клетках; %2.")
+                                 .arg(table_->maxFlips())
                                  .arg(lines.join(QStringLiteral("; "))));
 }
 
@@ -56,14 +57,10 @@ void RecallPlot::paintPlot(QPainter& painter) const
     const qreal pictureSide = metrics.height() + 2;  // as the minimum height allows for
     const qreal legendWidth = kSwatchWidth + pictureSide + 26 + metrics.horizontalAdvance(recall_words::sample(7));
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
-    const PlotAxes axes(area, 0, hopfield::kMaxFlippedCells, 0, 100);
-    QList<PlotTick> xTicks;
-    for (int flips = 0; flips <= hopfield::kMaxFlippedCells; flips += 2)
-        xTicks.append({static_cast<double>(flips), QString::number(flips)});
-    QList<PlotTick> yTicks;
-    for (int share = 0; share <= 100; share += 25)
-        yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
-    axes.draw(painter, xTicks, yTicks, QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
+    const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
+    const PlotAxes axes(area, 0, maxFlips, 0, 100);
+    const QList<PlotTick> xTicks = integerTicks(0, maxFlips);
+    axes.draw(painter, xTicks, percentTicks(), QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
     if (!table_) {
         painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
         return;
@@ -75,7 +72,7 @@ void RecallPlot::paintPlot(QPainter& painter) const
         painter.setPen(pen);
         QPainterPath line;
         line.moveTo(axes.at(0, 100 * table_->share(0, k)));
-        for (int flips = 1; flips <= hopfield::kMaxFlippedCells; ++flips)
+        for (int flips = 1; flips <= maxFlips; ++flips)
             line.lineTo(axes.at(flips, 100 * table_->share(flips, k)));
         painter.drawPath(line);
 

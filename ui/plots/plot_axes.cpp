@@ -15,6 +15,25 @@ double nonZero(double span) { return span == 0 ? 1 : span; }
 
 }  // namespace
 
+QList<PlotTick> integerTicks(int first, int last)
+{
+    int step = 1;
+    while ((last - first) / step > 8)
+        step *= 2;
+    QList<PlotTick> ticks;
+    for (int value = first; value <= last; value += step)
+        ticks.append({static_cast<double>(value), QString::number(value)});
+    return ticks;
+}
+
+QList<PlotTick> percentTicks()
+{
+    QList<PlotTick> ticks;
+    for (int share = 0; share <= 100; share += 25)
+        ticks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
+    return ticks;
+}
+
 PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow, double yHigh)
     : area_(area)
     , xFirst_(xFirst)

@@ -14,6 +14,13 @@ struct PlotTick {
     QString label;
 };
 
+// Ticks at whole numbers from `first` to `last`, at most nine of them, a
+// power of two apart.
+QList<PlotTick> integerTicks(int first, int last);
+
+// Ticks at 0, 25, 50, 75 and 100 %.
+QList<PlotTick> percentTicks();
+
 // Maps values onto a plot's rectangle, x from `xFirst` at the left edge to
 // `xLast` at the right, y from `yLow` at the bottom to `yHigh` at the top, and
 // draws the frame with its ticks and titles around it.

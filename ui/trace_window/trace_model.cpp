@@ -55,8 +55,9 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
         return {};
     const hopfield::TraceRow& row = trace_.rows()[static_cast<std::size_t>(index.row())];
     if (role == Qt::TextAlignmentRole)
-        return index.column() == Event || index.column() == Nearest ? QVariant()
-                                                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return index.column() == Event || index.column() == Nearest || index.column() == Update
+            ? QVariant()
+            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Event)
         return eventWords(row);
     if (role == Qt::ToolTipRole && index.column() == Nearest)
@@ -69,6 +70,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     case ChangedCells: return QString::number(row.changedCells);
     case Nearest: return recall_words::nearestName(row.nearest);
     case Distance: return QString::number(row.nearest.distance);
+    case Update: return row.event == hopfield::TraceEvent::Press ? recall_words::update(row.update) : QString();
     }
     return {};
 }
@@ -85,6 +87,7 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     case ChangedCells: return QStringLiteral("Изменено клеток");
     case Nearest: return QStringLiteral("Ближайший образец");
     case Distance: return QStringLiteral("Расстояние");
+    case Update: return QStringLiteral("Обновление");
     }
     return {};
 }

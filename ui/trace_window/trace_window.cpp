@@ -7,12 +7,15 @@
 #include "ui/recall_words.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
+#include "ui/trace_window/field_view.h"
 #include "ui/trace_window/wrapping_header.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,6 +38,9 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , distanceBars_(new DistanceBars(this))
     , outcome_(new QLabel(this))
     , body_(new QBoxLayout(QBoxLayout::TopToBottom))
+    , fieldTitle_(new QLabel(this))
+    , fieldView_(new FieldView(this))
+    , fieldLine_(new QLabel(this))
     , memory_(memory)
     , trace_(trace)
     , model_(trace)
@@ -69,19 +75,33 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     outcome_->setFont(large);
 
     // The plots side by side under the table, or beside it in a window much
-    // wider than high, as the window gets above the main window's run.
-    auto* plots = new QHBoxLayout;
-    plots->setSpacing(kGap);
-    plots->addWidget(energyPlot_);
-    plots->addWidget(distanceBars_);
+    // wider than high, as the window gets above the main window's run; the
+    // fields of a press share their place, a tab away.
+    auto* plots = new QWidget;
+    auto* plotsLayout = new QHBoxLayout(plots);
+    plotsLayout->setContentsMargins(0, 0, 0, 0);
+    plotsLayout->setSpacing(kGap);
+    plotsLayout->addWidget(energyPlot_);
+    plotsLayout->addWidget(distanceBars_);
+    // The fields' picture keeps its size; in a low window it scrolls.
+    auto* fields = new QScrollArea;
+    fields->setWidgetResizable(true);
+    fields->setFrameShape(QFrame::NoFrame);
+    fields->setWidget(new QWidget);
+    fields->widget()->setLayout(fieldSection());
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("tracePages"));
+    pages->addTab(plots, QStringLiteral("&Графики"));
+    pages->addTab(fields, QStringLiteral("&Поля нейронов"));
     body_->setSpacing(kGap);
     body_->addWidget(table_, 1);
-    body_->addLayout(plots, 1);
+    body_->addWidget(pages, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kGap);
     layout->addWidget(outcome_);
     layout->addLayout(body_, 1);
     resize(760, 660);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TraceWindow::showFields);
     traceChanged();
 }
 
@@ -96,25 +116,90 @@ void TraceWindow::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
-// In a narrow table the samples' names share the room with the events, so
-// that no figure is pushed out of view.
+// In a narrow table the samples' names and the updates share the room with
+// the events, so that no figure is pushed out of view.
 void TraceWindow::fitColumns()
 {
     QHeaderView* header = table_->horizontalHeader();
     const QAbstractItemView* view = table_;
     int figures = 0;
-    for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance})
-        figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    for (const int column :
+         {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance, TraceModel::Update})
+        if (!header->isSectionHidden(column))
+            figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     const int room = table_->width() - table_->verticalHeader()->width()
         - table_->verticalScrollBar()->sizeHint().width() - 2 * table_->frameWidth();
     const auto mode = room - figures >= kLeastEventWidth ? QHeaderView::ResizeToContents : QHeaderView::Stretch;
-    if (header->sectionResizeMode(TraceModel::Nearest) != mode)
-        header->setSectionResizeMode(TraceModel::Nearest, mode);
+    for (const int column : {TraceModel::Nearest, TraceModel::Update})
+        if (header->sectionResizeMode(column) != mode)
+            header->setSectionResizeMode(column, mode);
+}
+
+QLayout* TraceWindow::fieldSection()
+{
+    fieldTitle_->setObjectName(QStringLiteral("fieldTitle"));
+    fieldView_->setObjectName(QStringLiteral("fieldView"));
+    fieldLine_->setObjectName(QStringLiteral("fieldLine"));
+    fieldView_->setAccessibleName(QStringLiteral("Поля нейронов"));
+    auto* legend = new QLabel(QStringLiteral("Квадрат тем больше, чем сильнее поле h: бордовый при h ≥ 0 (клетка "
+                                             "станет закрашенной), синий при h < 0 (станет пустой); в рамке — "
+                                             "клетки, которые меняются."),
+                              this);
+    for (QLabel* label : {fieldTitle_, fieldLine_, legend}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    connect(fieldView_, &FieldView::neuronLineChanged, fieldLine_, &QLabel::setText);
+    auto* words = new QVBoxLayout;
+    words->addWidget(fieldTitle_);
+    words->addWidget(fieldLine_);
+    words->addWidget(legend);
+    words->addStretch();
+    auto* section = new QHBoxLayout;
+    section->addWidget(fieldView_, 0, Qt::AlignTop);
+    section->addLayout(words, 1);
+    return section;
+}
+
+const hopfield::TraceRow* TraceWindow::chosenPress() const
+{
+    const auto& rows = trace_.rows();
+    const int chosen = table_->currentIndex().row();
+    if (chosen >= 0 && chosen < static_cast<int>(rows.size())
+        && rows[static_cast<std::size_t>(chosen)].event == hopfield::TraceEvent::Press)
+        return &rows[static_cast<std::size_t>(chosen)];
+    for (auto row = rows.rbegin(); row != rows.rend() && row->event != hopfield::TraceEvent::Reset; ++row)
+        if (row->event == hopfield::TraceEvent::Press)
+            return &*row;
+    return nullptr;
+}
+
+void TraceWindow::showFields()
+{
+    if (const hopfield::TraceRow* press = chosenPress()) {
+        fieldView_->setFields(press->fields, press->readState);
+        QString title = QStringLiteral("Поля нейронов, которые прочитал шаг %1 (%2 обновление)")
+                            .arg(press->press)
+                            .arg(recall_words::update(press->update));
+        if (press->update == hopfield::UpdateMode::Asynchronous)
+            title += QStringLiteral(": до шага; по ходу шага каждый нейрон видел уже обновлённые");
+        fieldTitle_->setText(title + '.');
+        return;
+    }
+    fieldView_->setFields(hopfield::localFields(memory_.weights().values(), memory_.state()), memory_.state());
+    fieldTitle_->setText(QStringLiteral("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
 }
 
 void TraceWindow::traceChanged()
 {
     model_.traceChanged();
+    // The update is worth a column once a press was not the synchronous one
+    // that every press is by default; a copy of the table always names it.
+    const auto& rows = trace_.rows();
+    table_->setColumnHidden(
+        TraceModel::Update, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
+            return row.event == hopfield::TraceEvent::Press && row.update == hopfield::UpdateMode::Asynchronous;
+        }));
     fitColumns();
     table_->scrollToBottom();
     energyPlot_->setPoints(trace_.runEnergies());
@@ -131,4 +216,5 @@ void TraceWindow::traceChanged()
         outcome_->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
     else
         outcome_->setText(QStringLiteral("Нарисуйте символ и нажмите «Распознать»."));
+    showFields();
 }

@@ -9,12 +9,15 @@
 class DistanceBars;
 class EnergyPlot;
 class QBoxLayout;
+class FieldView;
 class QLabel;
+class QLayout;
 class QTableView;
 
 // "Ход распознавания": what each operation did to the network, the energy of
 // the run, the distance of the state to each sample, and in words what the
-// run ended on. It follows the memory while it is open and hides when closed.
+// run ended on, and the local fields that made the cells of a press flip. It
+// follows the memory while it is open and hides when closed.
 class TraceWindow : public QWidget {
     Q_OBJECT
 
@@ -28,6 +31,11 @@ protected:
 
 private:
     void fitColumns();
+    QLayout* fieldSection();
+    // The fields of the press chosen in the table, or else of the latest press
+    // of the run, or else of the state the next press will read.
+    void showFields();
+    const hopfield::TraceRow* chosenPress() const;
 
     // Named in the constructor, for the tests and scripts that drive the window.
     QTableView* table_;
@@ -35,6 +43,9 @@ private:
     DistanceBars* distanceBars_;
     QLabel* outcome_;
     QBoxLayout* body_;
+    QLabel* fieldTitle_;
+    FieldView* fieldView_;
+    QLabel* fieldLine_;
     const hopfield::AssociativeMemory& memory_;
     const hopfield::RunTrace& trace_;
     TraceModel model_;

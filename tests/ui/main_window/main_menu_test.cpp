@@ -1,6 +1,7 @@
 #include "grid_probe.h"
 #include "named_child.h"
 #include "program_fixture.h"
+#include "ui/capacity_window/capacity_window.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/noise_dialog.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -260,13 +262,41 @@ private slots:
         QCOMPARE(focused, namedChild<QSpinBox>(dialog, "flipsBox"));
     }
 
+    void theUpdateIsAChoiceOfTwoAndItsSeedIsShownAndSet()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QAction* synchronous = action(program, "actionSynchronous");
+        QAction* asynchronous = action(program, "actionAsynchronous");
+        QVERIFY(synchronous->isChecked() && !asynchronous->isChecked());
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Synchronous);
+        asynchronous->trigger();
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Asynchronous);
+        QVERIFY(!synchronous->isChecked() && asynchronous->isChecked());
+        synchronous->trigger();
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Synchronous);
+
+        QCOMPARE(action(program, "actionUpdateSeed")->text(), QStringLiteral("&Зерно порядка: 1…"));
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->intValue(), 1);
+            dialog->setIntValue(7);
+            dialog->accept();
+        });
+        action(program, "actionUpdateSeed")->trigger();
+        QCOMPARE(program.memory.updateSeed(), 7u);
+        QCOMPARE(action(program, "actionUpdateSeed")->text(), QStringLiteral("&Зерно порядка: 7…"));
+    }
+
     void theNewWindowsAreMadeWhenFirstOpened()
     {
         Program program;
         QVERIFY(program.start());
         MainMenu* menu = program.menu();
         CompanionWindows* windows = program.windows();
-        QVERIFY(!windows->traceWindow() && !windows->memoryTestWindow() && !menu->aboutBox());
+        QVERIFY(!windows->traceWindow() && !windows->memoryTestWindow() && !windows->capacityWindow()
+                && !menu->aboutBox());
 
         action(program, "actionTrace")->trigger();
         TraceWindow* trace = windows->traceWindow();
@@ -278,6 +308,9 @@ private slots:
         action(program, "actionMemoryTest")->trigger();
         QVERIFY(windows->memoryTestWindow() && QTest::qWaitForWindowExposed(windows->memoryTestWindow()));
         QCOMPARE(windows->memoryTestWindow()->windowTitle(), QStringLiteral("Проверка памяти"));
+        action(program, "actionCapacity")->trigger();
+        QVERIFY(windows->capacityWindow() && QTest::qWaitForWindowExposed(windows->capacityWindow()));
+        QCOMPARE(windows->capacityWindow()->windowTitle(), QStringLiteral("Ёмкость сети"));
 
         action(program, "actionAbout")->trigger();
         QVERIFY(menu->aboutBox() && menu->aboutBox()->isVisible());

@@ -1,10 +1,14 @@
 #include "bundled_samples.h"
+#include "model/wilson_interval.h"
 #include "named_child.h"
 #include "program_fixture.h"
 #include "ui/export/table_export.h"
+#include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/memory_test/recall_plot.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +16,8 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+
+#include <numeric>
 
 namespace {
 
@@ -60,12 +66,57 @@ private slots:
         const QString csv = namedChild<TableExport>(namedChild<QTableView>(window, "basinTable"), "tableExport")->csv();
         QVERIFY2(csv.startsWith(QStringLiteral("# Процент точных вспоминаний; опытов на клетку: 20; зерно: 64\r\n"
                                                ",образец 1,образец 2,образец 3,образец 4,образец 5,образец 6,"
-                                               "образец 7,образец 8,все\r\n"
+                                               "образец 7,образец 8,все,\"все, 95 %\"\r\n"
                                                "k = 0,100.0,100.0,")),
                  qPrintable(csv.left(300)));
 
         program.click(program.matrix(0), 0, 0);
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Образцы изменились")));
+    }
+
+    // Up to every cell flipped, in the memory's update, as the command line's
+    // basins --max-k 64 --census --trials 5 --seed 9 --update async measures it.
+    void measuresUpToKAndCountsWhereTheTrialsOfTheChosenSampleEnded()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
+        MemoryTestWindow* window = openedMemoryTest(program);
+        QCOMPARE(namedChild<QSpinBox>(window, "maxFlipsBox")->value(), 16);
+        namedChild<QSpinBox>(window, "maxFlipsBox")->setValue(64);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(5);
+        namedChild<QSpinBox>(window, "seedBox")->setValue(9);
+        QSignalSpy finished(window, &MemoryTestWindow::finished);
+        window->start();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("асинхронное обновление")));
+
+        hopfield::AssociativeMemory script;
+        script.loadSamples(hopfield::kSampleFileName);
+        script.setUpdateMode(hopfield::UpdateMode::Asynchronous);
+        script.setUpdateSeed(9);
+        const hopfield::BasinTable expected = *hopfield::measureBasins(script, 5, 9, {}, {}, 64);
+
+        namedChild<QComboBox>(window, "censusSampleBox")->setCurrentIndex(2);
+        const std::vector<hopfield::RecallCensus> bars = namedChild<CensusBars>(window, "censusBars")->bars();
+        QCOMPARE(bars.size(), std::size_t{65});
+        for (std::size_t flips = 0; flips < bars.size(); ++flips) {
+            QCOMPARE(bars[flips], expected.census[flips][2]);
+            QCOMPARE(std::accumulate(bars[flips].begin(), bars[flips].end(), 0), 5);
+        }
+        // Every cell flipped draws the inverse, which is as stable as the letter.
+        QCOMPARE(bars[64][static_cast<std::size_t>(hopfield::RecallEnd::Inverse)], 5);
+
+        const QAbstractItemModel* table = namedChild<QTableView>(window, "basinTable")->model();
+        QCOMPARE(table->rowCount(), 65);
+        QCOMPARE(cellText(window, 0, 2), QStringLiteral("100.0"));
+        const hopfield::ShareInterval all = hopfield::wilsonInterval(8 * 5, 8 * 5);
+        QCOMPARE(cellText(window, 0, 9),
+                 QStringLiteral("%1–%2").arg(100 * all.low, 0, 'f', 1).arg(100 * all.high, 0, 'f', 1));
+        const hopfield::ShareInterval one = hopfield::wilsonInterval(expected.recalls(64, 2), 5);
+        QCOMPARE(table->index(64, 2).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("95 %: %1–%2").arg(100 * one.low, 0, 'f', 1).arg(100 * one.high, 0, 'f', 1));
     }
 
     void aCancelStopsTheMeasuringAndTheFormWorksMeanwhile()

@@ -1,13 +1,18 @@
 #include "bundled_samples.h"
+#include "model/input_drawings.h"
 #include "named_child.h"
+#include "network/local_fields.h"
 #include "program_fixture.h"
 #include "support/planes.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
+#include "ui/trace_window/field_view.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -23,6 +28,23 @@ QString cellText(const TraceWindow* window, int row, int column)
 {
     const QAbstractItemModel* model = namedChild<QTableView>(window, "traceTable")->model();
     return model->index(row < 0 ? model->rowCount() + row : row, column).data().toString();
+}
+
+TraceWindow* openedTrace(Program& program)
+{
+    program.windows()->showTrace();
+    return program.windows()->traceWindow();
+}
+
+// The first neuron whose value in `before` the press kept, or changed.
+int firstNeuron(const hopfield::Plane& before, const hopfield::Plane& after, bool changed)
+{
+    for (int n = 0; n < hopfield::kNeurons; ++n)
+        if ((before[hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)]
+             != after[hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)])
+            == changed)
+            return n;
+    return -1;
 }
 
 }  // namespace
@@ -98,10 +120,11 @@ private slots:
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), table->model()->rowCount() + 1);
-        QCOMPARE(lines.first(), QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние"));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"));
         const int rows = table->model()->rowCount();
         QCOMPARE(lines.at(lines.size() - 2),
-                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0")
+                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0\tсинхронное")
                      .arg(rows - 1)
                      .arg(presses)
                      .arg(program.memory.energy()));
@@ -191,6 +214,105 @@ private slots:
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QVERIFY2(!line->text().contains(QStringLiteral("взят")), qPrintable(line->text()));
+    }
+
+    // The command line's recall --reset --from-sample 1 --noise 24 --seed 3
+    // --update async takes the same road through the memory.
+    void namesTheUpdateOfEachPressAndRunsAsTheCommandLine()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MainMenu* menu = program.menu();
+        TraceWindow* window = openedTrace(program);
+        program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
+        menu->setUpdateSeed(3);
+        program.Form1.Button6->click();
+        menu->takeSample(0);
+        menu->addNoise(24, 3);
+        QCOMPARE(cellText(window, -1, TraceModel::Update), QString());
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("асинхронное"));
+
+        hopfield::AssociativeMemory script;
+        script.loadSamplesAndTrain(hopfield::kSampleFileName);
+        script.setUpdateMode(hopfield::UpdateMode::Asynchronous);
+        script.setUpdateSeed(3);
+        script.reset();
+        hopfield::drawSampleAsInput(script, 0);
+        hopfield::addInputNoise(script, 24, 3);
+        while (!script.finished())
+            script.press();
+        QCOMPARE(program.memory.state(), script.state());
+        QCOMPARE(program.Form1.Label4->text(), QString::fromStdString(script.resultLine()));
+        QCOMPARE(program.memory.state(), program.memory.sample(0));
+
+        program.Form1.findChild<QAction*>(QStringLiteral("actionSynchronous"))->trigger();
+        program.Form1.Button5->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("синхронное"));
+        QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("синхронное обновление")));
+    }
+
+    void theFieldPictureTellsEachNeuronsFieldAndWhetherItFlips()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        program.Form1.Button6->click();
+        program.menu()->takeSample(0);
+        program.menu()->addNoise(6, 3);
+        const hopfield::Plane drawing = program.memory.state();
+        program.Form1.Button5->click();
+        const hopfield::LocalFields fields = hopfield::localFields(program.memory.weights().values(), drawing);
+        const int flipped = firstNeuron(drawing, program.memory.state(), true);
+        const int kept = firstNeuron(drawing, program.memory.state(), false);
+        QVERIFY(flipped >= 0 && kept >= 0);
+
+        auto* view = namedChild<FieldView>(window, "fieldView");
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->tableInterface()->rowCount(), 8);
+        QCOMPARE(table->tableInterface()->columnCount(), 8);
+        const auto cellIsSet = [&program](int n) {
+            return program.memory.state()[hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)] == hopfield::kSet;
+        };
+        for (const int n : {flipped, kept}) {
+            const int row = hopfield::rowOfNeuron(n);
+            const int column = hopfield::columnOfNeuron(n);
+            const QModelIndex index = view->model()->index(row, column);
+            QCOMPARE(index.data(FieldModel::FieldRole).toInt(), fields[static_cast<std::size_t>(n)]);
+            QCOMPARE(index.data(FieldModel::FlipsRole).toBool(), n == flipped);
+            const QString words
+                = QStringLiteral("h = %1, %2 %3")
+                      .arg(fields[static_cast<std::size_t>(n)])
+                      .arg(n == flipped ? QStringLiteral("меняется: станет") : QStringLiteral("остаётся"))
+                      .arg(cellIsSet(n) ? QStringLiteral("закрашенной") : QStringLiteral("пустой"));
+            QCOMPARE(table->tableInterface()->cellAt(row, column)->text(QAccessible::Name),
+                     QStringLiteral("строка %1, столбец %2: %3").arg(row + 1).arg(column + 1).arg(words));
+
+            // The arrow keys walk the cursor from the top left corner to the neuron.
+            view->setFocus();
+            view->setCurrentIndex(view->model()->index(0, 0));
+            for (int step = 0; step < column; ++step)
+                QTest::keyClick(view, Qt::Key_Right);
+            for (int step = 0; step < row; ++step)
+                QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(namedChild<QLabel>(window, "fieldLine")->text(),
+                     QStringLiteral("Строка %1, столбец %2: %3.").arg(row + 1).arg(column + 1).arg(words));
+        }
+
+        // The press chosen in the table, not the latest, is the one shown.
+        program.Form1.Button5->click();
+        auto* trace = namedChild<QTableView>(window, "traceTable");
+        const QModelIndex flippedCell
+            = view->model()->index(hopfield::rowOfNeuron(flipped), hopfield::columnOfNeuron(flipped));
+        QVERIFY(!flippedCell.data(FieldModel::FlipsRole).toBool());
+        trace->setCurrentIndex(trace->model()->index(trace->model()->rowCount() - 2, 0));
+        QCOMPARE(flippedCell.data(FieldModel::FieldRole).toInt(), fields[static_cast<std::size_t>(flipped)]);
+        QVERIFY(flippedCell.data(FieldModel::FlipsRole).toBool());
     }
 
     // A screen reader keeps its place in the table: rows come and go, the table is never reset.

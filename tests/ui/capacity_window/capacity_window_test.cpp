@@ -1,0 +1,139 @@
+#include "bundled_samples.h"
+#include "model/basin_table.h"
+#include "named_child.h"
+#include "network/sample_overlaps.h"
+#include "program_fixture.h"
+#include "ui/capacity_window/capacity_plot.h"
+#include "ui/capacity_window/capacity_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+CapacityWindow* openedCapacity(Program& program)
+{
+    program.windows()->showCapacity();
+    return program.windows()->capacityWindow();
+}
+
+void setBox(const CapacityWindow* window, const char* name, int value)
+{
+    namedChild<QSpinBox>(window, name)->setValue(value);
+}
+
+}  // namespace
+
+class CapacityWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // As the command line's capacity --patterns 4 --trials 5 --noise 3 --seed 2 --update async.
+    void measuresAsTheCommandLineDoes()
+    {
+        Program program;
+        QVERIFY(program.start());
+        CapacityWindow* window = openedCapacity(program);
+        QCOMPARE(window->settings().maxPatterns, 20);
+        QCOMPARE(window->settings().trials, 100);
+        QCOMPARE(window->settings().flips, 6);
+        setBox(window, "patternsBox", 4);
+        setBox(window, "trialsBox", 5);
+        setBox(window, "flipsBox", 3);
+        setBox(window, "seedBox", 2);
+        namedChild<QComboBox>(window, "updateBox")->setCurrentIndex(1);
+        QSignalSpy finished(window, &CapacityWindow::finished);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(window->running());
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!window->running());
+        QCOMPARE(namedChild<QProgressBar>(window, "progress")->value(), 4);
+        QCOMPARE(namedChild<QLabel>(window, "status")->text(),
+                 QStringLiteral("Готово: p до 4, 5 опытов, k = 3, зерно 2, асинхронное обновление."));
+
+        hopfield::CapacitySettings settings;
+        settings.maxPatterns = 4;
+        settings.trials = 5;
+        settings.flips = 3;
+        settings.seed = 2;
+        settings.update = hopfield::UpdateMode::Asynchronous;
+        const std::vector<hopfield::CapacityRow> expected = *hopfield::measureCapacity(settings);
+        const std::vector<hopfield::CapacityRow>& rows = namedChild<CapacityPlot>(window, "capacityPlot")->rows();
+        QCOMPARE(rows.size(), expected.size());
+        for (std::size_t p = 0; p < rows.size(); ++p) {
+            QCOMPARE(rows[p].patterns, expected[p].patterns);
+            QCOMPARE(rows[p].stable, expected[p].stable);
+            QCOMPARE(rows[p].recalled, expected[p].recalled);
+        }
+        QCOMPARE(rows[0].stable, rows[0].stored);
+        QVERIFY(namedChild<CapacityPlot>(window, "capacityPlot")
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("1: 100.0 и ")));
+    }
+
+    void aCancelStopsTheMeasuringAndTooLongAMeasuringIsRefused()
+    {
+        Program program;
+        QVERIFY(program.start());
+        CapacityWindow* window = openedCapacity(program);
+        setBox(window, "patternsBox", 64);
+        setBox(window, "trialsBox", hopfield::kMaxBasinTrials);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(!window->running());
+        QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Слишком долго")));
+
+        setBox(window, "trialsBox", 6000);
+        QSignalSpy finished(window, &CapacityWindow::finished);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(window->running());
+        QVERIFY(!namedChild<QPushButton>(window, "startButton")->isEnabled());
+        program.Form1.Button5->click();
+        QCOMPARE(program.memory.stepCounter(), 1);
+        namedChild<QPushButton>(window, "cancelButton")->click();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(namedChild<QPushButton>(window, "startButton")->isEnabled()
+                && !namedChild<QPushButton>(window, "cancelButton")->isEnabled());
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("отменено")));
+        QVERIFY(namedChild<CapacityPlot>(window, "capacityPlot")->rows().empty());
+    }
+
+    void theOverlapsOfTheSamplesFollowTheirEdits()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        CapacityWindow* window = openedCapacity(program);
+        const QAbstractItemModel* table = namedChild<QTableView>(window, "overlapTable")->model();
+        const auto shows = [&](bool distances) {
+            const hopfield::SampleOverlaps expected = hopfield::sampleOverlaps(program.memory.planes());
+            for (int a = 0; a < hopfield::kSamplePlanes; ++a)
+                for (int b = 0; b < hopfield::kSamplePlanes; ++b) {
+                    const auto ia = static_cast<std::size_t>(a);
+                    const auto ib = static_cast<std::size_t>(b);
+                    const QString text = table->index(a, b).data().toString();
+                    if (text != QString::number(distances ? expected.distance[ia][ib] : expected.overlap[ia][ib]))
+                        return false;
+                }
+            return true;
+        };
+        QVERIFY(shows(false));
+        QCOMPARE(table->index(0, 0).data().toString(), QStringLiteral("64"));
+        namedChild<QComboBox>(window, "overlapKindBox")->setCurrentIndex(1);
+        QVERIFY(shows(true));
+        QCOMPARE(table->index(0, 0).data().toString(), QStringLiteral("0"));
+        const QString before = table->index(0, 1).data().toString();
+        const bool set = program.cell(0, 0, 0) == hopfield::kSet;
+        program.click(program.matrix(0), 0, 0, set ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(table->index(0, 1).data().toString() != before);
+        QVERIFY(shows(true));
+    }
+};
+
+QTEST_MAIN(CapacityWindowTest)
+#include "capacity_window_test.moc"

@@ -1,0 +1,188 @@
+#include "ui/capacity_window/capacity_window.h"
+
+#include "model/basin_table.h"
+#include "ui/capacity_window/capacity_plot.h"
+#include "ui/measuring_form.h"
+#include "ui/recall_words.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+const hopfield::CapacitySettings kDefaults;
+
+QString settingsWords(const hopfield::CapacitySettings& settings)
+{
+    return QStringLiteral("p до %1, %2 опытов, k = %3, зерно %4, %5 обновление")
+        .arg(settings.maxPatterns)
+        .arg(settings.trials)
+        .arg(settings.flips)
+        .arg(settings.seed)
+        .arg(recall_words::update(settings.update));
+}
+
+}  // namespace
+
+CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , patternsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
+    , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
+    , flipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
+    , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
+    , updateBox_(new QComboBox(this))
+    , startButton_(new QPushButton(QStringLiteral("&Измерить"), this))
+    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , progress_(new QProgressBar(this))
+    , status_(new QLabel(this))
+    , plot_(new CapacityPlot(this))
+    , overlapKindBox_(new QComboBox(this))
+    , overlapTable_(new QTableView(this))
+    , memory_(memory)
+{
+    measuring_form::prepareWindow(this, QStringLiteral("Ёмкость сети"));
+    measuring_form::name({{patternsBox_, "patternsBox"},
+                          {trialsBox_, "trialsBox"},
+                          {flipsBox_, "flipsBox"},
+                          {seedBox_, "seedBox"},
+                          {updateBox_, "updateBox"},
+                          {startButton_, "startButton"},
+                          {cancelButton_, "cancelButton"},
+                          {progress_, "progress"},
+                          {status_, "status"},
+                          {plot_, "capacityPlot"},
+                          {overlapKindBox_, "overlapKindBox"},
+                          {overlapTable_, "overlapTable"}});
+
+    cancelButton_->setEnabled(false);
+    progress_->setAccessibleName(QStringLiteral("Ход измерения"));
+    progress_->setValue(0);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setText(QStringLiteral("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
+                                    "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls());
+    layout->addWidget(status_);
+    layout->addWidget(plot_, 3);
+    layout->addLayout(overlapSection(), 2);
+    resize(1000, 900);
+
+    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
+    connect(&measuring_, &MeasuringThread::ended, this, &CapacityWindow::finished);
+    connect(startButton_, &QPushButton::clicked, this, &CapacityWindow::start);
+    connect(cancelButton_, &QPushButton::clicked, this, &CapacityWindow::cancel);
+    samplesChanged();
+}
+
+// The settings in one row and the commands in another, so that the window
+// fits the 1024 pixels of a projector's screen.
+QLayout* CapacityWindow::controls()
+{
+    updateBox_->addItem(QStringLiteral("синхронное"));
+    updateBox_->addItem(QStringLiteral("асинхронное"));
+    auto* settings = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             measuring_form::buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
+             measuring_form::buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
+             measuring_form::buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
+             measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
+             measuring_form::buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_})
+        settings->addWidget(control);
+    settings->addStretch();
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(startButton_);
+    commands->addWidget(cancelButton_);
+    commands->addWidget(progress_, 1);
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(settings);
+    rows->addLayout(commands);
+    return rows;
+}
+
+QLayout* CapacityWindow::overlapSection()
+{
+    overlapKindBox_->addItem(QStringLiteral("перекрытия: сумма x_a · x_b по клеткам"));
+    overlapKindBox_->addItem(QStringLiteral("расстояния Хэмминга"));
+    connect(overlapKindBox_, &QComboBox::currentIndexChanged, this,
+            [this](int kind) { overlaps_.showDistances(kind == 1); });
+    overlapTable_->setAccessibleName(QStringLiteral("Ваши образцы попарно"));
+    overlapTable_->setModel(&overlaps_);
+    overlapTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    overlapTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
+    chooser->addWidget(overlapKindBox_);
+    chooser->addStretch();
+    auto* section = new QVBoxLayout;
+    section->addLayout(chooser);
+    section->addWidget(overlapTable_, 1);
+    section->addWidget(new QLabel(QStringLiteral("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
+                                                 "другу: сеть путает их или их инверсии."),
+                                  this));
+    return section;
+}
+
+hopfield::CapacitySettings CapacityWindow::settings() const
+{
+    hopfield::CapacitySettings settings;
+    settings.maxPatterns = patternsBox_->value();
+    settings.trials = trialsBox_->value();
+    settings.flips = flipsBox_->value();
+    settings.seed = static_cast<std::uint32_t>(seedBox_->value());
+    settings.update
+        = updateBox_->currentIndex() == 1 ? hopfield::UpdateMode::Asynchronous : hopfield::UpdateMode::Synchronous;
+    return settings;
+}
+
+void CapacityWindow::start()
+{
+    if (running())
+        return;
+    const hopfield::CapacitySettings chosen = settings();
+    if (hopfield::capacityRuns(chosen) > hopfield::kMaxRecognitionRuns) {
+        status_->setText(QStringLiteral("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
+                                        "число опытов.")
+                             .arg(hopfield::capacityRuns(chosen))
+                             .arg(hopfield::kMaxRecognitionRuns));
+        return;
+    }
+    measuring_.start([this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
+        auto rows = hopfield::measureCapacity(chosen, stop, [&done](int patterns, int) { done.store(patterns); });
+        return std::function<void()>([this, rows = std::move(rows), chosen] { finish(rows, chosen); });
+    });
+    startButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    progress_->setRange(0, chosen.maxPatterns);
+    progress_->setValue(0);
+    status_->setText(QStringLiteral("Идёт измерение: %1…").arg(settingsWords(chosen)));
+}
+
+void CapacityWindow::cancel() { measuring_.cancel(); }
+
+void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
+                            const hopfield::CapacitySettings& settings)
+{
+    startButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
+    if (!rows) {
+        progress_->setValue(0);
+        status_->setText(QStringLiteral("Измерение отменено; график прежний."));
+        return;
+    }
+    plot_->setRows(*rows, settings.flips);
+    status_->setText(QStringLiteral("Готово: %1.").arg(settingsWords(settings)));
+}
+
+void CapacityWindow::samplesChanged() { overlaps_.setOverlaps(hopfield::sampleOverlaps(memory_.planes())); }

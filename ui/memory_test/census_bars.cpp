@@ -1,0 +1,125 @@
+#include "ui/memory_test/census_bars.h"
+
+#include "ui/plots/plot_axes.h"
+#include "ui/plots/plot_paper.h"
+#include "ui/recall_words.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr qreal kSwatchWidth = 20;
+// Of the width a number of flipped cells takes on the axis.
+constexpr double kBarWidth = 0.8;
+
+struct EndLook {
+    const char* words;
+    QColor colour;
+};
+
+// In the order of hopfield::RecallEnd, in colours told apart with the common
+// kinds of colour blindness; the recalls green, the failures warm or grey.
+const std::array<EndLook, hopfield::kRecallEnds> kEnds = {{
+    {"образец", QColor(0, 158, 115)},
+    {"другой образец", QColor(230, 159, 0)},
+    {"инверсия", QColor(86, 180, 233)},
+    {"инверсия другого", QColor(0, 114, 178)},
+    {"ложное состояние", QColor(213, 94, 0)},
+    {"цикл", QColor(204, 121, 167)},
+    {"не распознан", QColor(110, 110, 110)},
+}};
+
+QString endWords(int end) { return QString::fromUtf8(kEnds[static_cast<std::size_t>(end)].words); }
+
+}  // namespace
+
+CensusBars::CensusBars(QWidget* parent)
+    : PlotWidget(QStringLiteral("Чем кончились опыты"), parent)
+{
+    setMinimumSize(420, 260);
+    describe();
+}
+
+void CensusBars::setTable(const std::optional<hopfield::BasinTable>& table)
+{
+    table_ = table;
+    describe();
+    update();
+}
+
+void CensusBars::setSample(int sample)
+{
+    sample_ = std::clamp(sample, 0, hopfield::kSamplePlanes - 1);
+    describe();
+    update();
+}
+
+std::vector<hopfield::RecallCensus> CensusBars::bars() const
+{
+    std::vector<hopfield::RecallCensus> bars;
+    if (table_)
+        for (const auto& row : table_->census)
+            bars.push_back(row[static_cast<std::size_t>(sample_)]);
+    return bars;
+}
+
+void CensusBars::describe()
+{
+    if (!table_) {
+        setAccessibleDescription(QStringLiteral("Проверки ещё не было."));
+        return;
+    }
+    QStringList rows;
+    const std::vector<hopfield::RecallCensus> counts = bars();
+    for (std::size_t flips = 0; flips < counts.size(); ++flips) {
+        QStringList ends;
+        for (int end = 0; end < hopfield::kRecallEnds; ++end)
+            if (const int trials = counts[flips][static_cast<std::size_t>(end)])
+                ends << QStringLiteral("%1 %2").arg(endWords(end)).arg(trials);
+        rows << QStringLiteral("k = %1: %2").arg(flips).arg(ends.join(QStringLiteral(", ")));
+    }
+    setAccessibleDescription(QStringLiteral("Чем кончились %1 опытов для %2 при k изменённых клетках; %3.")
+                                 .arg(table_->trials)
+                                 .arg(recall_words::ofSample(sample_), rows.join(QStringLiteral("; "))));
+}
+
+void CensusBars::paintPlot(QPainter& painter) const
+{
+    const QFontMetrics metrics(plot_paper::readableFont(this));
+    qreal widest = 0;
+    for (int end = 0; end < hopfield::kRecallEnds; ++end)
+        widest = std::max<qreal>(widest, metrics.horizontalAdvance(endWords(end)));
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), kSwatchWidth + 18 + widest);
+    const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
+    const PlotAxes axes(area, -0.5, maxFlips + 0.5, 0, 100);
+    axes.draw(painter, integerTicks(0, maxFlips), percentTicks(), QStringLiteral("изменено клеток"),
+              QStringLiteral("доля опытов ") + recall_words::ofSample(sample_));
+
+    for (int end = 0; end < hopfield::kRecallEnds; ++end) {
+        const qreal y = area.top() + end * metrics.height() * 1.3;
+        const qreal left = area.right() + 16;
+        painter.fillRect(QRectF(left, y, kSwatchWidth, metrics.height()), kEnds[static_cast<std::size_t>(end)].colour);
+        painter.setPen(plot_paper::kInk);
+        painter.drawText(QRectF(left + kSwatchWidth + 8, y, width(), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, endWords(end));
+    }
+    if (!table_) {
+        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
+        return;
+    }
+    const std::vector<hopfield::RecallCensus> counts = bars();
+    for (std::size_t flips = 0; flips < counts.size(); ++flips) {
+        int below = 0;
+        for (int end = 0; end < hopfield::kRecallEnds; ++end) {
+            const int trials = counts[flips][static_cast<std::size_t>(end)];
+            const double x = static_cast<double>(flips);
+            const QPointF bottomLeft = axes.at(x - kBarWidth / 2, 100.0 * below / table_->trials);
+            const QPointF topRight = axes.at(x + kBarWidth / 2, 100.0 * (below + trials) / table_->trials);
+            painter.fillRect(QRectF(bottomLeft, topRight).normalized(), kEnds[static_cast<std::size_t>(end)].colour);
+            below += trials;
+        }
+    }
+}
