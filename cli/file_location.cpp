@@ -18,8 +18,10 @@ std::string reportAbout(const std::string& fileName, const SampleFileError& erro
 std::string located(std::string_view fileName, std::optional<int> line, std::string_view message)
 {
     std::string text(fileName);
-    if (line)
-        text += ":" + std::to_string(*line);
+    if (line) {
+        text += ':';
+        text += std::to_string(*line);
+    }
     text += ": ";
     text += message;
     return text;

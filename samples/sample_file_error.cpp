@@ -11,8 +11,11 @@ SampleFileError listIndexOutOfBounds(int index)
 
 SampleFileError notAValidInteger(std::string_view cellText, int line)
 {
-    return SampleFileError("'" + cellTextForMessage(cellText) + "' is not a valid integer value", line)
-        .quoting(cellText);
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies in "'" + text.
+    std::string message(1, '\'');
+    message += cellTextForMessage(cellText);
+    message += "' is not a valid integer value";
+    return SampleFileError(message, line).quoting(cellText);
 }
 
 std::string shortenedText(std::string_view text, std::string (*show)(std::string_view))
