@@ -1,6 +1,6 @@
 // The memory test of the window and of `hopfield64-cli basins` at its default
 // size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
-// the bundled letters.
+// the bundled letters, on 1, 2, 4 and 8 threads.
 
 #include "model/basin_table.h"
 
@@ -14,9 +14,18 @@ void BM_MemoryTestDefaultTrials(benchmark::State& state)
 {
     AssociativeMemory memory;
     memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
+    const auto threads = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed));
+        benchmark::DoNotOptimize(
+            measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed, {}, {}, kMaxFlippedCells, threads));
 }
-BENCHMARK(BM_MemoryTestDefaultTrials)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTestDefaultTrials)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
