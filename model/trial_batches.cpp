@@ -49,8 +49,6 @@ public:
             batches_.done(leading_);
     }
 
-    bool allRan() const { return leading_ == batches_.count; }
-
 private:
     const TrialBatches& batches_;
     const std::stop_token& stop_;
@@ -88,7 +86,8 @@ bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_t
         queue.work(0);
     }
     queue.tellDone();
-    return queue.allRan();
+    // The workers stop only on a request, so without one every batch has run.
+    return !stop.stop_requested();
 }
 
 }  // namespace hopfield

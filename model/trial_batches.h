@@ -22,8 +22,8 @@ int trialWorkers(int threads, int batches);
 // thread, beside the others, and says false if it stopped on a request. The
 // calling thread is told `done` with the number of leading batches that have
 // all run, rising, and never once a stop is requested. What the workers
-// leave behind is the caller's to read when this returns. Returns whether
-// every batch has run.
+// leave behind is the caller's to read when this returns. Returns false once
+// a stop is requested, even if every batch has run by then.
 struct TrialBatches {
     int count = 0;
     std::function<void(int batch, int worker)> draw;
