@@ -1,8 +1,10 @@
 // The memory test of the window and of `hopfield64-cli basins` at its default
 // size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
-// the bundled letters, on 1, 2, 4 and 8 threads.
+// the bundled letters, on 1, 2, 4 and 8 threads; and its part that no
+// thread can share, drawing every trial's flipped cells from one generator.
 
 #include "model/basin_table.h"
+#include "network/flipped_cells.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,5 +29,18 @@ BENCHMARK(BM_MemoryTestDefaultTrials)
     ->Arg(8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_MemoryTestDrawsAlone(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::mt19937 generator(kDefaultBasinSeed);
+        std::uint64_t all = 0;
+        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
+            for (int trial = 0; trial < kDefaultBasinTrials * kSamplePlanes; ++trial)
+                all ^= flippedCellsMask(flips, generator);
+        benchmark::DoNotOptimize(all);
+    }
+}
+BENCHMARK(BM_MemoryTestDrawsAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,18 +1,61 @@
 #include "network/flipped_cells.h"
 
+#include <array>
+#include <bit>
 #include <numeric>
 #include <utility>
 
 namespace hopfield {
 
-std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
+namespace {
+
+// What rejection needs of a bound, worked out once for the bounds of a
+// shuffle of the neurons: the draws below 2^32 mod bound are rejected, and
+// a draw's remainder comes from three multiplications (Lemire's), not two
+// divisions, which took most of a memory test's drawing.
+struct Bound {
+    std::uint32_t bound = 1;
+    std::uint32_t limit = 0;
+    std::uint64_t inverse = 0;  // floor((2^64 - 1) / bound) + 1, modulo 2^64
+
+    constexpr Bound() = default;
+    constexpr explicit Bound(std::uint32_t b)
+        : bound(b)
+        , limit(static_cast<std::uint32_t>(-b) % b)
+        , inverse(~std::uint64_t{0} / b + 1)
+    {
+    }
+
+    // draw mod bound: the high 64 bits of (inverse * draw mod 2^64) * bound.
+    constexpr std::uint32_t remainder(std::uint32_t draw) const
+    {
+        const std::uint64_t fraction = inverse * draw;
+        const std::uint64_t low = (fraction & 0xFFFFFFFFU) * bound;
+        return static_cast<std::uint32_t>(((fraction >> 32) * bound + (low >> 32)) >> 32);
+    }
+};
+
+constexpr auto kNeuronBounds = [] {
+    std::array<Bound, kNeurons + 1> bounds;
+    for (std::uint32_t b = 1; b <= kNeurons; ++b)
+        bounds[b] = Bound(b);
+    return bounds;
+}();
+
+std::uint32_t drawBelow(std::mt19937& generator, const Bound& bound)
 {
-    const std::uint32_t limit = static_cast<std::uint32_t>(-bound) % bound;  // 2^32 mod bound
     for (;;) {
         const std::uint32_t draw = generator();
-        if (draw >= limit)
-            return draw % bound;
+        if (draw >= bound.limit)
+            return bound.remainder(draw);
     }
+}
+
+}  // namespace
+
+std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
+{
+    return bound <= kNeurons ? drawBelow(generator, kNeuronBounds[bound]) : drawBelow(generator, Bound(bound));
 }
 
 std::uint64_t flippedCellsMask(int flips, std::mt19937& generator)
@@ -21,7 +64,7 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator)
     std::iota(neurons.begin(), neurons.end(), 0);
     std::uint64_t mask = 0;
     for (int f = 0; f < flips; ++f) {
-        const int pick = f + static_cast<int>(uniformBelow(generator, static_cast<std::uint32_t>(kNeurons - f)));
+        const int pick = f + static_cast<int>(drawBelow(generator, kNeuronBounds[kNeurons - f]));
         std::swap(neurons[f], neurons[pick]);
         mask |= std::uint64_t{1} << neurons[f];
     }
@@ -31,12 +74,12 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator)
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask)
 {
     Plane flipped = plane;
-    for (int n = 0; n < kNeurons; ++n) {
+    for (; mask != 0; mask &= mask - 1) {
+        const int n = std::countr_zero(mask);
         std::int32_t& cell = flipped[columnOfNeuron(n)][rowOfNeuron(n)];
         // Negated modulo 2^32: the smallest 32-bit value, which a sample file
         // may hold, stays itself rather than overflowing.
-        if ((mask >> n & 1) != 0)
-            cell = static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(cell));
+        cell = static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(cell));
     }
     return flipped;
 }
