@@ -33,7 +33,7 @@ BENCHMARK(BM_MemoryTestDefaultTrials)
 void BM_MemoryTestDrawsAlone(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::mt19937 generator(kDefaultBasinSeed);
+        MersenneTwister generator(kDefaultBasinSeed);
         std::uint64_t all = 0;
         for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
             for (int trial = 0; trial < kDefaultBasinTrials * kSamplePlanes; ++trial)

@@ -67,7 +67,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     const auto trialsOf = [trials, batchesPerCell](int batch) {
         return std::min(kBasinBatchTrials, trials - batch % batchesPerCell * kBasinBatchTrials);
     };
-    std::mt19937 cellsGenerator(seed);
+    MersenneTwister cellsGenerator(seed);
     std::mt19937 orderSeeds(seed);
     TrialBatches batches;
     batches.count = cells * batchesPerCell;

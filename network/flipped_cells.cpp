@@ -2,8 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <numeric>
-#include <utility>
 
 namespace hopfield {
 
@@ -42,13 +40,36 @@ constexpr auto kNeuronBounds = [] {
     return bounds;
 }();
 
-std::uint32_t drawBelow(std::mt19937& generator, const Bound& bound)
+template<class Generator>
+std::uint32_t drawBelow(Generator& generator, const Bound& bound)
 {
     for (;;) {
         const std::uint32_t draw = generator();
         if (draw >= bound.limit)
             return bound.remainder(draw);
     }
+}
+
+constexpr auto kNeuronsInOrder = [] {
+    std::array<std::uint8_t, kNeurons> neurons{};
+    for (int n = 0; n < kNeurons; ++n)
+        neurons[n] = static_cast<std::uint8_t>(n);
+    return neurons;
+}();
+
+template<class Generator>
+std::uint64_t shuffledMask(int flips, Generator& generator)
+{
+    // A swap would also write the chosen neuron to place f, which no later
+    // step reads.
+    std::array<std::uint8_t, kNeurons> neurons = kNeuronsInOrder;
+    std::uint64_t mask = 0;
+    for (int f = 0; f < flips; ++f) {
+        const auto pick = static_cast<std::size_t>(f) + drawBelow(generator, kNeuronBounds[kNeurons - f]);
+        mask |= std::uint64_t{1} << neurons[pick];
+        neurons[pick] = neurons[f];
+    }
+    return mask;
 }
 
 }  // namespace
@@ -58,18 +79,9 @@ std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
     return bound <= kNeurons ? drawBelow(generator, kNeuronBounds[bound]) : drawBelow(generator, Bound(bound));
 }
 
-std::uint64_t flippedCellsMask(int flips, std::mt19937& generator)
-{
-    std::array<int, kNeurons> neurons;
-    std::iota(neurons.begin(), neurons.end(), 0);
-    std::uint64_t mask = 0;
-    for (int f = 0; f < flips; ++f) {
-        const int pick = f + static_cast<int>(drawBelow(generator, kNeuronBounds[kNeurons - f]));
-        std::swap(neurons[f], neurons[pick]);
-        mask |= std::uint64_t{1} << neurons[f];
-    }
-    return mask;
-}
+std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuffledMask(flips, generator); }
+
+std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
 
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask)
 {

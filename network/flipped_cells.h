@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/mersenne_twister.h"
 #include "network/plane_store.h"
 
 #include <cstdint>
@@ -12,8 +13,10 @@ namespace hopfield {
 std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound);
 
 // `flips` distinct neurons (0 to 64), chosen by a partial Fisher-Yates shuffle
-// over the neurons: bit n stands for neuron n.
+// over the neurons: bit n stands for neuron n. Both generators give the same
+// cells for the same seed.
 std::uint64_t flippedCellsMask(int flips, std::mt19937& generator);
+std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator);
 
 // The plane with the neurons of `mask` negated.
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask);

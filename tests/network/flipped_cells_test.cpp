@@ -33,6 +33,21 @@ TEST(FlippedCells, DrawsEveryValueBelowTheBound)
         EXPECT_GT(count, 50);
 }
 
+TEST(FlippedCells, TheFasterGeneratorGivesTheNumbersAndCellsOfStdMt19937)
+{
+    for (const std::uint32_t seed : {0U, 1U, 64U, 5489U, 0xFFFFFFFFU}) {
+        std::mt19937 standard(seed);
+        MersenneTwister faster(seed);
+        // Past three regenerations of the state, with a mask of each size between.
+        for (int draw = 0; draw < 2000; ++draw)
+            ASSERT_EQ(faster(), standard()) << "seed " << seed << ", draw " << draw;
+        for (int flips = 0; flips <= kNeurons; ++flips)
+            ASSERT_EQ(flippedCellsMask(flips, faster), flippedCellsMask(flips, standard)) << "seed " << seed;
+        for (int draw = 0; draw < 2000; ++draw)
+            ASSERT_EQ(faster(), standard()) << "seed " << seed << ", draw " << draw;
+    }
+}
+
 // The plain rejection: a draw below 2^32 mod bound is drawn again, any other
 // gives its remainder.
 std::uint32_t plainlyBelow(std::mt19937& generator, std::uint32_t bound)
