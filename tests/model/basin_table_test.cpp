@@ -164,8 +164,7 @@ TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
 // every worker's batch at its next trial.
 TEST(BasinTable, AStopFromAnotherThreadEndsTheLargestTable)
 {
-    AssociativeMemory memory = mixedSamples();
-    memory.setUpdateMode(UpdateMode::Asynchronous);
+    const AssociativeMemory memory = mixedSamples();
     std::stop_source stop;
     std::atomic<int> told{0};
     std::optional<BasinTable> table;
