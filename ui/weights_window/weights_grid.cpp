@@ -4,7 +4,17 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+
 #include <algorithm>
+
+WeightsGrid::Cells WeightsGrid::cellsIn(const QRect& area) const
+{
+    // As QTableView takes them: a position past the last row or column stands for it.
+    const int bottom = rowAt(area.bottom());
+    const int right = columnAt(area.right());
+    return Cells{rowAt(area.top()), bottom < 0 ? model()->rowCount() - 1 : bottom, std::max(0, columnAt(area.left())),
+                 right < 0 ? model()->columnCount() - 1 : right};
+}
 
 void WeightsGrid::paintEvent(QPaintEvent* event)
 {
@@ -45,12 +55,9 @@ void WeightsGrid::paintCells(QPainter& painter, const QRect& area, QStyleOptionV
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     const QStyle::State state = option.state;
     const int columns = cells->columnCount();
-    const int top = rowAt(area.top());
-    const int bottom = rowAt(area.bottom()) < 0 ? cells->rowCount() - 1 : rowAt(area.bottom());
-    const int left = std::max(0, columnAt(area.left()));
-    const int right = columnAt(area.right()) < 0 ? columns - 1 : columnAt(area.right());
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
+    const Cells in = cellsIn(area);
+    for (int row = in.top; row <= in.bottom; ++row) {
+        for (int column = in.left; column <= in.right; ++column) {
             if (painted.testBit(row * columns + column))
                 continue;
             painted.setBit(row * columns + column);
@@ -69,10 +76,7 @@ void WeightsGrid::paintCells(QPainter& painter, const QRect& area, QStyleOptionV
 
 void WeightsGrid::paintGridLines(QPainter& painter, const QRect& area, const QStyleOptionViewItem& option) const
 {
-    const int top = rowAt(area.top());
-    const int bottom = rowAt(area.bottom()) < 0 ? model()->rowCount() - 1 : rowAt(area.bottom());
-    const int left = std::max(0, columnAt(area.left()));
-    const int right = columnAt(area.right()) < 0 ? model()->columnCount() - 1 : columnAt(area.right());
+    const Cells in = cellsIn(area);
     const QColor colour
         = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     const QPen old = painter.pen();
@@ -86,18 +90,18 @@ void WeightsGrid::paintGridLines(QPainter& painter, const QRect& area, const QSt
         else
             painter.drawLine(QLineF(line).translated(0.5, 0.5));
     };
-    for (int row = top; row <= bottom; ++row) {
+    for (int row = in.top; row <= in.bottom; ++row) {
         const int y = rowViewportPosition(row) + rowHeight(row) - 1;
         draw(QLine(area.left(), y, area.right(), y));
     }
-    for (int column = left; column <= right; ++column) {
+    for (int column = in.left; column <= in.right; ++column) {
         const int x = columnViewportPosition(column) + columnWidth(column) - 1;
         draw(QLine(x, area.top(), x, area.bottom()));
     }
     if (style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this)) {
-        if (horizontalHeader()->isHidden() && rowViewportPosition(top) == area.top())
+        if (horizontalHeader()->isHidden() && rowViewportPosition(in.top) == area.top())
             painter.drawLine(area.left(), area.top(), area.right(), area.top());
-        if (verticalHeader()->isHidden() && columnViewportPosition(left) == area.left())
+        if (verticalHeader()->isHidden() && columnViewportPosition(in.left) == area.left())
             painter.drawLine(area.left(), area.top(), area.left(), area.bottom());
     }
     painter.setPen(old);

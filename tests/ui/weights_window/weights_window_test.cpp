@@ -72,6 +72,17 @@ QImage paintedTextByText(QTableView* view)
     return image;
 }
 
+// The weights window open, trained at start-up on samples whose first row
+// begins with three set cells.
+bool openedOnThreeSetCellsInARow(Program& program)
+{
+    Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+    if (!program.start())
+        return false;
+    program.clickButton("Button4");
+    return QTest::qWaitForWindowExposed(&program.Form2);
+}
+
 }  // namespace
 
 class WeightsWindowTest : public QObject {
@@ -179,11 +190,8 @@ private slots:
     void paintsWhatATableViewPaintsCellByCell()
     {
         Program program;
-        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
-        QVERIFY(program.start());
+        QVERIFY(openedOnThreeSetCellsInARow(program));
         TForm2& form = program.Form2;
-        program.clickButton("Button4");
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTableView* grid = form.StringGrid1;
         const std::unique_ptr<QTableView> copy = cellByCellCopyOf(grid);
         const QAbstractItemModel* cells = grid->model();
@@ -218,11 +226,8 @@ private slots:
     void theHeatmapIsOneSwitchAwayAndNamesTheCellUnderThePointer()
     {
         Program program;
-        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
-        QVERIFY(program.start());
+        QVERIFY(openedOnThreeSetCellsInARow(program));
         TForm2& form = program.Form2;
-        program.clickButton("Button4");
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.numbersAction->isChecked());
         QVERIFY(form.legend->isHidden() && form.readout->isHidden());
 
