@@ -19,9 +19,9 @@ SYNOPSIS
                              [--json [--fields]] --from-sample N [--noise K]
     hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S]
                              [--max-k K] [--update sync|async] [--census]
-                             [--json]
+                             [--threads T] [--json]
     hopfield64-cli capacity  [--patterns P] [--trials N] [--noise K] [--seed S]
-                             [--update sync|async] [--json]
+                             [--update sync|async] [--threads T] [--json]
     hopfield64-cli --help | -h | help | --version
 
 DESCRIPTION
@@ -177,6 +177,10 @@ OPTIONS
         N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
     --census
         (basins) Also tell where the trials ended.
+    --threads T
+        (basins, capacity) Run the trials on T threads, from 1 to 64; by
+        default as many as the machine runs at once. Any number gives the
+        same figures.
     --fields
         (recall, with --json) Add to each press's object the local field
         of each neuron in the state that press read.
