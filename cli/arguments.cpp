@@ -108,6 +108,8 @@ private:
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
             arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
+        } else if (option_ == "--threads" && experiment) {
+            arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)

@@ -41,6 +41,7 @@ struct Arguments {
     int maxFlips = kMaxFlippedCells;
     bool census = false;
     int patterns = CapacitySettings{}.maxPatterns;
+    int threads = defaultTrialThreads();
 };
 
 // Wrong arguments; what() says which, on one line.

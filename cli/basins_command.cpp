@@ -110,7 +110,8 @@ void runBasins(const Arguments& arguments, std::ostream& out)
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     memory.setUpdateMode(arguments.update);
     memory.setUpdateSeed(arguments.seed);
-    const BasinTable table = *measureBasins(memory, arguments.trials, arguments.seed, {}, {}, arguments.maxFlips);
+    const BasinTable table
+        = *measureBasins(memory, arguments.trials, arguments.seed, {}, {}, arguments.maxFlips, arguments.threads);
     if (arguments.json) {
         printJson(out, table, arguments.census);
         return;

@@ -42,7 +42,7 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.flips = arguments.noise;
     settings.seed = arguments.seed;
     settings.update = arguments.update;
-    const std::vector<CapacityRow> rows = *measureCapacity(settings);
+    const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);
         return;

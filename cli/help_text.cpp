@@ -19,9 +19,9 @@ SYNOPSIS
                              [--json [--fields]] --from-sample N [--noise K]
     hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S]
                              [--max-k K] [--update sync|async] [--census]
-                             [--json]
+                             [--threads T] [--json]
     hopfield64-cli capacity  [--patterns P] [--trials N] [--noise K] [--seed S]
-                             [--update sync|async] [--json]
+                             [--update sync|async] [--threads T] [--json]
     hopfield64-cli --help | -h | help | --version
 
 DESCRIPTION
@@ -111,7 +111,10 @@ COMMANDS
         std::mt19937 seeded with S, so a seed gives the same table
         everywhere; --trials 1000 --seed 64 gives the table of the README
         for the bundled letters. With --update async the presses update
-        as recall's do, the orders from a second std::mt19937 seeded with S.
+        as recall's do; each batch of up to 100 trials of one sample and k
+        draws its orders from a std::mt19937 of its own, seeded by the next
+        draw of a second std::mt19937 seeded with S. The trials run on every
+        core, with the same table for any number of them.
 
         With --census it also tells where every trial ended, for each k a
         table of the samples against seven ways: "sample" (the final state
@@ -130,8 +133,10 @@ COMMANDS
         distinct flipped cells (reset, draw, press until the message, as
         recall does), with the 95 % Wilson interval of the latter, in per
         cent. Patterns and noise come from one std::mt19937 seeded with S,
-        the asynchronous orders from another, so both modes see the same
-        patterns.
+        so both modes see the same patterns; each batch of up to 10 sets of
+        one p draws its asynchronous orders from a std::mt19937 of its own,
+        seeded by the next draw of another seeded with S. The sets run on
+        every core, with the same figures for any number of them.
 
 OPTIONS
     --samples FILE
@@ -172,6 +177,10 @@ OPTIONS
         N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
     --census
         (basins) Also tell where the trials ended.
+    --threads T
+        (basins, capacity) Run the trials on T threads, from 1 to 64; by
+        default as many as the machine runs at once. Any number gives the
+        same figures.
     --fields
         (recall, with --json) Add to each press's object the local field
         of each neuron in the state that press read.

@@ -2,9 +2,11 @@
 
 #include "network/flipped_cells.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace hopfield {
 namespace {
@@ -40,31 +42,77 @@ double BasinTable::shareOfAll(int flips) const
 }
 
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
-                                        const std::stop_token& stop, const BasinProgress& progress, int maxFlips)
+                                        const std::stop_token& stop, const BasinProgress& progress, int maxFlips,
+                                        int threads)
 {
     checkBounds(trials, maxFlips);
-    AssociativeMemory trained = memory;
-    trained.train();
+    const int cells = (maxFlips + 1) * kSamplePlanes;
+    const int batchesPerCell = (trials + kBasinBatchTrials - 1) / kBasinBatchTrials;
+    const bool asynchronous = memory.updateMode() == UpdateMode::Asynchronous;
+
+    // Worker w trains its own copy of the memory, takes the cells of its
+    // batch's trials and counts where they ended.
+    using Census = std::vector<std::array<RecallCensus, kSamplePlanes>>;
+    struct Worker {
+        AssociativeMemory network;
+        std::vector<std::uint64_t> flips;
+        std::uint32_t orderSeed = 0;
+        Census census;
+    };
+    Worker first{memory, {}, 0, Census(static_cast<std::size_t>(maxFlips) + 1)};
+    first.network.train();
+    std::vector<Worker> state(static_cast<std::size_t>(trialWorkers(threads, cells * batchesPerCell)), first);
+
+    const auto cellOf = [batchesPerCell](int batch) { return batch / batchesPerCell; };
+    const auto trialsOf = [trials, batchesPerCell](int batch) {
+        return std::min(kBasinBatchTrials, trials - batch % batchesPerCell * kBasinBatchTrials);
+    };
+    MersenneTwister cellsGenerator(seed);
+    std::mt19937 orderSeeds(seed);
+    TrialBatches batches;
+    batches.count = cells * batchesPerCell;
+    batches.draw = [&](int batch, int w) {
+        Worker& worker = state[w];
+        const int flipCount = cellOf(batch) / kSamplePlanes;
+        worker.flips.resize(static_cast<std::size_t>(trialsOf(batch)));
+        for (std::uint64_t& mask : worker.flips)
+            mask = flippedCellsMask(flipCount, cellsGenerator);
+        if (asynchronous)
+            worker.orderSeed = orderSeeds();
+    };
+    batches.run = [&](int batch, int w) {
+        Worker& worker = state[w];
+        const int k = cellOf(batch) % kSamplePlanes;
+        const Plane& sample = memory.sample(k);
+        // Seeded here rather than in the draw, which the workers take in turns.
+        if (asynchronous)
+            worker.network.setUpdateSeed(worker.orderSeed);
+        RecallCensus& counts = worker.census[cellOf(batch) / kSamplePlanes][k];
+        for (const std::uint64_t mask : worker.flips) {
+            if (stop.stop_requested())
+                return false;
+            ++counts[static_cast<int>(trialEnd(worker.network, k, withCellsFlipped(sample, mask)))];
+        }
+        return true;
+    };
+    int cellsTold = 0;
+    batches.done = [&](int done) {
+        for (; cellsTold < done / batchesPerCell && !stop.stop_requested(); ++cellsTold)
+            if (progress)
+                progress(cellsTold + 1, cells);
+    };
+    if (!runTrialBatches(batches, threads, stop))
+        return std::nullopt;
 
     BasinTable table;
     table.trials = trials;
     table.seed = seed;
-    table.census.resize(static_cast<std::size_t>(maxFlips) + 1);
-    std::mt19937 generator(seed);
-    const int cells = (maxFlips + 1) * kSamplePlanes;
-    for (int flips = 0; flips <= maxFlips; ++flips) {
-        for (int k = 0; k < kSamplePlanes; ++k) {
-            const Plane& sample = memory.sample(k);
-            RecallCensus& census = table.census[flips][k];
-            for (int trial = 0; trial < trials; ++trial) {
-                if (stop.stop_requested())
-                    return std::nullopt;
-                ++census[static_cast<int>(trialEnd(trained, k, withFlippedCells(sample, flips, generator)))];
-            }
-            if (progress)
-                progress(flips * kSamplePlanes + k + 1, cells);
-        }
-    }
+    table.census = std::move(state[0].census);
+    for (std::size_t w = 1; w < state.size(); ++w)
+        for (int flipCount = 0; flipCount <= maxFlips; ++flipCount)
+            for (int k = 0; k < kSamplePlanes; ++k)
+                for (int end = 0; end < kRecallEnds; ++end)
+                    table.census[flipCount][k][end] += state[w].census[flipCount][k][end];
     return table;
 }
 

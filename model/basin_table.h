@@ -2,6 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "model/recall_census.h"
+#include "model/trial_batches.h"
 
 #include <array>
 #include <cstdint>
@@ -45,13 +46,18 @@ using BasinProgress = std::function<void(int done, int total)>;
 // sample with that many distinct cells flipped, press "Распознать" until the
 // run has finished, and count where the trial ended. One std::mt19937 seeded
 // with `seed` draws every trial's cells in that order, so a seed gives the
-// same table everywhere; the presses update as the memory's mode says, an
-// asynchronous order coming from the memory's own generator. Returns nothing
-// once `stop` is requested; throws std::invalid_argument for trials outside
-// 1 to kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
+// same table everywhere. The presses update as the memory's mode says; the
+// trials run in batches of up to kBasinBatchTrials of one sample and number
+// of flips, and in the asynchronous mode each batch draws its neuron orders
+// from a std::mt19937 of its own, seeded by the next draw of a second one
+// seeded with `seed`. The batches run on `threads` threads, the calling one
+// among them, with the same table for any number. Returns nothing once
+// `stop` is requested; throws std::invalid_argument for trials outside 1 to
+// kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
 // kMaxRecognitionRuns.
+inline constexpr int kBasinBatchTrials = 100;
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
                                         const std::stop_token& stop = {}, const BasinProgress& progress = {},
-                                        int maxFlips = kMaxFlippedCells);
+                                        int maxFlips = kMaxFlippedCells, int threads = defaultTrialThreads());
 
 }  // namespace hopfield

@@ -7,6 +7,7 @@
 #include "network/output_judgement.h"
 #include "network/weighted_update.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,32 @@ void checkBounds(const CapacitySettings& settings)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
 }
 
+// The set's counts, its patterns drawn with the cells of `flips` flipped.
+CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips, UpdateMode update,
+                            std::mt19937& order)
+{
+    const WeightValues weights = hebbianWeights(patterns);
+    CapacityRow row;
+    row.patterns = static_cast<int>(patterns.size());
+    row.stored = row.patterns;
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        const Plane& pattern = patterns[k];
+        // A state that no neuron would change stays in either mode.
+        Plane output;
+        weightedUpdate(weights, pattern, output);
+        row.stable += output == pattern;
+        row.recalled += finalState(weights, withCellsFlipped(pattern, flips[k]), update, order) == pattern;
+    }
+    return row;
+}
+
+void add(CapacityRow& sum, const CapacityRow& part)
+{
+    sum.stored += part.stored;
+    sum.stable += part.stable;
+    sum.recalled += part.recalled;
+}
+
 }  // namespace
 
 long long capacityRuns(const CapacitySettings& settings)
@@ -67,46 +94,83 @@ Plane randomPattern(std::mt19937& generator)
 CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, UpdateMode update, std::mt19937& noise,
                               std::mt19937& order)
 {
-    const WeightValues weights = hebbianWeights(patterns);
-    CapacityRow row;
-    row.patterns = static_cast<int>(patterns.size());
-    row.stored = row.patterns;
-    for (const Plane& pattern : patterns) {
-        // A state that no neuron would change stays in either mode.
-        Plane output;
-        weightedUpdate(weights, pattern, output);
-        row.stable += output == pattern;
-        row.recalled += finalState(weights, withFlippedCells(pattern, flips, noise), update, order) == pattern;
-    }
-    return row;
+    std::vector<std::uint64_t> masks;
+    for (std::size_t k = 0; k < patterns.size(); ++k)
+        masks.push_back(flippedCellsMask(flips, noise));
+    return countPatternSet(patterns, masks, update, order);
 }
 
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings, const std::stop_token& stop,
-                                                        const CapacityProgress& progress)
+                                                        const CapacityProgress& progress, int threads)
 {
     checkBounds(settings);
+    const int batchesPerRow = (settings.trials + kCapacityBatchTrials - 1) / kCapacityBatchTrials;
+    const auto patternsOf = [batchesPerRow](int batch) { return batch / batchesPerRow + 1; };
+    const auto trialsOf = [&settings, batchesPerRow](int batch) {
+        return std::min(kCapacityBatchTrials, settings.trials - batch % batchesPerRow * kCapacityBatchTrials);
+    };
+
+    // Worker w holds the sets of its batch, set after set, and their rows.
+    struct Worker {
+        std::vector<Plane> patterns;
+        std::vector<std::uint64_t> flips;
+        std::uint32_t orderSeed = 0;
+        std::mt19937 order;
+        std::vector<CapacityRow> rows;
+    };
+    const int workers = trialWorkers(threads, settings.maxPatterns * batchesPerRow);
+    std::vector<Worker> state(static_cast<std::size_t>(workers));
+    for (Worker& worker : state)
+        worker.rows.resize(static_cast<std::size_t>(settings.maxPatterns));
+
     std::mt19937 patternsAndNoise(settings.seed);
-    std::mt19937 order(settings.seed);
-    std::vector<CapacityRow> rows;
-    std::vector<Plane> patterns;
-    for (int p = 1; p <= settings.maxPatterns; ++p) {
-        CapacityRow row;
-        row.patterns = p;
-        for (int trial = 0; trial < settings.trials; ++trial) {
-            if (stop.stop_requested())
-                return std::nullopt;
-            patterns.clear();
-            for (int k = 0; k < p; ++k)
-                patterns.push_back(randomPattern(patternsAndNoise));
-            const CapacityRow set
-                = measurePatternSet(patterns, settings.flips, settings.update, patternsAndNoise, order);
-            row.stored += set.stored;
-            row.stable += set.stable;
-            row.recalled += set.recalled;
+    std::mt19937 orderSeeds(settings.seed);
+    TrialBatches batches;
+    batches.count = settings.maxPatterns * batchesPerRow;
+    batches.draw = [&](int batch, int w) {
+        Worker& worker = state[w];
+        worker.patterns.clear();
+        worker.flips.clear();
+        for (int trial = 0; trial < trialsOf(batch); ++trial) {
+            const std::size_t first = worker.patterns.size();
+            for (int k = 0; k < patternsOf(batch); ++k)
+                worker.patterns.push_back(randomPattern(patternsAndNoise));
+            for (std::size_t k = first; k < worker.patterns.size(); ++k)
+                worker.flips.push_back(flippedCellsMask(settings.flips, patternsAndNoise));
         }
-        rows.push_back(row);
-        if (progress)
-            progress(p, settings.maxPatterns);
+        if (settings.update == UpdateMode::Asynchronous)
+            worker.orderSeed = orderSeeds();
+    };
+    batches.run = [&](int batch, int w) {
+        Worker& worker = state[w];
+        const auto p = static_cast<std::size_t>(patternsOf(batch));
+        const std::span<const Plane> patterns(worker.patterns);
+        const std::span<const std::uint64_t> flips(worker.flips);
+        // Seeded here rather than in the draw, which the workers take in turns.
+        if (settings.update == UpdateMode::Asynchronous)
+            worker.order.seed(worker.orderSeed);
+        for (std::size_t first = 0; first < patterns.size(); first += p) {
+            if (stop.stop_requested())
+                return false;
+            add(worker.rows[p - 1],
+                countPatternSet(patterns.subspan(first, p), flips.subspan(first, p), settings.update, worker.order));
+        }
+        return true;
+    };
+    int rowsTold = 0;
+    batches.done = [&](int done) {
+        for (; rowsTold < done / batchesPerRow && !stop.stop_requested(); ++rowsTold)
+            if (progress)
+                progress(rowsTold + 1, settings.maxPatterns);
+    };
+    if (!runTrialBatches(batches, threads, stop))
+        return std::nullopt;
+
+    std::vector<CapacityRow> rows(static_cast<std::size_t>(settings.maxPatterns));
+    for (int p = 1; p <= settings.maxPatterns; ++p) {
+        rows[p - 1].patterns = p;
+        for (const Worker& worker : state)
+            add(rows[p - 1], worker.rows[p - 1]);
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/trial_batches.h"
 #include "network/plane_store.h"
 
 #include <cstdint>
@@ -36,6 +37,7 @@ struct CapacityRow {
 
     double stableShare() const { return static_cast<double>(stable) / stored; }
     double recalledShare() const { return static_cast<double>(recalled) / stored; }
+    bool operator==(const CapacityRow&) const = default;
 };
 
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
@@ -56,13 +58,20 @@ CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, Update
 using CapacityProgress = std::function<void(int done, int total)>;
 
 // One row for each p, from one std::mt19937 seeded with the seed for the
-// patterns and their noise and another for the neuron orders, so that a seed
-// gives the same rows everywhere and both modes see the same patterns.
-// Returns nothing once `stop` is requested; throws std::invalid_argument for
-// maxPatterns outside 1 to 64, trials outside 1 to kMaxBasinTrials, flips
-// outside 0 to 64, or more runs than kMaxRecognitionRuns.
+// patterns and their noise, drawn set by set as a single thread would, so
+// that a seed gives the same rows everywhere and both modes see the same
+// patterns. The sets run in batches of up to kCapacityBatchTrials of one p,
+// each batch drawing its asynchronous neuron orders from a std::mt19937 of
+// its own, seeded by the next draw of another seeded with the seed. The
+// batches run on `threads` threads, the calling one among them, with the
+// same rows for any number. Returns nothing once `stop` is requested; throws
+// std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to
+// kMaxBasinTrials, flips outside 0 to 64, or more runs than
+// kMaxRecognitionRuns.
+inline constexpr int kCapacityBatchTrials = 10;
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,
                                                         const std::stop_token& stop = {},
-                                                        const CapacityProgress& progress = {});
+                                                        const CapacityProgress& progress = {},
+                                                        int threads = defaultTrialThreads());
 
 }  // namespace hopfield

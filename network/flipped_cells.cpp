@@ -1,32 +1,104 @@
 #include "network/flipped_cells.h"
 
-#include <numeric>
-#include <utility>
+#include <array>
+#include <bit>
 
 namespace hopfield {
 
-std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
+namespace {
+
+// What rejection needs of a bound, worked out once for the bounds of a
+// shuffle of the neurons: the draws below 2^32 mod bound are rejected, and
+// a draw's remainder comes from three multiplications (Lemire's), not two
+// divisions, which took most of a memory test's drawing.
+struct Bound {
+    std::uint32_t bound = 1;
+    std::uint32_t limit = 0;
+    std::uint64_t inverse = 0;  // floor((2^64 - 1) / bound) + 1, modulo 2^64
+
+    constexpr Bound() = default;
+    constexpr explicit Bound(std::uint32_t b)
+        : bound(b)
+        , limit(static_cast<std::uint32_t>(-b) % b)
+        , inverse(~std::uint64_t{0} / b + 1)
+    {
+    }
+
+    // draw mod bound: the high 64 bits of (inverse * draw mod 2^64) * bound.
+    constexpr std::uint32_t remainder(std::uint32_t draw) const
+    {
+        const std::uint64_t fraction = inverse * draw;
+        const std::uint64_t low = (fraction & 0xFFFFFFFFU) * bound;
+        return static_cast<std::uint32_t>(((fraction >> 32) * bound + (low >> 32)) >> 32);
+    }
+};
+
+constexpr auto kNeuronBounds = [] {
+    std::array<Bound, kNeurons + 1> bounds;
+    for (std::uint32_t b = 1; b <= kNeurons; ++b)
+        bounds[b] = Bound(b);
+    return bounds;
+}();
+
+template<class Generator>
+std::uint32_t drawBelow(Generator& generator, const Bound& bound)
 {
-    const std::uint32_t limit = static_cast<std::uint32_t>(-bound) % bound;  // 2^32 mod bound
     for (;;) {
         const std::uint32_t draw = generator();
-        if (draw >= limit)
-            return draw % bound;
+        if (draw >= bound.limit)
+            return bound.remainder(draw);
     }
+}
+
+constexpr auto kNeuronsInOrder = [] {
+    std::array<std::uint8_t, kNeurons> neurons{};
+    for (int n = 0; n < kNeurons; ++n)
+        neurons[n] = static_cast<std::uint8_t>(n);
+    return neurons;
+}();
+
+template<class Generator>
+std::uint64_t shuffledMask(int flips, Generator& generator)
+{
+    // A swap would also write the chosen neuron to place f, which no later
+    // step reads.
+    std::array<std::uint8_t, kNeurons> neurons = kNeuronsInOrder;
+    std::uint64_t mask = 0;
+    for (int f = 0; f < flips; ++f) {
+        const auto pick = static_cast<std::size_t>(f) + drawBelow(generator, kNeuronBounds[kNeurons - f]);
+        mask |= std::uint64_t{1} << neurons[pick];
+        neurons[pick] = neurons[f];
+    }
+    return mask;
+}
+
+}  // namespace
+
+std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
+{
+    return bound <= kNeurons ? drawBelow(generator, kNeuronBounds[bound]) : drawBelow(generator, Bound(bound));
+}
+
+std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuffledMask(flips, generator); }
+
+std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
+
+Plane withCellsFlipped(const Plane& plane, std::uint64_t mask)
+{
+    Plane flipped = plane;
+    for (; mask != 0; mask &= mask - 1) {
+        const int n = std::countr_zero(mask);
+        std::int32_t& cell = flipped[columnOfNeuron(n)][rowOfNeuron(n)];
+        // Negated modulo 2^32: the smallest 32-bit value, which a sample file
+        // may hold, stays itself rather than overflowing.
+        cell = static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(cell));
+    }
+    return flipped;
 }
 
 Plane withFlippedCells(const Plane& plane, int flips, std::mt19937& generator)
 {
-    std::array<int, kNeurons> neurons;
-    std::iota(neurons.begin(), neurons.end(), 0);
-    Plane flipped = plane;
-    for (int f = 0; f < flips; ++f) {
-        const int pick = f + static_cast<int>(uniformBelow(generator, static_cast<std::uint32_t>(kNeurons - f)));
-        std::swap(neurons[f], neurons[pick]);
-        std::int32_t& cell = flipped[columnOfNeuron(neurons[f])][rowOfNeuron(neurons[f])];
-        cell = -cell;
-    }
-    return flipped;
+    return withCellsFlipped(plane, flippedCellsMask(flips, generator));
 }
 
 }  // namespace hopfield

@@ -96,6 +96,8 @@ TEST(CliBasins, TextCensusIsATablePerNumberOfFlippedCells)
     writeFile(folder.file("ss.txt"), clearSamples());
 
     const CliRun run = runCli({"basins", "--max-k=1", "--census", "--trials", "2", "--update", "async"}, folder.path());
+    const CliRun alone = runCli(
+        {"basins", "--max-k=1", "--census", "--trials", "2", "--update", "async", "--threads=1"}, folder.path());
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::string header
@@ -115,6 +117,7 @@ TEST(CliBasins, TextCensusIsATablePerNumberOfFlippedCells)
     EXPECT_EQ(run.out.substr(census),
               "\nhow the trials ended with 0 flipped cells\n" + recalled
                   + "\nhow the trials ended with 1 flipped cells\n" + spurious);
+    EXPECT_EQ(alone.out, run.out);
 }
 
 }  // namespace

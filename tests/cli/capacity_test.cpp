@@ -36,6 +36,7 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
     const CliRun run = runCli(with({"--seed", "7"}), folder.path());
     const CliRun again = runCli(with({"--seed=7"}), folder.path());
     const CliRun async = runCli(with({"--seed", "7", "--update", "async"}), folder.path());
+    const CliRun asyncAlone = runCli(with({"--seed", "7", "--update", "async", "--threads", "1"}), folder.path());
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = linesOf(run.out);
@@ -43,6 +44,7 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
     EXPECT_EQ(lines[0], "{\"patterns\": 1, \"stable\": 1, \"recalled\": 1}");
     EXPECT_EQ(lines[11].rfind("{\"patterns\": 12, \"stable\": 0.", 0), 0u) << lines[11];
     EXPECT_EQ(again.out, run.out);
+    EXPECT_EQ(asyncAlone.out, async.out) << "the same rows on one thread as on every core";
     const std::vector<std::string> asyncLines = linesOf(async.out);
     ASSERT_EQ(asyncLines.size(), 12u);
     for (std::size_t p = 0; p < lines.size(); ++p) {

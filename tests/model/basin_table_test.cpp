@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace hopfield {
@@ -58,23 +61,55 @@ TEST(BasinTable, AnAllClearSampleComesBackOnlyWithoutNoise)
     }
 }
 
-TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDone)
+// Samples of 4 to 60 set cells: some come back, some do not, and some end
+// each of the other ways.
+AssociativeMemory mixedSamples()
 {
-    // Samples of 4 to 60 set cells: some come back, some do not.
     std::mt19937 generator(5);
     SamplePlanes samples;
     for (int k = 0; k < kSamplePlanes; ++k)
         samples[k] = withFlippedCells(filledWith(kClear), 8 * k + 4, generator);
-    const AssociativeMemory memory = holding(samples);
-    std::vector<int> done;
-    const auto first = measureBasins(memory, 3, 99, {}, [&done](int cell, int total) {
-        EXPECT_EQ(total, kBasinRows * kSamplePlanes);
-        done.push_back(cell);
-    });
-    ASSERT_EQ(done.size(), std::size_t{kBasinRows * kSamplePlanes});
-    for (std::size_t i = 0; i < done.size(); ++i)
-        EXPECT_EQ(done[i], static_cast<int>(i) + 1);
-    EXPECT_EQ(first->census, measureBasins(memory, 3, 99)->census);
+    return holding(samples);
+}
+
+TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDoneInOrder)
+{
+    const AssociativeMemory memory = mixedSamples();
+    for (const int threads : {1, 8}) {
+        std::vector<int> done;
+        const auto first = measureBasins(
+            memory, 3, 99, {},
+            [&done](int cell, int total) {
+                EXPECT_EQ(total, kBasinRows * kSamplePlanes);
+                done.push_back(cell);
+            },
+            kMaxFlippedCells, threads);
+        ASSERT_EQ(done.size(), std::size_t{kBasinRows * kSamplePlanes}) << threads << " threads";
+        for (std::size_t i = 0; i < done.size(); ++i)
+            EXPECT_EQ(done[i], static_cast<int>(i) + 1) << threads << " threads";
+        EXPECT_EQ(first->census, measureBasins(memory, 3, 99)->census) << threads << " threads";
+    }
+}
+
+// 150 trials are a whole batch and half of one for every cell.
+TEST(BasinTable, GivesTheSameCensusOnAnyNumberOfThreads)
+{
+    AssociativeMemory memory = mixedSamples();
+    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
+        memory.setUpdateMode(update);
+        const BasinTable alone = *measureBasins(memory, 150, 11, {}, {}, 40, 1);
+        std::array<int, kRecallEnds> ends{};
+        for (const auto& row : alone.census)
+            for (const RecallCensus& census : row)
+                for (int end = 0; end < kRecallEnds; ++end)
+                    ends[end] += census[end];
+        // Ten steps without a repeat are too rare to count on.
+        for (int end = 0; end < static_cast<int>(RecallEnd::NotRecognised); ++end)
+            EXPECT_GT(ends[end], 0) << "no trial ended as " << end;
+        for (const int threads : {2, 3, 8})
+            EXPECT_EQ(measureBasins(memory, 150, 11, {}, {}, 40, threads)->census, alone.census)
+                << threads << " threads";
+    }
 }
 
 // A state nearer the bar's inverse than the bar settles on the inverse, up
@@ -110,14 +145,39 @@ TEST(BasinTable, StopsWhenAskedAndGivesNoTable)
     stopBefore.request_stop();
     EXPECT_FALSE(measureBasins(memory, 10, 1, stopBefore.get_token()));
 
-    std::stop_source stopDuring;
-    int reports = 0;
-    const auto table = measureBasins(memory, 10, 1, stopDuring.get_token(), [&](int, int) {
-        ++reports;
-        stopDuring.request_stop();
+    for (const int threads : {1, 8}) {
+        std::stop_source stopDuring;
+        int reports = 0;
+        const auto table = measureBasins(
+            memory, 10, 1, stopDuring.get_token(),
+            [&](int, int) {
+                ++reports;
+                stopDuring.request_stop();
+            },
+            kMaxFlippedCells, threads);
+        EXPECT_FALSE(table);
+        EXPECT_EQ(reports, 1) << "no cell is told after the request, " << threads << " threads";
+    }
+}
+
+// The largest table would take seconds: a request from another thread ends
+// every worker's batch at its next trial.
+TEST(BasinTable, AStopFromAnotherThreadEndsTheLargestTable)
+{
+    const AssociativeMemory memory = mixedSamples();
+    std::stop_source stop;
+    std::atomic<int> told{0};
+    std::optional<BasinTable> table;
+    std::jthread measuring([&] {
+        table = measureBasins(
+            memory, kMaxBasinTrials, 1, stop.get_token(), [&](int done, int) { told = done; }, kMaxFlippedCells, 8);
     });
+    while (told.load() == 0)
+        std::this_thread::yield();
+    stop.request_stop();
+    measuring.join();
     EXPECT_FALSE(table);
-    EXPECT_EQ(reports, 1) << "the next trial sees the request";
+    EXPECT_LT(told.load(), kBasinRows * kSamplePlanes);
 }
 
 TEST(BasinTable, RefusesTrialsOutsideItsBounds)

@@ -94,18 +94,48 @@ TEST(Capacity, ASeedRepeatsTheRowsAndBothModesSeeTheSamePatterns)
         EXPECT_EQ((*again)[p].recalled, (*async)[p].recalled);
 }
 
+// 25 trials are two whole batches and half of one for every p.
+TEST(Capacity, GivesTheSameRowsOnAnyNumberOfThreadsAndTellsEveryRowInOrder)
+{
+    CapacitySettings settings;
+    settings.maxPatterns = 12;
+    settings.trials = 25;
+    settings.flips = 10;
+    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
+        settings.update = update;
+        const auto alone = measureCapacity(settings, {}, {}, 1);
+        for (const int threads : {2, 3, 8}) {
+            std::vector<int> done;
+            const auto rows = measureCapacity(
+                settings, {},
+                [&](int p, int total) {
+                    EXPECT_EQ(total, 12);
+                    done.push_back(p);
+                },
+                threads);
+            EXPECT_EQ(*rows, *alone) << threads << " threads";
+            EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << threads << " threads";
+        }
+    }
+}
+
 TEST(Capacity, StopsWhenAskedAndRefusesWorkBeyondItsBounds)
 {
     CapacitySettings settings;
-    std::stop_source stop;
-    int reports = 0;
-    EXPECT_FALSE(measureCapacity(settings, stop.get_token(), [&](int done, int total) {
-        EXPECT_EQ(total, settings.maxPatterns);
-        EXPECT_EQ(done, 1);
-        ++reports;
-        stop.request_stop();
-    }));
-    EXPECT_EQ(reports, 1);
+    for (const int threads : {1, 8}) {
+        std::stop_source stop;
+        int reports = 0;
+        EXPECT_FALSE(measureCapacity(
+            settings, stop.get_token(),
+            [&](int done, int total) {
+                EXPECT_EQ(total, settings.maxPatterns);
+                EXPECT_EQ(done, 1);
+                ++reports;
+                stop.request_stop();
+            },
+            threads));
+        EXPECT_EQ(reports, 1) << threads << " threads";
+    }
 
     for (const auto& [patterns, trials, flips] : {std::tuple{0, 1, 0}, std::tuple{65, 1, 0}, std::tuple{1, 0, 0},
                                                   std::tuple{1, 1, 65}, std::tuple{64, 10000, 0}}) {

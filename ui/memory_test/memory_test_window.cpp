@@ -132,10 +132,9 @@ void MemoryTestWindow::start()
     measuredSamples_ = memory_.samples();
     const int maxFlips = maxFlipsBox_->value();
     // The thread works on a copy: the window goes on changing the memory
-    // meanwhile. Its asynchronous orders start from the table's seed, as the
+    // meanwhile. Its asynchronous orders come from the table's seed, as the
     // command line's do, so that the seed gives the whole table.
     hopfield::AssociativeMemory copy = memory_;
-    copy.setUpdateSeed(seed);
     const QString mode = recall_words::update(copy.updateMode());
     measuring_.start([this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
                                                                                     std::atomic<int>& done) {

@@ -7,6 +7,7 @@
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
+#include "ui/weights_window/weights_grid.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -90,7 +91,7 @@ void TForm2::createClient()
     // Made inside the window, so that the grid takes the window's font from the start.
     auto* client = new QWidget(this);
     client->setMinimumSize(kGridWidth, kGridHeight);
-    StringGrid1 = new QTableView(client);
+    StringGrid1 = new WeightsGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAccessibleName(QStringLiteral("Веса"));
     StringGrid1->setAccessibleDescription(

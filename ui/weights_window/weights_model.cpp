@@ -1,5 +1,7 @@
 #include "ui/weights_window/weights_model.h"
 
+#include <QHash>
+
 WeightsModel::WeightsModel(const hopfield::WeightMatrix& weights, QObject* parent)
     : QAbstractTableModel(parent)
     , weights_(weights)
@@ -15,7 +17,7 @@ QVariant WeightsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(weights_.text(index.column(), index.row()));
+        return textAt(index.column(), index.row());
     if (role == kWeightRole && weights_.trained())
         return qlonglong{weights_.at(index.column(), index.row())};
     return {};
@@ -33,8 +35,27 @@ QVariant WeightsModel::headerData(int section, Qt::Orientation, int role) const
     return QString::number(section);
 }
 
+const QString& WeightsModel::textAt(int i, int j) const
+{
+    if (texts_.isEmpty() && weights_.trained()) {
+        QHash<std::int32_t, QString> distinct;
+        texts_.reserve(hopfield::WeightMatrix::kSize);
+        for (int n = 0; n < hopfield::WeightMatrix::kSize; ++n) {
+            const std::int32_t weight = weights_.values()[n];
+            auto text = distinct.find(weight);
+            if (text == distinct.end())
+                text = distinct.insert(
+                    weight, QString::fromStdString(weights_.text(n / hopfield::kNeurons, n % hopfield::kNeurons)));
+            texts_.append(*text);
+        }
+    }
+    static const QString untrained;
+    return texts_.isEmpty() ? untrained : texts_[i * hopfield::kNeurons + j];
+}
+
 void WeightsModel::weightsChanged()
 {
+    texts_.clear();
     emit dataChanged(index(0, 0), index(hopfield::kNeurons - 1, hopfield::kNeurons - 1),
                      {Qt::DisplayRole, kWeightRole});
 }

@@ -3,9 +3,12 @@
 #include "network/weight_matrix.h"
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QString>
 
 // The weight matrix as a 64 x 64 table of texts: column i, row j shows w(i, j).
-// Texts are made when the view asks for them, so a training costs one signal.
+// The texts are made when a view first asks for one after a training, each
+// distinct weight's once, and kept: a repaint asks for all 4,096.
 class WeightsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -26,5 +29,9 @@ public:
     void weightsChanged();
 
 private:
+    const QString& textAt(int i, int j) const;
+
     const hopfield::WeightMatrix& weights_;
+    // w(i, j)'s at i * 64 + j; empty until asked for after a training.
+    mutable QList<QString> texts_;
 };

@@ -12,16 +12,79 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
 QString shownText(const QTableView* grid, int column, int row)
 {
     return grid->model()->index(row, column).data().toString();
+}
+
+// A plain QTableView laid out as the weights grid, on the grid's model,
+// delegate and selection, which paints cell by cell.
+std::unique_ptr<QTableView> cellByCellCopyOf(QTableView* grid)
+{
+    auto copy = std::make_unique<QTableView>(grid->parentWidget());
+    copy->setGeometry(grid->geometry());
+    copy->setFrameStyle(grid->frameStyle());
+    copy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    copy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    copy->setFont(grid->font());
+    for (QHeaderView* header : {copy->horizontalHeader(), copy->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->hide();
+    }
+    copy->horizontalHeader()->setDefaultSectionSize(grid->columnWidth(0));
+    copy->verticalHeader()->setDefaultSectionSize(grid->rowHeight(0));
+    copy->setModel(grid->model());
+    copy->setSelectionModel(grid->selectionModel());
+    copy->setItemDelegate(grid->itemDelegate());
+    // Shown, under the grid, so that it can take the focus.
+    copy->show();
+    copy->stackUnder(grid);
+    return copy;
+}
+
+// The viewport as painted on an image of the format: the delegate copies the
+// pictures it keeps of the cells into place.
+QImage paintedOnImage(QTableView* view, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(view->viewport()->size(), format);
+    view->viewport()->render(&image);
+    return image;
+}
+
+// The viewport as recorded and then played back onto an image: the delegate
+// draws every text itself.
+QImage paintedTextByText(QTableView* view)
+{
+    QPicture picture;
+    view->viewport()->render(&picture);
+    QImage image(view->viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    picture.play(&painter);
+    return image;
+}
+
+// The weights window open, trained at start-up on samples whose first row
+// begins with three set cells.
+bool openedOnThreeSetCellsInARow(Program& program)
+{
+    Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+    if (!program.start())
+        return false;
+    program.clickButton("Button4");
+    return QTest::qWaitForWindowExposed(&program.Form2);
 }
 
 }  // namespace
@@ -131,14 +194,50 @@ private slots:
         QCOMPARE(shownText(program.Form2.StringGrid1, 20, 20), QStringLiteral("0"));
     }
 
+    // The grid paints in one pass, from pictures of its cells, what QTableView
+    // paints cell by cell, drawing the texts: in both views, with a selection
+    // and the keyboard's cell, and for the weights of a training.
+    void paintsWhatATableViewPaintsCellByCell()
+    {
+        Program program;
+        QVERIFY(openedOnThreeSetCellsInARow(program));
+        TForm2& form = program.Form2;
+        QTableView* grid = form.StringGrid1;
+        const std::unique_ptr<QTableView> copy = cellByCellCopyOf(grid);
+        const QAbstractItemModel* cells = grid->model();
+        grid->selectionModel()->select(QItemSelection(cells->index(2, 3), cells->index(5, 9)),
+                                       QItemSelectionModel::Select);
+        grid->setCurrentIndex(cells->index(4, 1));
+        for (const bool heatmap : {false, true}) {
+            (heatmap ? form.heatmapAction : form.numbersAction)->trigger();
+            copy->setItemDelegate(grid->itemDelegate());
+            for (const bool focused : {false, true}) {
+                const auto withFocus = [focused](QTableView* view) {
+                    if (focused)
+                        view->setFocus();
+                    else
+                        view->clearFocus();
+                    return view->hasFocus() == focused;
+                };
+                QVERIFY(withFocus(copy.get()));
+                const QImage cellByCell = paintedOnImage(copy.get());
+                QCOMPARE(paintedTextByText(copy.get()), cellByCell);
+                QVERIFY(withFocus(grid));
+                QCOMPARE(paintedOnImage(grid), cellByCell);
+            }
+        }
+        program.click(program.matrix(0), 0, 0);
+        program.clickButton("Button3");
+        form.numbersAction->trigger();
+        copy->setItemDelegate(grid->itemDelegate());
+        QCOMPARE(paintedOnImage(grid), paintedTextByText(copy.get()));
+    }
+
     void theHeatmapIsOneSwitchAwayAndNamesTheCellUnderThePointer()
     {
         Program program;
-        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
-        QVERIFY(program.start());
+        QVERIFY(openedOnThreeSetCellsInARow(program));
         TForm2& form = program.Form2;
-        program.clickButton("Button4");
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.numbersAction->isChecked());
         QVERIFY(form.legend->isHidden() && form.readout->isHidden());
 

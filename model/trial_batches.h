@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+
+namespace hopfield {
+
+// The threads an experiment runs its trials on unless told otherwise: as
+// many as the machine runs at once, at least 1 and at most kMaxTrialThreads.
+inline constexpr int kMaxTrialThreads = 64;
+int defaultTrialThreads();
+
+// The workers that runTrialBatches uses: `threads` within 1 to
+// kMaxTrialThreads, and no more than there are batches.
+int trialWorkers(int threads, int batches);
+
+// An experiment's trials in batches 0 to count - 1, on trialWorkers(threads,
+// count) threads, the calling one among them as worker 0. `draw` runs for one
+// batch at a time, in the batches' order, so that one generator can draw
+// every trial's inputs in the order a single thread would; it stores them
+// with the worker. `run` then runs the batch's trials on the worker's own
+// thread, beside the others, and says false if it stopped on a request. The
+// calling thread is told `done` with the number of leading batches that have
+// all run, rising, and never once a stop is requested. What the workers
+// leave behind is the caller's to read when this returns. Returns false once
+// a stop is requested, even if every batch has run by then.
+struct TrialBatches {
+    int count = 0;
+    std::function<void(int batch, int worker)> draw;
+    std::function<bool(int batch, int worker)> run;
+    std::function<void(int batches)> done;
+};
+bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_token& stop);
+
+}  // namespace hopfield
