@@ -3,6 +3,7 @@
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
 #include "ui/font_warm_up.h"
+#include "ui/language.h"
 #include "ui/layout_font.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/start_options.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     fonts.finish();
+    installTranslations(startLanguage());
     // Menus, dialogs and the teaching windows keep the desktop's sizes in the
     // form's own face, so that one face, not two, loads at start-up.
     QApplication::setFont(inLayoutFace(QApplication::font()));

@@ -23,6 +23,17 @@ read_accessible=$(dirname "$(realpath "$0")")/read_accessible.py
 
 source "$(dirname "$0")/screen_checks.sh"
 
+# The texts the run reads, in the language the desktop names.
+if [ "${LANGUAGE:-}" = en ]; then
+    sample_2='Sample 2' cell_4_3='row 4, column 3: filled' cell_6_6='row 6, column 6: empty'
+    cell_8_8='row 8, column 8: filled' step_1='Step - 1'
+    weights_title='Weights of the trained network' trace_title='Recognition trace' memory_test_title='Memory test'
+else
+    sample_2='Образец 2' cell_4_3='строка 4, столбец 3: закрашена' cell_6_6='строка 6, столбец 6: пусто'
+    cell_8_8='строка 8, столбец 8: закрашена' step_1='Шаг - 1'
+    weights_title='Веса обученной сети' trace_title='Ход распознавания' memory_test_title='Проверка памяти'
+fi
+
 cd "$work"
 "$program" 2>"$work/program.log" &
 program_pid=$!
@@ -55,18 +66,18 @@ expect_pixel "$(cell_x 91 2)" "$(cell_y 30 3)" $maroon "first sample cell"
 expect_pixel "$(cell_x 91 4)" "$(cell_y 30 3)" $white "untouched sample cell"
 
 # A screen reader reads the same cells in the table "Образец 2".
-"$read_accessible" table 'Образец 2' >"$work/cells" || fail "no cells over AT-SPI"
+"$read_accessible" table "$sample_2" >"$work/cells" || fail "no cells over AT-SPI"
 [ "$(head -n 1 "$work/cells")" = "8 8" ] || fail "table of $(head -n 1 "$work/cells") over AT-SPI"
 # The cell at ROW COLUMN, counted from 0, follows the line of the table's size.
 cell_read() { sed -n "$((2 + $1 * 8 + $2))p" "$work/cells"; }
-[ "$(cell_read 3 2)" = "строка 4, столбец 3: закрашена" ] && [ "$(cell_read 5 5)" = "строка 6, столбец 6: пусто" ] \
+[ "$(cell_read 3 2)" = "$cell_4_3" ] && [ "$(cell_read 5 5)" = "$cell_6_6" ] \
     || fail "cells over AT-SPI: $(cell_read 3 2)|$(cell_read 5 5)"
 
 # Untrained, a recognition step sets every cell of the result grid at 278,162;
 # a screen reader hears the new step line and the changed cells.
 # The listener ends once it has heard both; bash forgets a coprocess's
 # descriptors when it ends, so its output is read through a copy.
-coproc watcher { "$read_accessible" watch 3 "Шаг - 1" "строка 8, столбец 8: закрашена"; }
+coproc watcher { "$read_accessible" watch 3 "$step_1" "$cell_8_8"; }
 exec {heard}<&"${watcher[0]}"
 read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 click_at $((form_x + 81 + 50)) $((form_y + 264 + 12))
@@ -74,7 +85,7 @@ wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $maroon "result grid after a step"
 expect_pixel "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after a step"
 cat <&"$heard" >"$work/heard"
 exec {heard}<&-
-grep -qx "Шаг - 1" "$work/heard" && grep -qx "строка 8, столбец 8: закрашена" "$work/heard" \
+grep -qx "$step_1" "$work/heard" && grep -qx "$cell_8_8" "$work/heard" \
     || fail "heard over AT-SPI: $(head -n 5 "$work/heard" | tr '\n' '|')"
 # The reset paints it white again.
 click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
@@ -85,12 +96,12 @@ click_at $((form_x + 736 + 50)) $((form_y + 32 + 12))
 for _ in $(seq 50); do [ -s ss.txt ] && break; sleep 0.1; done
 [ "$(sed -n 12p ss.txt)" = $'-1,-1,1,-1,-1,-1,-1,-1\r' ] || fail "saved line 12: $(sed -n 12p ss.txt | od -c | head -n 2)"
 click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
-find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"
+find_window "$weights_title" >/dev/null || fail "the weights window did not appear"
 # The windows of the Вид menu open from their shortcuts.
 xdotool windowfocus --sync "$form" key ctrl+shift+r
-find_window 'Ход распознавания' >/dev/null || fail "the trace window did not appear"
+find_window "$trace_title" >/dev/null || fail "the trace window did not appear"
 xdotool windowfocus --sync "$form" key ctrl+shift+m
-find_window 'Проверка памяти' >/dev/null || fail "the memory test window did not appear"
+find_window "$memory_test_title" >/dev/null || fail "the memory test window did not appear"
 "$close_window" "$form"
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"

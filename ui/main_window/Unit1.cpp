@@ -8,6 +8,7 @@
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
 #include "ui/main_window/pattern_grid_accessible.h"
+#include "ui/main_window/run_lines.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -44,9 +45,9 @@ QPushButton* makeButton(QWidget* client, const char* name, const QString& captio
     return button;
 }
 
-void setLabelText(QLabel* label, const std::string& text)
+void setLabelText(QLabel* label, const QString& text)
 {
-    label->setText(QString::fromStdString(text));
+    label->setText(text);
     label->adjustSize();
 }
 
@@ -86,22 +87,22 @@ void TForm1::createComponents()
     auto* client = new QWidget;
     client->setMinimumSize(kClientWidth, kClientHeight);
 
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
-    Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32});
-    Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64});
-    Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96});
-    Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128});
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
-    Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264});
+    Label1 = makeLabel(client, "Label1", tr("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
+    Button1 = makeButton(client, "Button1", tr("Сохранить в файл"), {736, 32});
+    Button2 = makeButton(client, "Button2", tr("Прочитать с файла"), {736, 64});
+    Button3 = makeButton(client, "Button3", tr("Обучить сеть"), {736, 96});
+    Button4 = makeButton(client, "Button4", tr("Показать веса"), {736, 128});
+    Label2 = makeLabel(client, "Label2", tr("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
+    Button5 = makeButton(client, "Button5", tr("Распознать"), {81, 264});
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
-    Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320});
+    Button6 = makeButton(client, "Button6", tr("Очистить"), {80, 320});
     Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, layoutFont(29, true),
                        palette().color(QPalette::WindowText));
     Label4 = makeLabel(client, "Label4", QString(), {312, 272}, layoutFont(24), kMaroon);
-    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, layoutFont(19), Qt::black);
+    Label5 = makeLabel(client, "Label5", stepLine(memory_), {216, 264}, layoutFont(19), Qt::black);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -239,8 +240,8 @@ void TForm1::paintSampleGrids()
 
 void TForm1::showRunLines()
 {
-    setLabelText(Label4, memory_.resultLine());
-    setLabelText(Label5, memory_.stepLine());
+    setLabelText(Label4, resultLine(memory_));
+    setLabelText(Label5, stepLine(memory_));
 }
 
 template<typename Operation>

@@ -2,29 +2,29 @@
 
 #include "network/plane_store.h"
 
+#include <QCoreApplication>
 #include <QWidget>
-
-namespace {
-
-const QString kEditing = QStringLiteral(
-    "8 на 8 клеток. Стрелки, Home, End, Page Up и Page Down выбирают клетку и закрашивают её, с Shift стирают.");
-
-}  // namespace
 
 void describePatternGrid(QWidget* grid, int plane)
 {
     if (plane == hopfield::kStatePlane) {
-        grid->setAccessibleName(QStringLiteral("Введите символ"));
-        grid->setAccessibleDescription(QStringLiteral("Рисунок для распознавания, ") + kEditing);
+        grid->setAccessibleName(QCoreApplication::translate("grid_names", "Введите символ"));
+        grid->setAccessibleDescription(QCoreApplication::translate(
+            "grid_names",
+            "Рисунок для распознавания, 8 на 8 клеток. Стрелки, Home, End, Page Up и Page Down "
+            "выбирают клетку и закрашивают её, с Shift стирают."));
         return;
     }
-    grid->setAccessibleName(QStringLiteral("Образец %1").arg(plane + 1));
-    grid->setAccessibleDescription(QStringLiteral("Образец для обучения сети, ") + kEditing);
+    grid->setAccessibleName(QCoreApplication::translate("grid_names", "Образец %1").arg(plane + 1));
+    grid->setAccessibleDescription(
+        QCoreApplication::translate("grid_names",
+                                    "Образец для обучения сети, 8 на 8 клеток. Стрелки, Home, End, Page Up и Page Down "
+                                    "выбирают клетку и закрашивают её, с Shift стирают."));
 }
 
 void describeResultGrid(QWidget* grid)
 {
-    grid->setAccessibleName(QStringLiteral("Результат"));
-    grid->setAccessibleDescription(
-        QStringLiteral("Состояние сети после шага распознавания, 8 на 8 клеток, только для чтения."));
+    grid->setAccessibleName(QCoreApplication::translate("grid_names", "Результат"));
+    grid->setAccessibleDescription(QCoreApplication::translate(
+        "grid_names", "Состояние сети после шага распознавания, 8 на 8 клеток, только для чтения."));
 }

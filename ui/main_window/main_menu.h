@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "ui/language.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -10,6 +11,7 @@
 
 class CompanionWindows;
 class MenuScrollArea;
+class QMenu;
 class QPushButton;
 
 // The main window's buttons, whose commands the menus run.
@@ -41,7 +43,11 @@ public:
     void addNoise(int flips, std::uint32_t seed);
     void showAbout();
 
+    // Keeps the user's choice for the next start, and says when it takes effect.
+    void chooseLanguage(Language language);
+
     QMessageBox* aboutBox() const { return aboutBox_; }
+    QMessageBox* languageNote() const { return languageNote_; }
     int noiseFlips() const { return noiseFlips_; }
     std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
 
@@ -51,10 +57,12 @@ signals:
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void addLanguageMenu(QMenu* menu);
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
     int noiseFlips_ = kDefaultNoiseFlips;
     std::uint32_t nextNoiseSeed_ = 1;
     QPointer<QMessageBox> aboutBox_;
+    QPointer<QMessageBox> languageNote_;
 };

@@ -35,7 +35,7 @@ QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (orientation == Qt::Vertical)
         return QStringLiteral("k = %1").arg(section);
-    return section == kAllSamples ? QStringLiteral("все") : recall_words::sample(section);
+    return section == kAllSamples ? tr("все") : recall_words::sample(section);
 }
 
 void BasinTableModel::setTable(const hopfield::BasinTable& table)

@@ -35,15 +35,15 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     : QWidget(parent, Qt::Window)
     , trialsBox_(spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
     , seedBox_(spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(hopfield::kDefaultBasinSeed)))
-    , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
-    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , startButton_(new QPushButton(tr("&Проверить"), this))
+    , cancelButton_(new QPushButton(tr("&Отменить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))
     , table_(new QTableView(this))
     , memory_(memory)
 {
-    setWindowTitle(QStringLiteral("Проверка памяти"));
+    setWindowTitle(tr("Проверка памяти"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -58,20 +58,20 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    auto* trialsLabel = new QLabel(QStringLiteral("&Опытов на клетку:"), this);
+    auto* trialsLabel = new QLabel(tr("&Опытов на клетку:"), this);
     trialsLabel->setBuddy(trialsBox_);
-    auto* seedLabel = new QLabel(QStringLiteral("&Зерно:"), this);
+    auto* seedLabel = new QLabel(tr("&Зерно:"), this);
     seedLabel->setBuddy(seedBox_);
     cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(QStringLiteral("Ход проверки"));
+    progress_->setAccessibleName(tr("Ход проверки"));
     progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
     progress_->setValue(0);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
-    status_->setText(QStringLiteral("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
-                                    "вернули сеть точно к образцу. Нажмите «Проверить»."));
+    status_->setText(tr("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
+                        "вернули сеть точно к образцу. Нажмите «Проверить»."));
 
-    table_->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
+    table_->setAccessibleName(tr("Процент точных вспоминаний"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -125,7 +125,7 @@ void MemoryTestWindow::start()
     samplesChangedSinceStart_ = false;
     progress_->setValue(0);
     progressTimer_.start();
-    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
+    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно %2…").arg(trials).arg(seed));
     worker_->start();
 }
 
@@ -144,7 +144,7 @@ void MemoryTestWindow::samplesChanged()
 
 void MemoryTestWindow::showSamplesChanged()
 {
-    status_->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+    status_->setText(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::showProgress() { progress_->setValue(cellsDone_.load()); }
@@ -159,11 +159,10 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
     cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(
-            QStringLiteral("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
+        status_->setText(tr("Готово: %1 опытов на клетку, зерно %2.").arg(result->trials).arg(result->seed));
     } else {
         progress_->setValue(0);
-        status_->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
+        status_->setText(tr("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();

@@ -14,7 +14,7 @@ constexpr qreal kSwatchWidth = 28;
 }  // namespace
 
 RecallPlot::RecallPlot(QWidget* parent)
-    : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
+    : PlotWidget(tr("Доля точных вспоминаний"), parent)
 {
     setMinimumSize(420, 260);
     describe();
@@ -30,7 +30,7 @@ void RecallPlot::setTable(const std::optional<hopfield::BasinTable>& table)
 void RecallPlot::describe()
 {
     if (!table_) {
-        setAccessibleDescription(QStringLiteral("Проверки ещё не было."));
+        setAccessibleDescription(tr("Проверки ещё не было."));
         return;
     }
     QStringList lines;
@@ -40,8 +40,8 @@ void RecallPlot::describe()
             shares << recall_words::percent(table_->share(flips, k));
         lines << QStringLiteral("%1: %2").arg(recall_words::sample(k), shares.join(QStringLiteral(", ")));
     }
-    setAccessibleDescription(QStringLiteral("Процент точных вспоминаний при 0, 1, … 16 изменённых клетках; %1.")
-                                 .arg(lines.join(QStringLiteral("; "))));
+    setAccessibleDescription(
+        tr("Процент точных вспоминаний при 0, 1, … 16 изменённых клетках; %1.").arg(lines.join(QStringLiteral("; "))));
 }
 
 void RecallPlot::paintEvent(QPaintEvent*)
@@ -57,9 +57,9 @@ void RecallPlot::paintEvent(QPaintEvent*)
     QList<PlotTick> yTicks;
     for (int share = 0; share <= 100; share += 25)
         yTicks.append({static_cast<double>(share), QStringLiteral("%1 %").arg(share)});
-    axes.draw(painter, xTicks, yTicks, QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
+    axes.draw(painter, xTicks, yTicks, tr("изменено клеток"), tr("вспомнено точно"));
     if (!table_) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Проверить»"));
         return;
     }
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 DistanceBars::DistanceBars(QWidget* parent)
-    : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
+    : PlotWidget(tr("Расстояние до образцов"), parent)
 {
     setMinimumSize(300, 200);
     describe();
@@ -30,9 +30,8 @@ void DistanceBars::describe()
     for (int k = 0; k < hopfield::kSamplePlanes; ++k)
         parts << QStringLiteral("%1: %2").arg(recall_words::sample(k)).arg(distances_[k]);
     if (nearest_.inverse)
-        parts << QStringLiteral("инверсия %1: %2").arg(recall_words::ofSample(nearest_.sample)).arg(nearest_.distance);
-    setAccessibleDescription(
-        QStringLiteral("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
+        parts << QStringLiteral("%1: %2").arg(recall_words::inverseOfSample(nearest_.sample)).arg(nearest_.distance);
+    setAccessibleDescription(tr("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
 void DistanceBars::paintEvent(QPaintEvent*)
@@ -44,7 +43,7 @@ void DistanceBars::paintEvent(QPaintEvent*)
     bold.setBold(true);
     const qreal labelWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 12;
     // Room for the inverse's distance beside the longest bar.
-    const qreal numberWidth = metrics.horizontalAdvance(QStringLiteral("64 (до инверсии 0)")) + 12;
+    const qreal numberWidth = metrics.horizontalAdvance(tr("%1 (до инверсии %2)").arg(64).arg(0)) + 12;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;
@@ -59,9 +58,9 @@ void DistanceBars::paintEvent(QPaintEvent*)
         painter.setFont(nearest ? bold : plain);
         painter.drawText(QRectF(0, top, labelWidth - 6, thickness), Qt::AlignRight | Qt::AlignVCenter,
                          recall_words::sample(k));
-        QString number = QString::number(distances_[k]);
-        if (nearest && nearest_.inverse)
-            number += QStringLiteral(" (до инверсии %1)").arg(nearest_.distance);
+        const QString number = nearest && nearest_.inverse
+            ? tr("%1 (до инверсии %2)").arg(distances_[k]).arg(nearest_.distance)
+            : QString::number(distances_[k]);
         painter.drawText(QRectF(area.left() + length + 4, top, width(), thickness), Qt::AlignLeft | Qt::AlignVCenter,
                          number);
     }
@@ -69,5 +68,5 @@ void DistanceBars::paintEvent(QPaintEvent*)
     painter.setFont(plain);
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawText(QRectF(area.left(), area.bottom() + 4, width() - area.left(), metrics.height()), Qt::AlignLeft,
-                     QStringLiteral("клеток не совпадает, из 64"));
+                     tr("клеток не совпадает, из 64"));
 }

@@ -3,6 +3,7 @@
 #include "ui/cell_colours.h"
 #include "ui/plots/plot_axes.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,12 +14,15 @@ namespace {
 constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
 
-QString pressName(int press) { return press == 0 ? QStringLiteral("рисунок") : QString::number(press); }
+QString pressName(int press)
+{
+    return press == 0 ? QCoreApplication::translate("EnergyPlot", "рисунок") : QString::number(press);
+}
 
 }  // namespace
 
 EnergyPlot::EnergyPlot(QWidget* parent)
-    : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
+    : PlotWidget(tr("Энергия по нажатиям"), parent)
 {
     setMinimumSize(300, 200);
     describe();
@@ -37,13 +41,13 @@ void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
 void EnergyPlot::describe()
 {
     if (points_.empty()) {
-        setAccessibleDescription(QStringLiteral("Нажатий ещё не было."));
+        setAccessibleDescription(tr("Нажатий ещё не было."));
         return;
     }
     QStringList parts;
     for (const hopfield::EnergyPoint& point : points_)
         parts << QStringLiteral("%1: %2").arg(pressName(point.press)).arg(point.energy);
-    setAccessibleDescription(QStringLiteral("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
+    setAccessibleDescription(tr("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
 void EnergyPlot::paintEvent(QPaintEvent*)
@@ -51,7 +55,7 @@ void EnergyPlot::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-000000"));
     if (points_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Распознать»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Распознать»"));
         return;
     }
 
@@ -73,7 +77,7 @@ void EnergyPlot::paintEvent(QPaintEvent*)
     QList<PlotTick> yTicks{{lowest, QString::number(low->energy)}};
     if (high->energy != low->energy)
         yTicks.append({highest, QString::number(high->energy)});
-    axes.draw(painter, xTicks, yTicks, QStringLiteral("нажатие"), QStringLiteral("энергия E"));
+    axes.draw(painter, xTicks, yTicks, tr("нажатие"), tr("энергия E"));
 
     painter.setPen(QPen(kMaroon, 3));
     QPainterPath line;

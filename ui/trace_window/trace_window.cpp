@@ -28,14 +28,14 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , trace_(trace)
     , model_(trace)
 {
-    setWindowTitle(QStringLiteral("Ход распознавания"));
+    setWindowTitle(tr("Ход распознавания"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     table_->setObjectName(QStringLiteral("traceTable"));
-    table_->setAccessibleName(QStringLiteral("Ход распознавания по операциям"));
+    table_->setAccessibleName(tr("Ход распознавания по операциям"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,9 +72,9 @@ void TraceWindow::traceChanged()
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     if (memory_.finished())
-        outcome_->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));
+        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(nearest)));
     else if (!trace_.runEnergies().empty())
-        outcome_->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
+        outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(nearest)));
     else
-        outcome_->setText(QStringLiteral("Нарисуйте символ и нажмите «Распознать»."));
+        outcome_->setText(tr("Нарисуйте символ и нажмите «Распознать»."));
 }

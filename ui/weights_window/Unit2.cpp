@@ -7,6 +7,7 @@
 #include "ui/weights_window/weight_colours.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +48,7 @@ constexpr int kLegendWidth = 360;
 
 QString neuronName(int n)
 {
-    return QStringLiteral("нейрон %1 (столбец %2, строка %3)")
+    return QCoreApplication::translate("TForm2", "нейрон %1 (столбец %2, строка %3)")
         .arg(n)
         .arg(hopfield::columnOfNeuron(n))
         .arg(hopfield::rowOfNeuron(n));
@@ -60,7 +61,7 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     , weights_(weights)
     , model_(weights)
 {
-    setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setWindowTitle(tr("Веса обученной сети"));
     setPalette(lightPalette());
     setFont(layoutFont(11));
     setFrameShape(QFrame::NoFrame);
@@ -89,9 +90,9 @@ void TForm2::createClient()
     client->setMinimumSize(kGridWidth, kGridHeight);
     StringGrid1 = new QTableView(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(QStringLiteral("Веса"));
+    StringGrid1->setAccessibleName(tr("Веса"));
     StringGrid1->setAccessibleDescription(
-        QStringLiteral("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
+        tr("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
     StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
     StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // At its fixed size the grid shows every cell; only the closing grid line falls outside.
@@ -119,7 +120,7 @@ void TForm2::createClient()
                          kKeyHeight);
     readout->setWordWrap(true);
     readout->setTextFormat(Qt::PlainText);
-    readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
+    readout->setText(tr("Наведите указатель на клетку или выберите её стрелками."));
     setWidget(client);
     setWidgetResizable(true);
     legend->setBound(heatmap_.bound());
@@ -128,11 +129,11 @@ void TForm2::createClient()
 
 void TForm2::createViewMenu()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    QMenu* view = menuBar()->addMenu(tr("&Вид"));
     auto* views = new QActionGroup(this);
-    numbersAction = view->addAction(QStringLiteral("&Числа"));
+    numbersAction = view->addAction(tr("&Числа"));
     numbersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    heatmapAction = view->addAction(QStringLiteral("&Тепловая карта"));
+    heatmapAction = view->addAction(tr("&Тепловая карта"));
     heatmapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     for (QAction* action : {numbersAction, heatmapAction}) {
         action->setCheckable(true);
@@ -159,9 +160,8 @@ void TForm2::showReadout(const QModelIndex& index)
         return;
     const int i = index.column();
     const int j = index.row();
-    const QString weight
-        = weights_.trained() ? QString::number(weights_.at(i, j)) : QStringLiteral("нет, сеть не обучена");
-    readout->setText(QStringLiteral("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
+    const QString weight = weights_.trained() ? QString::number(weights_.at(i, j)) : tr("нет, сеть не обучена");
+    readout->setText(tr("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
 }
 
 void TForm2::showWeights()
