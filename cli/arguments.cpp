@@ -50,6 +50,15 @@ UpdateMode updateModeOf(std::string_view option, std::string_view text)
     throw UsageError(std::string(option) + " needs sync or async, not '" + std::string(text) + "'");
 }
 
+LinesLanguage linesLanguageOf(std::string_view option, std::string_view text)
+{
+    if (text == "ru")
+        return LinesLanguage::Russian;
+    if (text == "en")
+        return LinesLanguage::English;
+    throw UsageError(std::string(option) + " needs ru or en, not '" + std::string(text) + "'");
+}
+
 class OptionReader {
 public:
     OptionReader(const CommandName& command, Arguments& arguments)
@@ -100,6 +109,8 @@ private:
             arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--update" && (recall || experiment)) {
             arguments_.update = updateModeOf(option_, value());
+        } else if (option_ == "--lang" && recall) {
+            arguments_.lines = linesLanguageOf(option_, value());
         } else if (option_ == "--from-sample" && recall) {
             arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
         } else if (option_ == "--noise" && (recall || capacity)) {
