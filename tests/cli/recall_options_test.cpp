@@ -160,7 +160,8 @@ TEST_F(CliRecallOptions, LangEnPutsTheStepAndResultLinesInEnglish)
     }
     for (const char* word : {"Step - ", "Exact match, iteration - ", "Cycle, iteration - ", "Not recognised"})
         EXPECT_NE(allEnglish.find(word), std::string::npos) << word;
-    EXPECT_EQ(allEnglish.find("\xD0"), std::string::npos) << "a Cyrillic letter";
+    // The first bytes of the Cyrillic letters in UTF-8.
+    EXPECT_EQ(allEnglish.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos) << "a Cyrillic letter";
 
     const CliRun wrong = recall({"--lang", "de", "--from-sample", "1"});
     EXPECT_EQ(wrong.exitCode, 2);
