@@ -88,11 +88,16 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
 void MainMenu::addLanguageMenu(QMenu* menu)
 {
     auto* languages = new QActionGroup(menu);
-    const std::pair<Language, QString> names[]
-        = {{Language::Russian, QStringLiteral("Русский")}, {Language::English, QStringLiteral("English")}};
-    for (const auto& [language, name] : names) {
+    struct Choice {
+        Language language;
+        const char* objectName;
+        QString name;
+    };
+    const Choice choices[] = {{Language::Russian, "actionRussian", QStringLiteral("Русский")},
+                              {Language::English, "actionEnglish", QStringLiteral("English")}};
+    for (const auto& [language, objectName, name] : choices) {
         QAction* action = menu->addAction(name);
-        action->setObjectName(QLatin1String(language == Language::Russian ? "actionRussian" : "actionEnglish"));
+        action->setObjectName(QLatin1String(objectName));
         action->setCheckable(true);
         action->setChecked(language == installedLanguage());
         action->setStatusTip(tr("Язык окна сменится при следующем запуске."));
