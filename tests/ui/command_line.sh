@@ -33,6 +33,13 @@ out=$(LANG=en_GB.UTF-8 without_display --help 2>&1)
 grep -q '^Usage: ' <<<"$out" && grep -q "user's data folder" <<<"$out" || fail "--help in English: $out"
 out=$(LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C without_display --help 2>&1)
 grep -q 'папке данных пользователя' <<<"$out" || fail "--help by default: $out"
+# The language chosen in the window's menu rules over the desktop's.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir "$settings/hopfield64"
+printf '[General]\nlanguage=en\n' >"$settings/hopfield64/hopfield64.ini"
+out=$(XDG_CONFIG_HOME=$settings LANG=ru_RU.UTF-8 without_display --help 2>&1)
+grep -q "user's data folder" <<<"$out" || fail "--help after English was chosen: $out"
 
 [ $failures = 0 ] && echo "command line passed"
 exit $((failures > 0))
