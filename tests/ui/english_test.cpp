@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +160,10 @@ private slots:
         program.windows()->showTrace();
         program.windows()->showMemoryTest();
         program.clickButton("Button4");
+        // The readout under the heatmap names the cell chosen.
+        auto* weights = namedChild<QTableView>(&program.Form2, "StringGrid1");
+        weights->setCurrentIndex(weights->model()->index(5, 3));
+        QVERIFY(namedChild<QLabel>(&program.Form2, "readout")->text().contains(QStringLiteral("neuron 3 (column 3")));
         QVERIFY(noRussianAfter("opening each window"));
 
         program.clickButton("Button3");
