@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -275,6 +276,31 @@ private slots:
         static const QRegularExpression result(
             QStringLiteral("^(Exact match|Cycle), iteration - %1$|^Not recognised$").arg(program.memory.stepCounter()));
         QVERIFY2(result.match(program.label("Label4")->text()).hasMatch(), qPrintable(program.label("Label4")->text()));
+    }
+
+    // Within a menu, and along each menu bar, every mnemonic chooses one item.
+    void theMnemonicsOfAMenuDiffer()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.clickButton("Button4");
+        for (QWidget* window : {static_cast<QWidget*>(&program.Form1), static_cast<QWidget*>(&program.Form2)})
+            for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+                QList<QList<QAction*>> menus{bar->actions()};
+                for (const QMenu* menu : bar->findChildren<QMenu*>())
+                    menus << menu->actions();
+                for (const QList<QAction*>& actions : menus) {
+                    QHash<QChar, QString> taken;
+                    for (const QAction* action : actions) {
+                        const qsizetype mark = action->text().indexOf('&');
+                        if (mark < 0 || mark + 1 >= action->text().size())
+                            continue;
+                        const QChar key = action->text().at(mark + 1).toLower();
+                        QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " and " + action->text()));
+                        taken.insert(key, action->text());
+                    }
+                }
+            }
     }
 
     // A caption fits its button, and a button grown for it covers no other control.
