@@ -37,9 +37,14 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The set-up installs Qt's translations, so a missing one fails here
-    // rather than being skipped.
-    void initTestCase() { QVERIFY(installTranslations(Language::Russian)); }
+    // The tests' desktop names no language, so the start is Russian. The
+    // set-up installs Qt's translations, so a missing one fails here rather
+    // than being skipped.
+    void initTestCase()
+    {
+        QCOMPARE(startLanguage(), Language::Russian);
+        QVERIFY(installTranslations(startLanguage()));
+    }
 
     // Qt's own buttons speak the window's language.
     void theNoiseDialogsButtonsAreRussian()
