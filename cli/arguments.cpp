@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <limits>
 
 namespace hopfield::cli {
@@ -41,13 +42,21 @@ Number numberIn(std::string_view option, std::string_view text, Number least, Nu
     return number;
 }
 
-UpdateMode updateModeOf(std::string_view option, std::string_view text)
+template<typename Value>
+struct Choice {
+    std::string_view word;
+    Value value;
+};
+
+// The value of an option that takes one of two words.
+template<typename Value>
+Value choiceOf(std::string_view option, std::string_view text, Choice<Value> first, Choice<Value> second)
 {
-    if (text == "sync")
-        return UpdateMode::Synchronous;
-    if (text == "async")
-        return UpdateMode::Asynchronous;
-    throw UsageError(std::string(option) + " needs sync or async, not '" + std::string(text) + "'");
+    for (const Choice<Value>& choice : {first, second})
+        if (text == choice.word)
+            return choice.value;
+    throw UsageError(std::string(option) + " needs " + std::string(first.word) + " or " + std::string(second.word)
+                     + ", not '" + std::string(text) + "'");
 }
 
 class OptionReader {
@@ -99,7 +108,11 @@ private:
         } else if (option_ == "--seed" && (recall || experiment)) {
             arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--update" && (recall || experiment)) {
-            arguments_.update = updateModeOf(option_, value());
+            arguments_.update = choiceOf<UpdateMode>(option_, value(), {"sync", UpdateMode::Synchronous},
+                                                     {"async", UpdateMode::Asynchronous});
+        } else if (option_ == "--lang" && recall) {
+            arguments_.lines = choiceOf<LinesLanguage>(option_, value(), {"ru", LinesLanguage::Russian},
+                                                       {"en", LinesLanguage::English});
         } else if (option_ == "--from-sample" && recall) {
             arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
         } else if (option_ == "--noise" && (recall || capacity)) {

@@ -20,6 +20,10 @@ inline constexpr int kMaxPresses = 100000;
 
 enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins, Capacity };
 
+// The language of recall's step and result lines: the window's own Russian
+// unless English is asked for.
+enum class LinesLanguage { Russian, English };
+
 struct Arguments {
     Command command = Command::Help;
     std::string samplesFile = kSampleFileName;
@@ -36,6 +40,7 @@ struct Arguments {
     std::optional<int> fromSample;
     int noise = 0;
     bool fields = false;
+    LinesLanguage lines = LinesLanguage::Russian;
     // The experiments of basins and capacity.
     int trials = 0;
     int maxFlips = kMaxFlippedCells;

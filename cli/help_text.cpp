@@ -12,10 +12,10 @@ SYNOPSIS
     hopfield64-cli weights   [--samples FILE]
     hopfield64-cli normalize [--samples FILE] OUT
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S]
+                             [--update sync|async] [--seed S] [--lang ru|en]
                              [--json [--fields]] PATTERN
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S]
+                             [--update sync|async] [--seed S] [--lang ru|en]
                              [--json [--fields]] --from-sample N [--noise K]
     hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S]
                              [--max-k K] [--update sync|async] [--census]
@@ -157,6 +157,11 @@ OPTIONS
         The generators' seed, from 0 to 4294967295: (recall) of the update
         order and of --noise, 1 by default; (basins) of the trials, 64 by
         default; (capacity) of the patterns, 1 by default.
+    --lang ru|en
+        (recall) The language of the step and result lines: the window's
+        Russian (ru, the default) or English (en): "Step - 2",
+        "Exact match, iteration - 2", "Cycle, iteration - 2",
+        "Not recognised".
     --from-sample N
         (recall) Draw sample N, from 1 to 8, instead of reading PATTERN.
     --noise K

@@ -4,6 +4,34 @@
 #include "cli/json_text.h"
 
 namespace hopfield::cli {
+namespace {
+
+// The English lines keep the Russian ones' shape: the counter after " - ",
+// the reset's single blank.
+std::string stepLine(const PressReport& report)
+{
+    const AssociativeMemory& memory = report.memory;
+    if (report.lines == LinesLanguage::Russian || memory.stepLineBlank())
+        return memory.stepLine();
+    return "Step - " + std::to_string(memory.stepCounter());
+}
+
+std::string resultLine(const PressReport& report)
+{
+    const AssociativeMemory& memory = report.memory;
+    if (report.lines == LinesLanguage::Russian)
+        return memory.resultLine();
+    const std::string counter = std::to_string(memory.stepCounter());
+    switch (memory.outcome()) {
+    case RunOutcome::Running: return {};
+    case RunOutcome::ExactMatch: return "Exact match, iteration - " + counter;
+    case RunOutcome::Cycle: return "Cycle, iteration - " + counter;
+    case RunOutcome::NotRecognised: return "Not recognised";
+    }
+    return {};
+}
+
+}  // namespace
 
 const char* branchName(Branch branch)
 {
@@ -18,12 +46,12 @@ const char* branchName(Branch branch)
 void printPressText(std::ostream& out, const PressReport& report)
 {
     const AssociativeMemory& memory = report.memory;
-    const std::string resultLine = memory.resultLine();
+    const std::string result = resultLine(report);
     if (report.press > 1)
         out << '\n';
     out << "press " << report.press << ": " << branchName(report.branch) << '\n';
-    out << "step line: " << memory.stepLine() << '\n';
-    out << "result line:" << (resultLine.empty() ? "" : " ") << resultLine << '\n';
+    out << "step line: " << stepLine(report) << '\n';
+    out << "result line:" << (result.empty() ? "" : " ") << result << '\n';
     out << "energy: " << memory.energy() << '\n';
     // Repainted only by an advance or the reset, so it can differ from the state.
     out << "result grid:\n";
@@ -37,8 +65,8 @@ void printPressJson(std::ostream& out, const PressReport& report)
 {
     const AssociativeMemory& memory = report.memory;
     out << "{\"press\": " << report.press << ", \"branch\": \"" << branchName(report.branch)
-        << "\", \"counter\": " << memory.stepCounter() << ", \"step_line\": " << jsonString(memory.stepLine())
-        << ", \"result_line\": " << jsonString(memory.resultLine()) << ", \"energy\": " << memory.energy()
+        << "\", \"counter\": " << memory.stepCounter() << ", \"step_line\": " << jsonString(stepLine(report))
+        << ", \"result_line\": " << jsonString(resultLine(report)) << ", \"energy\": " << memory.energy()
         << ", \"state\": [";
     for (int row = 0; row < kSide; ++row) {
         out << (row > 0 ? ", [" : "[");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/arguments.h"
 #include "model/associative_memory.h"
 #include "network/local_fields.h"
 #include "network/nearest_sample.h"
@@ -18,6 +19,7 @@ struct PressReport {
     NearestSample nearest;
     // Of the state the press read, when asked for.
     std::optional<LocalFields> fields;
+    LinesLanguage lines = LinesLanguage::Russian;
 };
 
 const char* branchName(Branch branch);

@@ -43,7 +43,8 @@ void runRecall(const Arguments& arguments, std::ostream& out)
         if (arguments.fields)
             fields = localFields(memory.weights().values(), memory.state());
         const Branch branch = memory.press().branch;
-        const PressReport report{press, branch, memory, nearestSample(memory.planes(), memory.state()), fields};
+        const PressReport report{press,  branch,         memory, nearestSample(memory.planes(), memory.state()),
+                                 fields, arguments.lines};
         if (arguments.json)
             printPressJson(out, report);
         else

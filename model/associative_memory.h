@@ -112,6 +112,8 @@ public:
     RunOutcome outcome() const { return outcome_; }
     bool finished() const { return outcome_ != RunOutcome::Running; }
     std::int32_t stepCounter() const { return stepCounter_; }
+    // After a reset the step line is a single blank until the next counted press.
+    bool stepLineBlank() const { return stepLineBlank_; }
     std::string stepLine() const;
     std::string resultLine() const;
 

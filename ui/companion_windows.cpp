@@ -147,7 +147,7 @@ void CompanionWindows::shareShortcuts(QWidget* window)
         if (!own.contains(action->shortcut()))
             window->addAction(action);
 
-    auto* close = new QAction(QStringLiteral("Закрыть окно"), window);
+    auto* close = new QAction(tr("Закрыть окно"), window);
     close->setObjectName(QStringLiteral("actionCloseWindow"));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, window, &QWidget::close);

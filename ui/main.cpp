@@ -3,14 +3,13 @@
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
 #include "ui/font_warm_up.h"
+#include "ui/language.h"
 #include "ui/layout_font.h"
 #include "ui/main_window/Unit1.h"
-#include "ui/qt_translations.h"
 #include "ui/start_options.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +28,11 @@ int main(int argc, char* argv[])
     FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     fonts.finish();
+    // The English is built in; Qt's Russian comes with Qt's translations.
+    if (!installTranslations(startLanguage()))
+        std::fprintf(
+            stderr, "hopfield64: Qt's translations for ru_RU are not in %s: its buttons and dialogs stay in English.\n",
+            qPrintable(qtTranslationsFolder()));
     // Menus, dialogs and the teaching windows keep the desktop's sizes in the
     // form's own face, so that one face, not two, loads at start-up.
     QApplication::setFont(inLayoutFace(QApplication::font()));
@@ -36,10 +40,6 @@ int main(int argc, char* argv[])
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;
-    if (!loadQtTranslations())
-        std::fprintf(stderr,
-                     "hopfield64: Qt's translations for %s are not in %s: its buttons and dialogs stay in English.\n",
-                     qPrintable(formLanguage().name()), qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     // A data folder that cannot be used binds none, which the start's load reports.
     hopfield::SampleFolder samples;
     if (options->dataFolder) {

@@ -19,7 +19,7 @@ MenuScrollArea::MenuScrollArea(QWidget* parent)
     // F10 opens the first menu, as on the common desktops, since not every
     // style gives the menu bar to the Alt key. It is an action, so that the
     // windows beside this one can take it up too.
-    openMenusAction_ = new QAction(QStringLiteral("Открыть меню"), this);
+    openMenusAction_ = new QAction(tr("Открыть меню"), this);
     openMenusAction_->setObjectName(QStringLiteral("actionOpenMenus"));
     openMenusAction_->setShortcut(QKeySequence(Qt::Key_F10));
     connect(openMenusAction_, &QAction::triggered, this, &MenuScrollArea::openMenus);

@@ -1,62 +1,79 @@
 #include "ui/recall_words.h"
 
+#include <QCoreApplication>
+
 namespace recall_words {
+QString sample(int sample) { return QCoreApplication::translate("recall_words", "образец %1").arg(sample + 1); }
 
-QString sample(int sample) { return QStringLiteral("образец %1").arg(sample + 1); }
-
-QString ofSample(int sample) { return QStringLiteral("образца %1").arg(sample + 1); }
+QString inverseOfSample(int sample)
+{
+    return QCoreApplication::translate("recall_words", "инверсия образца %1").arg(sample + 1);
+}
 
 QString nearestName(const hopfield::NearestSample& nearest)
 {
-    return nearest.inverse ? QStringLiteral("инверсия ") + ofSample(nearest.sample) : sample(nearest.sample);
+    return nearest.inverse ? inverseOfSample(nearest.sample) : sample(nearest.sample);
 }
 
 QString nearest(const hopfield::NearestSample& nearest)
 {
-    return QStringLiteral("%1, расстояние %2").arg(nearestName(nearest)).arg(nearest.distance);
+    return QCoreApplication::translate("recall_words", "%1, расстояние %2")
+        .arg(nearestName(nearest))
+        .arg(nearest.distance);
 }
 
 QString outcome(const hopfield::NearestSample& nearest)
 {
+    const int shown = nearest.sample + 1;
     if (nearest.matches() && nearest.inverse)
-        return QStringLiteral("Вспомнена инверсия %1.").arg(ofSample(nearest.sample));
+        return QCoreApplication::translate("recall_words", "Вспомнена инверсия образца %1.").arg(shown);
     if (nearest.matches())
-        return QStringLiteral("Вспомнен %1.").arg(sample(nearest.sample));
-    const QString target
-        = nearest.inverse ? QStringLiteral("инверсии ") + ofSample(nearest.sample) : ofSample(nearest.sample);
-    return QStringLiteral("Ложное состояние: на расстоянии %1 от %2.").arg(nearest.distance).arg(target);
+        return QCoreApplication::translate("recall_words", "Вспомнен образец %1.").arg(shown);
+    if (nearest.inverse)
+        return QCoreApplication::translate("recall_words", "Ложное состояние: на расстоянии %1 от инверсии образца %2.")
+            .arg(nearest.distance)
+            .arg(shown);
+    return QCoreApplication::translate("recall_words", "Ложное состояние: на расстоянии %1 от образца %2.")
+        .arg(nearest.distance)
+        .arg(shown);
 }
 
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest)
 {
-    QString start = QStringLiteral("взят ") + sample(origin.sample);
-    if (origin.changedCells > 0)
-        start += QStringLiteral(" (шум %1)").arg(origin.changedCells);
+    const int taken = origin.sample + 1;
+    const QString start = origin.changedCells > 0
+        ? QCoreApplication::translate("recall_words", "взят образец %1 (шум %2)").arg(taken).arg(origin.changedCells)
+        : QCoreApplication::translate("recall_words", "взят образец %1").arg(taken);
     const bool same = nearest.sample == origin.sample;
+    const int recalled = nearest.sample + 1;
     QString end;
     if (outcome == hopfield::RunOutcome::Cycle)
-        end = QStringLiteral("зацикливание, ближе всего %1: образец не вспомнен").arg(recall_words::nearest(nearest));
-    else if (outcome == hopfield::RunOutcome::NotRecognised)
-        end = QStringLiteral("не распознано, ближе всего %1: образец не вспомнен").arg(recall_words::nearest(nearest));
-    else if (!nearest.matches())
-        end = QStringLiteral("ложное состояние, ближе всего %1: образец не вспомнен")
+        end = QCoreApplication::translate("recall_words", "зацикливание, ближе всего %1: образец не вспомнен")
                   .arg(recall_words::nearest(nearest));
+    else if (outcome == hopfield::RunOutcome::NotRecognised)
+        end = QCoreApplication::translate("recall_words", "не распознано, ближе всего %1: образец не вспомнен")
+                  .arg(recall_words::nearest(nearest));
+    else if (!nearest.matches())
+        end = QCoreApplication::translate("recall_words", "ложное состояние, ближе всего %1: образец не вспомнен")
+                  .arg(recall_words::nearest(nearest));
+    else if (nearest.inverse && same)
+        end = QCoreApplication::translate("recall_words", "вспомнена инверсия образца %1: не тот, а его инверсия")
+                  .arg(recalled);
     else if (nearest.inverse)
-        end = QStringLiteral("вспомнена инверсия %1: %2")
-                  .arg(ofSample(nearest.sample),
-                       same ? QStringLiteral("не тот, а его инверсия") : QStringLiteral("не тот"));
+        end = QCoreApplication::translate("recall_words", "вспомнена инверсия образца %1: не тот").arg(recalled);
+    else if (same)
+        end = QCoreApplication::translate("recall_words", "вспомнен образец %1: тот").arg(recalled);
     else
-        end = QStringLiteral("вспомнен %1: %2")
-                  .arg(sample(nearest.sample), same ? QStringLiteral("тот") : QStringLiteral("не тот"));
-    return start + QStringLiteral(" → ") + end;
+        end = QCoreApplication::translate("recall_words", "вспомнен образец %1: не тот").arg(recalled);
+    return QCoreApplication::translate("recall_words", "%1 → %2").arg(start, end);
 }
 
 QString update(hopfield::UpdateMode mode)
 {
-    return mode == hopfield::UpdateMode::Asynchronous ? QStringLiteral("асинхронное") : QStringLiteral("синхронное");
+    return mode == hopfield::UpdateMode::Asynchronous ? QCoreApplication::translate("recall_words", "асинхронное")
+                                                      : QCoreApplication::translate("recall_words", "синхронное");
 }
-
 QString percent(double share) { return QString::number(100 * share, 'f', 1); }
 
 }  // namespace recall_words

@@ -10,8 +10,9 @@
 // are counted from 1, as the grids stand from left to right.
 namespace recall_words {
 
+// Each text is translated whole, since other languages order the words otherwise.
 QString sample(int sample);  // "образец 3"
-QString ofSample(int sample);  // "образца 3"
+QString inverseOfSample(int sample);  // "инверсия образца 3"
 // "образец 3" or "инверсия образца 3".
 QString nearestName(const hopfield::NearestSample& nearest);
 // "образец 3, расстояние 2" or "инверсия образца 3, расстояние 0".

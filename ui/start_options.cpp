@@ -1,5 +1,7 @@
 #include "ui/start_options.h"
 
+#include "ui/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -15,16 +17,18 @@ void describeOptions(QCommandLineParser& parser)
     QCoreApplication::setApplicationName(QStringLiteral("hopfield64"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HOPFIELD_VERSION));
     parser.setApplicationDescription(
-        QStringLiteral("A Hopfield associative memory on 8 x 8 patterns. Without options it keeps\n"
-                       "the samples in ss.txt in the current folder. The options of every Qt program,\n"
-                       "such as -platform and -style, are accepted too."));
+        QCoreApplication::translate("StartOptions",
+                                    "Ассоциативная память Хопфилда на образцах 8 × 8. Без параметров хранит\n"
+                                    "образцы в ss.txt в текущей папке. Принимаются и параметры любой программы Qt,\n"
+                                    "например -platform и -style."));
     // Qt's own options are words after a single dash, as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        {kDataFolder,
-         QStringLiteral("Keep the samples in the user's data folder, seeded once from the bundled ones.")});
+    parser.addOption({kDataFolder,
+                      QCoreApplication::translate("StartOptions",
+                                                  "Хранить образцы в папке данных пользователя, "
+                                                  "один раз заполненной образцами из пакета.")});
 }
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -34,6 +38,7 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 std::optional<int> answerWithoutWindow(int argc, char* argv[])
 {
     const QCoreApplication application(argc, argv);
+    installTranslations(startLanguage());
     QCommandLineParser parser;
     describeOptions(parser);
     parser.parse(QCoreApplication::arguments());
@@ -55,8 +60,11 @@ std::optional<StartOptions> readStartOptions(const QStringList& arguments)
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString reason = parser.positionalArguments().isEmpty()
             ? parser.errorText()
-            : QStringLiteral("'%1' is not an option.").arg(parser.positionalArguments().front());
-        print(stderr, QStringLiteral("hopfield64: %1 See 'hopfield64 --help'.\n").arg(reason));
+            : QCoreApplication::translate("StartOptions", "«%1» — не параметр.")
+                  .arg(parser.positionalArguments().front());
+        print(
+            stderr,
+            QCoreApplication::translate("StartOptions", "hopfield64: %1 Справка: 'hopfield64 --help'.\n").arg(reason));
         return std::nullopt;
     }
     return StartOptions{parser.isSet(kDataFolder)};

@@ -118,6 +118,56 @@ TEST_F(CliRecallOptions, ASeedRepeatsTheNoiseAndTheOrder)
         << "seed 1 by default";
 }
 
+// The Russian lines with each pattern put in English, the rest as it stands.
+std::string inEnglish(std::string text)
+{
+    const std::pair<std::string, std::string> patterns[]
+        = {{"Шаг - ", "Step - "},
+           {"Точное совпадение, итерация - ", "Exact match, iteration - "},
+           {"Зацикливание, итерация - ", "Cycle, iteration - "},
+           {"Не распознать", "Not recognised"}};
+    for (const auto& [russian, english] : patterns)
+        for (std::size_t at = text.find(russian); at != std::string::npos; at = text.find(russian, at))
+            text.replace(at, russian.size(), english);
+    return text;
+}
+
+TEST_F(CliRecallOptions, LangEnPutsTheStepAndResultLinesInEnglish)
+{
+    // An exact match, a cycle, the give-up after ten steps, the reset's blank, in text and JSON.
+    writeFile(folder.file("cycle.txt"), fixture("cycle.txt"));
+    writeFile(folder.file("ten_presses.txt"), fixture("ten_presses.txt"));
+    const std::vector<std::vector<std::string>> runs = {{"--from-sample", "6"},
+                                                        {"--reset", "cycle.txt"},
+                                                        {"--reset", "ten_presses.txt"},
+                                                        {"--reset", "--json", "--presses", "12", "ten_presses.txt"}};
+    std::string allEnglish;
+    for (std::vector<std::string> options : runs) {
+        const CliRun russian = recall(options);
+        const CliRun byDefault = recall(options);
+        options.insert(options.begin(), {"--lang", "en"});
+        const CliRun english = recall(options);
+        EXPECT_EQ(english.exitCode, 0) << english.err;
+        EXPECT_EQ(english.out, inEnglish(russian.out));
+        EXPECT_EQ(recall([&] {
+                      options[1] = "ru";
+                      return options;
+                  }())
+                      .out,
+                  byDefault.out)
+            << "Russian is the default";
+        allEnglish += english.out;
+    }
+    for (const char* word : {"Step - ", "Exact match, iteration - ", "Cycle, iteration - ", "Not recognised"})
+        EXPECT_NE(allEnglish.find(word), std::string::npos) << word;
+    // The first bytes of the Cyrillic letters in UTF-8.
+    EXPECT_EQ(allEnglish.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos) << "a Cyrillic letter";
+
+    const CliRun wrong = recall({"--lang", "de", "--from-sample", "1"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--lang needs ru or en, not 'de'"), std::string::npos) << wrong.err;
+}
+
 TEST_F(CliRecallOptions, AsynchronousPressesNeverRaiseTheEnergy)
 {
     for (const char* seed : {"1", "2", "3", "4"}) {

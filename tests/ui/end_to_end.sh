@@ -24,6 +24,24 @@ read_accessible=$(dirname "$(realpath "$0")")/read_accessible.py
 
 source "$(dirname "$0")/screen_checks.sh"
 
+# The texts the run reads, in the language the desktop names.
+if [ "${LANGUAGE:-}" = en ]; then
+    sample_2='Sample 2' cell_4_3='row 4, column 3: filled' cell_6_6='row 6, column 6: empty'
+    cell_8_8='row 8, column 8: filled' step_1='Step - 1'
+    weights_title='Weights of the trained network' trace_title='Recognition trace' memory_test_title='Memory test'
+    saved_prefix='Saved: ' trace_step_1='Step 1: new state'
+    menu_bar='File Network Edit View Help' network_menu=Network recognise_item=$'Recognise\tCtrl+R'
+    trace_header=$'\tEvent\tEnergy E\tCells changed\tNearest sample\tDistance\tUpdate'
+else
+    sample_2='Образец 2' cell_4_3='строка 4, столбец 3: закрашена' cell_6_6='строка 6, столбец 6: пусто'
+    cell_8_8='строка 8, столбец 8: закрашена' step_1='Шаг - 1'
+    weights_title='Веса обученной сети' trace_title='Ход распознавания' memory_test_title='Проверка памяти'
+    saved_prefix='Сохранено: ' trace_step_1='Шаг 1: новое состояние'
+    menu_bar='Файл Сеть Правка Вид Справка' network_menu=Сеть recognise_item=$'Распознать\tCtrl+R'
+    trace_header=$'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление'
+fi
+tab=$'\t'
+
 cd "$work"
 "$program" 2>"$work/program.log" &
 program_pid=$!
@@ -44,9 +62,9 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 
 # A screen reader finds the menu bar among the window's children, and the shortcuts of its items.
 "$read_accessible" menus Form1 >"$work/menus" || fail "no menu bar over AT-SPI"
-[ "$(tr '\n' ' ' <"$work/menus")" = "Файл Сеть Правка Вид Справка " ] || fail "menus over AT-SPI: $(tr '\n' '|' <"$work/menus")"
-"$read_accessible" menus Form1 Сеть >"$work/items" || fail "no items of Сеть over AT-SPI"
-grep -qx $'Распознать\tCtrl+R' "$work/items" || fail "items of Сеть over AT-SPI: $(tr '\n\t' '| ' <"$work/items")"
+[ "$(tr '\n' ' ' <"$work/menus")" = "$menu_bar " ] || fail "menus over AT-SPI: $(tr '\n' '|' <"$work/menus")"
+"$read_accessible" menus Form1 "$network_menu" >"$work/items" || fail "no items of $network_menu over AT-SPI"
+grep -qx "$recognise_item" "$work/items" || fail "items of $network_menu over AT-SPI: $(tr '\n\t' '| ' <"$work/items")"
 
 white=ffffff maroon=800000
 # Matrix1 at 91,30: a click sets a cell, a Shift click clears it again.
@@ -62,18 +80,18 @@ expect_pixel "$(cell_x 91 2)" "$(cell_y 30 3)" $maroon "first sample cell"
 expect_pixel "$(cell_x 91 4)" "$(cell_y 30 3)" $white "untouched sample cell"
 
 # A screen reader reads the same cells in the table "Образец 2".
-"$read_accessible" table 'Образец 2' >"$work/cells" || fail "no cells over AT-SPI"
+"$read_accessible" table "$sample_2" >"$work/cells" || fail "no cells over AT-SPI"
 [ "$(head -n 1 "$work/cells")" = "8 8" ] || fail "table of $(head -n 1 "$work/cells") over AT-SPI"
 # The cell at ROW COLUMN, counted from 0, follows the line of the table's size.
 cell_read() { sed -n "$((2 + $1 * 8 + $2))p" "$work/cells"; }
-[ "$(cell_read 3 2)" = "строка 4, столбец 3: закрашена" ] && [ "$(cell_read 5 5)" = "строка 6, столбец 6: пусто" ] \
+[ "$(cell_read 3 2)" = "$cell_4_3" ] && [ "$(cell_read 5 5)" = "$cell_6_6" ] \
     || fail "cells over AT-SPI: $(cell_read 3 2)|$(cell_read 5 5)"
 
 # Untrained, a recognition step sets every cell of the result grid at 278,162;
 # a screen reader hears the new step line and the changed cells.
 # The listener ends once it has heard both; bash forgets a coprocess's
 # descriptors when it ends, so its output is read through a copy.
-coproc watcher { "$read_accessible" watch 3 "Шаг - 1" "строка 8, столбец 8: закрашена"; }
+coproc watcher { "$read_accessible" watch 3 "$step_1" "$cell_8_8"; }
 exec {heard}<&"${watcher[0]}"
 read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 click_at $((form_x + 81 + 50)) $((form_y + 264 + 12))
@@ -81,7 +99,7 @@ wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $maroon "result grid after a step"
 expect_pixel "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after a step"
 cat <&"$heard" >"$work/heard"
 exec {heard}<&-
-grep -qx "Шаг - 1" "$work/heard" && grep -qx "строка 8, столбец 8: закрашена" "$work/heard" \
+grep -qx "$step_1" "$work/heard" && grep -qx "$cell_8_8" "$work/heard" \
     || fail "heard over AT-SPI: $(head -n 5 "$work/heard" | tr '\n' '|')"
 # The reset paints it white again.
 click_at $((form_x + 80 + 50)) $((form_y + 320 + 12))
@@ -90,22 +108,22 @@ wait_for "$(cell_x 278 0)" "$(cell_y 162 0)" $white "result grid after the reset
 # The trace window leaves the result grid in view, and a step pressed in it
 # is the main window's: the grid fills again and the step line says so.
 xdotool windowfocus --sync "$form" key ctrl+shift+r
-trace=$(find_window 'Ход распознавания') || fail "the trace window did not appear"
-coproc watcher { "$read_accessible" watch 3 "Шаг - 1"; }
+trace=$(find_window "$trace_title") || fail "the trace window did not appear"
+coproc watcher { "$read_accessible" watch 3 "$step_1"; }
 exec {heard}<&"${watcher[0]}"
 read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
 xdotool windowfocus --sync "$trace" key ctrl+r
 wait_for "$(cell_x 278 7)" "$(cell_y 162 7)" $maroon "result grid after Ctrl+R in the trace window"
 cat <&"$heard" >"$work/heard"
 exec {heard}<&-
-grep -qx "Шаг - 1" "$work/heard" || fail "step line after Ctrl+R in the trace window: $(tr '\n' '|' <"$work/heard")"
+grep -qx "$step_1" "$work/heard" || fail "step line after Ctrl+R in the trace window: $(tr '\n' '|' <"$work/heard")"
 xdotool windowfocus --sync "$trace" key Escape
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Ход распознавания$' >/dev/null || break; sleep 0.1; done
-if xdotool search --onlyvisible --name '^Ход распознавания$' >/dev/null; then fail "Esc did not close the trace window"; fi
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^$trace_title\$" >/dev/null || break; sleep 0.1; done
+if xdotool search --onlyvisible --name "^$trace_title\$" >/dev/null; then fail "Esc did not close the trace window"; fi
 
 # Save, then the weights window; closing the main window ends the program with 0.
 # A screen reader hears the status line say where the samples went.
-saved="Сохранено: $(pwd -P)/ss.txt"
+saved="$saved_prefix$(pwd -P)/ss.txt"
 coproc watcher { "$read_accessible" watch 3 "$saved"; }
 exec {heard}<&"${watcher[0]}"
 read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
@@ -116,21 +134,21 @@ exec {heard}<&-
 grep -qxF "$saved" "$work/heard" || fail "heard over AT-SPI after the save: $(head -n 5 "$work/heard" | tr '\n' '|')"
 [ "$(sed -n 12p ss.txt)" = $'-1,-1,1,-1,-1,-1,-1,-1\r' ] || fail "saved line 12: $(sed -n 12p ss.txt | od -c | head -n 2)"
 click_at $((form_x + 736 + 50)) $((form_y + 128 + 12))
-find_window 'Веса обученной сети' >/dev/null || fail "the weights window did not appear"
+find_window "$weights_title" >/dev/null || fail "the weights window did not appear"
 # The windows of the Вид menu open from their shortcuts.
 xdotool windowfocus --sync "$form" key ctrl+shift+r
-trace=$(find_window 'Ход распознавания') || fail "the trace window did not appear"
+trace=$(find_window "$trace_title") || fail "the trace window did not appear"
 # The trace goes to the clipboard whole, as a spreadsheet pastes it.
 xdotool windowfocus --sync "$trace" key ctrl+a ctrl+c
 for _ in $(seq 50); do
     timeout 5 xclip -out -selection clipboard >"$work/copied" 2>/dev/null && [ -s "$work/copied" ] && break
     sleep 0.1
 done
-[ "$(head -n 1 "$work/copied")" = $'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление' ] \
-    && grep -q $'^[0-9]*\tШаг 1: новое состояние\t' "$work/copied" \
+[ "$(head -n 1 "$work/copied")" = "$trace_header" ] \
+    && grep -q "^[0-9]*$tab$trace_step_1$tab" "$work/copied" \
     || fail "copied trace: $(head -n 3 "$work/copied" | tr '\n\t' '|>')"
 xdotool windowfocus --sync "$form" key ctrl+shift+m
-find_window 'Проверка памяти' >/dev/null || fail "the memory test window did not appear"
+find_window "$memory_test_title" >/dev/null || fail "the memory test window did not appear"
 "$close_window" "$form"
 status=0
 timeout 10 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"

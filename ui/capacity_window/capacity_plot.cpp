@@ -39,7 +39,7 @@ QString limitWords(const char* formula, double limit)
 }  // namespace
 
 CapacityPlot::CapacityPlot(QWidget* parent)
-    : PlotWidget(QStringLiteral("Ёмкость сети"), parent)
+    : PlotWidget(tr("Ёмкость сети"), parent)
 {
     setMinimumSize(480, 280);
     describe();
@@ -56,19 +56,19 @@ void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, int f
 void CapacityPlot::describe()
 {
     const QString limits
-        = QStringLiteral("Отмечены %1 и %2.")
+        = tr("Отмечены %1 и %2.")
               .arg(limitWords("0.138 · 64", kStabilityLimit), limitWords("64 / (2 ln 64)", kErrorFreeLimit));
     if (rows_.empty()) {
-        setAccessibleDescription(QStringLiteral("Измерения ещё не было. ") + limits);
+        setAccessibleDescription(tr("Измерения ещё не было. %1").arg(limits));
         return;
     }
     QStringList points;
     for (const hopfield::CapacityRow& row : rows_)
-        points << QStringLiteral("%1: %2 и %3")
+        points << tr("%1: %2 и %3")
                       .arg(row.patterns)
                       .arg(recall_words::percent(row.stableShare()), recall_words::percent(row.recalledShare()));
     setAccessibleDescription(
-        QStringLiteral("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
+        tr("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
             .arg(flips_)
             .arg(points.join(QStringLiteral("; ")), limits));
 }
@@ -76,15 +76,14 @@ void CapacityPlot::describe()
 void CapacityPlot::paintPlot(QPainter& painter) const
 {
     const QFontMetrics metrics(plot_paper::readableFont(this));
-    const QString stableWords = QStringLiteral("устойчивы");
-    const QString recalledWords = QStringLiteral("вспомнены из k = %1").arg(flips_);
+    const QString stableWords = tr("устойчивы");
+    const QString recalledWords = tr("вспомнены из k = %1").arg(flips_);
     const qreal legendWidth = kSwatchWidth + 18
         + std::max(metrics.horizontalAdvance(stableWords), metrics.horizontalAdvance(recalledWords));
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
     const int lastPatterns = std::max(kLeastPatternsShown, rows_.empty() ? 0 : rows_.back().patterns);
     const PlotAxes axes(area, 0, lastPatterns, 0, 100);
-    axes.draw(painter, integerTicks(0, lastPatterns), percentTicks(), QStringLiteral("образцов в сети, p"),
-              QStringLiteral("доля образцов"));
+    axes.draw(painter, integerTicks(0, lastPatterns), percentTicks(), tr("образцов в сети, p"), tr("доля образцов"));
 
     // The limits stand one pattern apart: the lower one is labelled on its
     // left, the higher on its right.
@@ -113,7 +112,7 @@ void CapacityPlot::paintPlot(QPainter& painter) const
                          Qt::AlignLeft | Qt::AlignVCenter, legend[i].second);
     }
     if (rows_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Измерить»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
         return;
     }
     for (const auto& [line, share] : {std::pair{kStable, &hopfield::CapacityRow::stableShare},

@@ -6,6 +6,7 @@
 #include "ui/recall_words.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,7 @@ const hopfield::CapacitySettings kDefaults;
 
 QString settingsWords(const hopfield::CapacitySettings& settings)
 {
-    return QStringLiteral("p до %1, %2 опытов, k = %3, зерно %4, %5 обновление")
+    return QCoreApplication::translate("CapacityWindow", "p до %1, %2 опытов, k = %3, зерно %4, %5 обновление")
         .arg(settings.maxPatterns)
         .arg(settings.trials)
         .arg(settings.flips)
@@ -41,8 +42,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , flipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
     , updateBox_(new QComboBox(this))
-    , startButton_(new QPushButton(QStringLiteral("&Измерить"), this))
-    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , startButton_(new QPushButton(tr("&Измерить"), this))
+    , cancelButton_(new QPushButton(tr("&Отменить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new CapacityPlot(this))
@@ -50,7 +51,7 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
-    measuring_form::prepareWindow(this, QStringLiteral("Ёмкость сети"));
+    measuring_form::prepareWindow(this, tr("Ёмкость сети"));
     measuring_form::name({{patternsBox_, "patternsBox"},
                           {trialsBox_, "trialsBox"},
                           {flipsBox_, "flipsBox"},
@@ -65,12 +66,12 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
                           {overlapTable_, "overlapTable"}});
 
     cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(QStringLiteral("Ход измерения"));
+    progress_->setAccessibleName(tr("Ход измерения"));
     progress_->setValue(0);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
-    status_->setText(QStringLiteral("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
-                                    "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
+    status_->setText(tr("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
+                        "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls());
@@ -90,15 +91,15 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
 // fits the 1024 pixels of a projector's screen.
 QLayout* CapacityWindow::controls()
 {
-    updateBox_->addItem(QStringLiteral("синхронное"));
-    updateBox_->addItem(QStringLiteral("асинхронное"));
+    for (const hopfield::UpdateMode mode : {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous})
+        updateBox_->addItem(recall_words::update(mode));
     auto* settings = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             measuring_form::buddyLabel(QStringLiteral("&P до:"), patternsBox_), patternsBox_,
-             measuring_form::buddyLabel(QStringLiteral("Оп&ытов:"), trialsBox_), trialsBox_,
-             measuring_form::buddyLabel(QStringLiteral("&Шум k:"), flipsBox_), flipsBox_,
-             measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
-             measuring_form::buddyLabel(QStringLiteral("О&бновление:"), updateBox_), updateBox_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&P до:"), patternsBox_), patternsBox_,
+                                         measuring_form::buddyLabel(tr("Оп&ытов:"), trialsBox_), trialsBox_,
+                                         measuring_form::buddyLabel(tr("&Шум k:"), flipsBox_), flipsBox_,
+                                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_,
+                                         measuring_form::buddyLabel(tr("О&бновление:"), updateBox_), updateBox_})
         settings->addWidget(control);
     settings->addStretch();
     auto* commands = new QHBoxLayout;
@@ -113,23 +114,23 @@ QLayout* CapacityWindow::controls()
 
 QLayout* CapacityWindow::overlapSection()
 {
-    overlapKindBox_->addItem(QStringLiteral("перекрытия: сумма x_a · x_b по клеткам"));
-    overlapKindBox_->addItem(QStringLiteral("расстояния Хэмминга"));
+    overlapKindBox_->addItem(tr("перекрытия: сумма x_a · x_b по клеткам"));
+    overlapKindBox_->addItem(tr("расстояния Хэмминга"));
     connect(overlapKindBox_, &QComboBox::currentIndexChanged, this,
             [this](int kind) { overlaps_.showDistances(kind == 1); });
-    overlapTable_->setAccessibleName(QStringLiteral("Ваши образцы попарно"));
+    overlapTable_->setAccessibleName(tr("Ваши образцы попарно"));
     overlapTable_->setModel(&overlaps_);
     overlapTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overlapTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ваши образцы попарно, &показать:"), overlapKindBox_));
+    chooser->addWidget(measuring_form::buddyLabel(tr("Ваши образцы попарно, &показать:"), overlapKindBox_));
     chooser->addWidget(overlapKindBox_);
     chooser->addStretch();
     auto* section = new QVBoxLayout;
     section->addLayout(chooser);
     section->addWidget(overlapTable_, 1);
-    section->addWidget(new QLabel(QStringLiteral("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
-                                                 "другу: сеть путает их или их инверсии."),
+    section->addWidget(new QLabel(tr("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
+                                     "другу: сеть путает их или их инверсии."),
                                   this));
     return section;
 }
@@ -152,8 +153,8 @@ void CapacityWindow::start()
         return;
     const hopfield::CapacitySettings chosen = settings();
     if (hopfield::capacityRuns(chosen) > hopfield::kMaxRecognitionRuns) {
-        status_->setText(QStringLiteral("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
-                                        "число опытов.")
+        status_->setText(tr("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
+                            "число опытов.")
                              .arg(hopfield::capacityRuns(chosen))
                              .arg(hopfield::kMaxRecognitionRuns));
         return;
@@ -166,7 +167,7 @@ void CapacityWindow::start()
     cancelButton_->setEnabled(true);
     progress_->setRange(0, chosen.maxPatterns);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Идёт измерение: %1…").arg(settingsWords(chosen)));
+    status_->setText(tr("Идёт измерение: %1…").arg(settingsWords(chosen)));
 }
 
 void CapacityWindow::cancel() { measuring_.cancel(); }
@@ -178,11 +179,11 @@ void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRo
     cancelButton_->setEnabled(false);
     if (!rows) {
         progress_->setValue(0);
-        status_->setText(QStringLiteral("Измерение отменено; график прежний."));
+        status_->setText(tr("Измерение отменено; график прежний."));
         return;
     }
     plot_->setRows(*rows, settings.flips);
-    status_->setText(QStringLiteral("Готово: %1.").arg(settingsWords(settings)));
+    status_->setText(tr("Готово: %1.").arg(settingsWords(settings)));
 }
 
 void CapacityWindow::samplesChanged() { overlaps_.setOverlaps(hopfield::sampleOverlaps(memory_.planes())); }

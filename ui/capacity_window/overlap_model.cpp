@@ -26,7 +26,7 @@ QVariant OverlapModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return distances_ ? QString::number(distance) : QString::number(overlap);
     case Qt::TextAlignmentRole: return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return QStringLiteral("%1 и %2: перекрытие %3, расстояние %4")
+        return tr("%1 и %2: перекрытие %3, расстояние %4")
             .arg(recall_words::sample(index.row()), recall_words::sample(index.column()))
             .arg(overlap)
             .arg(distance);

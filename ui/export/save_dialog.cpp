@@ -2,6 +2,7 @@
 
 #include "ui/error_report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString& lastFolder()
 void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStringList& filters,
                        const SaveFunction& save)
 {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить как"), lastFolder());
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Сохранить как"), lastFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedName);

@@ -33,13 +33,12 @@ TableExport::TableExport(QTableView& view, const QString& suggestedName, std::fu
 {
     setObjectName(QStringLiteral("tableExport"));
     view.setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(addViewAction(view, QStringLiteral("&Копировать"), QKeySequence::Copy), &QAction::triggered, this,
-            &TableExport::copy);
-    connect(addViewAction(view, QStringLiteral("Выделить &всё"), QKeySequence::SelectAll), &QAction::triggered, &view,
+    connect(addViewAction(view, tr("&Копировать"), QKeySequence::Copy), &QAction::triggered, this, &TableExport::copy);
+    connect(addViewAction(view, tr("Выделить &всё"), QKeySequence::SelectAll), &QAction::triggered, &view,
             &QTableView::selectAll);
-    connect(addViewAction(view, QStringLiteral("&Сохранить как…"), QKeySequence()), &QAction::triggered, this,
+    connect(addViewAction(view, tr("&Сохранить как…"), QKeySequence()), &QAction::triggered, this,
             [this, suggestedName] {
-                saveThroughDialog(&view_, suggestedName, {QStringLiteral("Таблица CSV (*.csv)")},
+                saveThroughDialog(&view_, suggestedName, {tr("Таблица CSV (*.csv)")},
                                   [this](const QString& path, const QString&) { return saveCsv(path); });
             });
 }

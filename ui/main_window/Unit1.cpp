@@ -9,6 +9,7 @@
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
 #include "ui/main_window/pattern_grid_accessible.h"
+#include "ui/main_window/run_lines.h"
 #include "ui/main_window/status_line.h"
 #include "ui/screen_fit.h"
 
@@ -51,9 +52,9 @@ QPushButton* makeButton(QWidget* client, const char* name, const QString& captio
 // A note of the trace as the first word of a sentence.
 QString capitalised(const QString& note) { return note.left(1).toUpper() + note.mid(1); }
 
-void setLabelText(QLabel* label, const std::string& text)
+void setLabelText(QLabel* label, const QString& text)
 {
-    label->setText(QString::fromStdString(text));
+    label->setText(text);
     label->adjustSize();
 }
 
@@ -106,28 +107,28 @@ void TForm1::createComponents()
     auto* client = new QWidget;
     client->setMinimumSize(kClientWidth, kClientHeight);
 
-    Label1 = makeLabel(client, "Label1", QStringLiteral("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
-    Button1 = makeButton(client, "Button1", QStringLiteral("Сохранить в файл"), {736, 32},
-                         QStringLiteral("Записать восемь образцов в ss.txt (Ctrl+S)"));
-    Button2 = makeButton(client, "Button2", QStringLiteral("Прочитать с файла"), {736, 64},
-                         QStringLiteral("Заменить образцы записанными в ss.txt; отмена — Ctrl+Z (Ctrl+O)"));
-    Button3 = makeButton(client, "Button3", QStringLiteral("Обучить сеть"), {736, 96},
-                         QStringLiteral("Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)"));
-    Button4 = makeButton(client, "Button4", QStringLiteral("Показать веса"), {736, 128},
-                         QStringLiteral("Открыть окно с весами обученной сети (Ctrl+M)"));
-    Label2 = makeLabel(client, "Label2", QStringLiteral("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
-    Button5 = makeButton(client, "Button5", QStringLiteral("Распознать"), {81, 264},
-                         QStringLiteral("Один шаг сети от рисунка; нажимайте до сообщения (Ctrl+R)"));
+    Label1 = makeLabel(client, "Label1", tr("Образцы:"), {344, 0}, layoutFont(24), kMaroon);
+    Button1 = makeButton(client, "Button1", tr("Сохранить в файл"), {736, 32},
+                         tr("Записать восемь образцов в ss.txt (Ctrl+S)"));
+    Button2 = makeButton(client, "Button2", tr("Прочитать с файла"), {736, 64},
+                         tr("Заменить образцы записанными в ss.txt; отмена — Ctrl+Z (Ctrl+O)"));
+    Button3 = makeButton(client, "Button3", tr("Обучить сеть"), {736, 96},
+                         tr("Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)"));
+    Button4 = makeButton(client, "Button4", tr("Показать веса"), {736, 128},
+                         tr("Открыть окно с весами обученной сети (Ctrl+M)"));
+    Label2 = makeLabel(client, "Label2", tr("Введите символ"), {40, 128}, layoutFont(24), kMaroon);
+    Button5 = makeButton(client, "Button5", tr("Распознать"), {81, 264},
+                         tr("Один шаг сети от рисунка; нажимайте до сообщения (Ctrl+R)"));
     StringGrid1 = new PatternGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     describeResultGrid(StringGrid1);
     StringGrid1->move(278, 162);
-    Button6 = makeButton(client, "Button6", QStringLiteral("Очистить"), {80, 320},
-                         QStringLiteral("Начать заново: стереть рисунок, результат и счёт шагов (Ctrl+L)"));
+    Button6 = makeButton(client, "Button6", tr("Очистить"), {80, 320},
+                         tr("Начать заново: стереть рисунок, результат и счёт шагов (Ctrl+L)"));
     Label3 = makeLabel(client, "Label3", QStringLiteral("=>"), {224, 192}, layoutFont(29, true),
                        palette().color(QPalette::WindowText));
     Label4 = makeLabel(client, "Label4", QString(), {312, 272}, layoutFont(24), kMaroon);
-    Label5 = makeLabel(client, "Label5", QStringLiteral("Шаг - 0"), {216, 264}, layoutFont(19), Qt::black);
+    Label5 = makeLabel(client, "Label5", stepLine(memory_), {216, 264}, layoutFont(19), Qt::black);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -212,10 +213,10 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     const bool continuesStroke = grids_[plane]->continuesStroke();
     if (plane == hopfield::kStatePlane)
         history_->editDrawing(
-            QStringLiteral("рисование"), [&] { memory_.drawInputCell(column, row, set); }, continuesStroke);
+            tr("рисование"), [&] { memory_.drawInputCell(column, row, set); }, continuesStroke);
     else
         history_->editSamples(
-            QStringLiteral("правка образца %1\nправку образца %1").arg(plane + 1),
+            tr("правка образца %1\nправку образца %1").arg(plane + 1),
             [&] { memory_.editSampleCell(plane, column, row, set); }, continuesStroke);
     grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
     if (plane == hopfield::kStatePlane)
@@ -246,7 +247,7 @@ void TForm1::openSamples(const QString& fileName)
     runOnSampleFile(
         fileName,
         [this, &fileName] {
-            history_->editSamples(QStringLiteral("чтение с файла"), [this, &fileName] {
+            history_->editSamples(tr("чтение с файла"), [this, &fileName] {
                 memory_.loadSamples(QFile::encodeName(fileName).toStdString());
             });
             paintSampleGrids();
@@ -308,9 +309,9 @@ void TForm1::drawingRestored(const QString& note, bool runRestarted)
 void TForm1::markSamples()
 {
     if (!memory_.weights().trained())
-        statusLine_->markSamples(QStringLiteral("сеть не обучена"));
+        statusLine_->markSamples(tr("сеть не обучена"));
     else if (memory_.samplesChangedSinceTraining())
-        statusLine_->markSamples(QStringLiteral("образцы изменены — обучите сеть"));
+        statusLine_->markSamples(tr("образцы изменены — обучите сеть"));
     else
         statusLine_->markSamples(QString());
 }
@@ -328,7 +329,7 @@ QList<QRect> TForm1::areasToKeepClear() const
                                 static_cast<const QWidget*>(StringGrid1), static_cast<const QWidget*>(Button5)})
         essential |= onScreen(part, part->rect());
     QRect longestResult = Label4->rect();
-    longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(QStringLiteral("Точное совпадение, итерация - 10")));
+    longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(exactMatchLine(10)));
     const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
         | onScreen(Button6, Button6->rect());
     return {run, essential};
@@ -356,8 +357,8 @@ void TForm1::paintDrawing()
 
 void TForm1::showRunLines()
 {
-    setLabelText(Label4, memory_.resultLine());
-    setLabelText(Label5, memory_.stepLine());
+    setLabelText(Label4, resultLine(memory_));
+    setLabelText(Label5, stepLine(memory_));
 }
 
 template<typename Command>

@@ -1,5 +1,6 @@
 #include "ui/main_window/edit_history.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <cstddef>
@@ -26,7 +27,9 @@ std::size_t bytesOf(const hopfield::RunSnapshot& snapshot) { return sizeof snaps
 
 QString noteOf(const QUndoCommand& command, bool undone)
 {
-    return (undone ? QStringLiteral("отменено: ") : QStringLiteral("повторено: ")) + command.text();
+    return (undone ? QCoreApplication::translate("EditHistory", "отменено: %1")
+                   : QCoreApplication::translate("EditHistory", "повторено: %1"))
+        .arg(command.text());
 }
 
 // An edit already done when it is pushed, kept as the state before and after

@@ -1,5 +1,6 @@
 #include "ui/main_window/help_window.h"
 
+#include "ui/language.h"
 #include "ui/light_palette.h"
 #include "ui/screen_fit.h"
 
@@ -14,14 +15,14 @@ HelpWindow::HelpWindow(QWidget* parent)
     , page_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Как пользоваться"));
+    setWindowTitle(tr("Как пользоваться"));
     setPalette(lightPalette());
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     page_->setObjectName(QStringLiteral("helpPage"));
-    page_->setAccessibleName(QStringLiteral("Как пользоваться"));
+    page_->setAccessibleName(tr("Как пользоваться"));
     page_->setOpenLinks(false);
-    page_->setSource(QUrl(QString::fromLatin1(kPage)));
+    page_->setSource(QUrl(QString::fromLatin1(installedLanguage() == Language::English ? kEnglishPage : kRussianPage)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page_);

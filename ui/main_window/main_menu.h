@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "ui/language.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -56,9 +57,13 @@ public:
     // Each "Взять образец" shows its sample as it now stands.
     void showSamplePictures();
 
+    // Keeps the user's choice for the next start, and says when it takes effect.
+    void chooseLanguage(Language language);
+
     QMessageBox* aboutBox() const { return aboutBox_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
     NoiseDialog* noiseDialog() const { return noiseDialog_; }
+    QMessageBox* languageNote() const { return languageNote_; }
     int noiseFlips() const { return noiseFlips_; }
     std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
 
@@ -78,6 +83,7 @@ private:
     void addHelpCommands(QMenu* help);
     void addUpdateCommands(QMenu* network);
     void showUpdateSeed();
+    void addLanguageMenu(QMenu* menu);
 
     MenuScrollArea& window_;
     hopfield::AssociativeMemory& memory_;
@@ -91,4 +97,5 @@ private:
     QAction* synchronousAction_ = nullptr;
     QAction* asynchronousAction_ = nullptr;
     QAction* updateSeedAction_ = nullptr;
+    QPointer<QMessageBox> languageNote_;
 };

@@ -14,7 +14,7 @@ NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
     , flipsBox_(new QSpinBox(this))
     , seedBox_(new QSpinBox(this))
 {
-    setWindowTitle(QStringLiteral("Добавить шум"));
+    setWindowTitle(tr("Добавить шум"));
     flipsBox_->setObjectName(QStringLiteral("flipsBox"));
     seedBox_->setObjectName(QStringLiteral("seedBox"));
     flipsBox_->setRange(1, hopfield::kNeurons);
@@ -27,9 +27,9 @@ NoiseDialog::NoiseDialog(int flips, std::uint32_t seed, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(new QLabel(QStringLiteral("Изменить случайные клетки входа; то же зерно даёт тот же шум.")));
-    layout->addRow(QStringLiteral("&Клеток:"), flipsBox_);
-    layout->addRow(QStringLiteral("&Зерно:"), seedBox_);
+    layout->addRow(new QLabel(tr("Изменить случайные клетки входа; то же зерно даёт тот же шум.")));
+    layout->addRow(tr("&Клеток:"), flipsBox_);
+    layout->addRow(tr("&Зерно:"), seedBox_);
     layout->addRow(buttons);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/main_window/pattern_grid_accessible.h"
 
+#include <QCoreApplication>
+
 #include "ui/main_window/pattern_grid.h"
 
 #include <QPointer>
@@ -15,10 +17,10 @@ namespace {
 QString stateInWords(std::optional<std::int32_t> value)
 {
     if (!value || *value == hopfield::kClear)
-        return QStringLiteral("пусто");
+        return QCoreApplication::translate("PatternGridAccessible", "пусто");
     if (*value == hopfield::kSet)
-        return QStringLiteral("закрашена");
-    return QStringLiteral("другое значение");
+        return QCoreApplication::translate("PatternGridAccessible", "закрашена");
+    return QCoreApplication::translate("PatternGridAccessible", "другое значение");
 }
 
 class PatternCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -45,7 +47,7 @@ public:
     {
         if (type != QAccessible::Name || !grid_)
             return {};
-        return QStringLiteral("строка %1, столбец %2: %3")
+        return QCoreApplication::translate("PatternGridAccessible", "строка %1, столбец %2: %3")
             .arg(row_ + 1)
             .arg(column_ + 1)
             .arg(stateInWords(grid_->cell(column_, row_)));
@@ -172,7 +174,10 @@ int PatternGridAccessible::rowCount() const { return hopfield::kSide; }
 
 QString PatternGridAccessible::columnDescription(int column) const
 {
-    return QStringLiteral("столбец %1").arg(column + 1);
+    return QCoreApplication::translate("PatternGridAccessible", "столбец %1").arg(column + 1);
 }
 
-QString PatternGridAccessible::rowDescription(int row) const { return QStringLiteral("строка %1").arg(row + 1); }
+QString PatternGridAccessible::rowDescription(int row) const
+{
+    return QCoreApplication::translate("PatternGridAccessible", "строка %1").arg(row + 1);
+}

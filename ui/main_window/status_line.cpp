@@ -1,5 +1,6 @@
 #include "ui/main_window/status_line.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -39,14 +40,14 @@ StatusLine::StatusLine(QWidget* parent)
     , samplesMark_(new QLabel(this))
 {
     setObjectName(QStringLiteral("statusLine"));
-    setAccessibleName(QStringLiteral("Строка состояния"));
+    setAccessibleName(tr("Строка состояния"));
     setSizeGripEnabled(false);
     message_->setObjectName(QStringLiteral("statusMessage"));
     samplesMark_->setObjectName(QStringLiteral("samplesMark"));
     samplesMark_->setTextFormat(Qt::PlainText);
     // Each label's name is its text, so that a screen reader hears it change.
-    message_->setAccessibleDescription(QStringLiteral("Что сделано последним"));
-    samplesMark_->setAccessibleDescription(QStringLiteral("Обучена ли сеть на образцах"));
+    message_->setAccessibleDescription(tr("Что сделано последним"));
+    samplesMark_->setAccessibleDescription(tr("Обучена ли сеть на образцах"));
     addWidget(message_, 1);
     addPermanentWidget(samplesMark_);
 }
@@ -59,16 +60,24 @@ QString StatusLine::message() const { return message_->text(); }
 
 QString StatusLine::samplesMark() const { return samplesMark_->text(); }
 
-QString savedMessage(const QString& fileName) { return QStringLiteral("Сохранено: ") + absolutePath(fileName); }
+QString savedMessage(const QString& fileName)
+{
+    return QCoreApplication::translate("StatusLine", "Сохранено: %1").arg(absolutePath(fileName));
+}
 
-QString loadedMessage(const QString& fileName) { return QStringLiteral("Прочитано: ") + absolutePath(fileName); }
+QString loadedMessage(const QString& fileName)
+{
+    return QCoreApplication::translate("StatusLine", "Прочитано: %1").arg(absolutePath(fileName));
+}
 
 QString notSavedMessage(const QString& fileName)
 {
-    return QStringLiteral("Не сохранено: %1 в папке %2").arg(QFileInfo(fileName).fileName(), folderOf(fileName));
+    return QCoreApplication::translate("StatusLine", "Не сохранено: %1 в папке %2")
+        .arg(QFileInfo(fileName).fileName(), folderOf(fileName));
 }
 
 QString notLoadedMessage(const QString& fileName)
 {
-    return QStringLiteral("Не прочитано: %1 в папке %2").arg(QFileInfo(fileName).fileName(), folderOf(fileName));
+    return QCoreApplication::translate("StatusLine", "Не прочитано: %1 в папке %2")
+        .arg(QFileInfo(fileName).fileName(), folderOf(fileName));
 }

@@ -72,8 +72,8 @@ QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical)
         return QStringLiteral("k = %1").arg(section);
     if (section == kAllSamplesInterval)
-        return QStringLiteral("все, 95 %");
-    return section == kAllSamples ? QStringLiteral("все") : recall_words::sample(section);
+        return tr("все, 95 %");
+    return section == kAllSamples ? tr("все") : recall_words::sample(section);
 }
 
 void BasinTableModel::setTable(const hopfield::BasinTable& table)

@@ -4,6 +4,7 @@
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,21 +24,24 @@ struct EndLook {
 // In the order of hopfield::RecallEnd, in colours told apart with the common
 // kinds of colour blindness; the recalls green, the failures warm or grey.
 const std::array<EndLook, hopfield::kRecallEnds> kEnds = {{
-    {"образец", QColor(0, 158, 115)},
-    {"другой образец", QColor(230, 159, 0)},
-    {"инверсия", QColor(86, 180, 233)},
-    {"инверсия другого", QColor(0, 114, 178)},
-    {"ложное состояние", QColor(213, 94, 0)},
-    {"цикл", QColor(204, 121, 167)},
-    {"не распознан", QColor(110, 110, 110)},
+    {QT_TRANSLATE_NOOP("CensusBars", "образец"), QColor(0, 158, 115)},
+    {QT_TRANSLATE_NOOP("CensusBars", "другой образец"), QColor(230, 159, 0)},
+    {QT_TRANSLATE_NOOP("CensusBars", "инверсия"), QColor(86, 180, 233)},
+    {QT_TRANSLATE_NOOP("CensusBars", "инверсия другого"), QColor(0, 114, 178)},
+    {QT_TRANSLATE_NOOP("CensusBars", "ложное состояние"), QColor(213, 94, 0)},
+    {QT_TRANSLATE_NOOP("CensusBars", "цикл"), QColor(204, 121, 167)},
+    {QT_TRANSLATE_NOOP("CensusBars", "не распознан"), QColor(110, 110, 110)},
 }};
 
-QString endWords(int end) { return QString::fromUtf8(kEnds[static_cast<std::size_t>(end)].words); }
+QString endWords(int end)
+{
+    return QCoreApplication::translate("CensusBars", kEnds[static_cast<std::size_t>(end)].words);
+}
 
 }  // namespace
 
 CensusBars::CensusBars(QWidget* parent)
-    : PlotWidget(QStringLiteral("Чем кончились опыты"), parent)
+    : PlotWidget(tr("Чем кончились опыты"), parent)
 {
     setMinimumSize(420, 260);
     describe();
@@ -69,7 +73,7 @@ std::vector<hopfield::RecallCensus> CensusBars::bars() const
 void CensusBars::describe()
 {
     if (!table_) {
-        setAccessibleDescription(QStringLiteral("Проверки ещё не было."));
+        setAccessibleDescription(tr("Проверки ещё не было."));
         return;
     }
     QStringList rows;
@@ -81,9 +85,10 @@ void CensusBars::describe()
                 ends << QStringLiteral("%1 %2").arg(endWords(end)).arg(trials);
         rows << QStringLiteral("k = %1: %2").arg(flips).arg(ends.join(QStringLiteral(", ")));
     }
-    setAccessibleDescription(QStringLiteral("Чем кончились %1 опытов для %2 при k изменённых клетках; %3.")
+    setAccessibleDescription(tr("Чем кончились %1 опытов для образца %2 при k изменённых клетках; %3.")
                                  .arg(table_->trials)
-                                 .arg(recall_words::ofSample(sample_), rows.join(QStringLiteral("; "))));
+                                 .arg(sample_ + 1)
+                                 .arg(rows.join(QStringLiteral("; "))));
 }
 
 void CensusBars::paintPlot(QPainter& painter) const
@@ -95,8 +100,8 @@ void CensusBars::paintPlot(QPainter& painter) const
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), kSwatchWidth + 18 + widest);
     const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
     const PlotAxes axes(area, -0.5, maxFlips + 0.5, 0, 100);
-    axes.draw(painter, integerTicks(0, maxFlips), percentTicks(), QStringLiteral("изменено клеток"),
-              QStringLiteral("доля опытов ") + recall_words::ofSample(sample_));
+    axes.draw(painter, integerTicks(0, maxFlips), percentTicks(), tr("изменено клеток"),
+              tr("доля опытов образца %1").arg(sample_ + 1));
 
     for (int end = 0; end < hopfield::kRecallEnds; ++end) {
         const qreal y = area.top() + end * metrics.height() * 1.3;
@@ -107,7 +112,7 @@ void CensusBars::paintPlot(QPainter& painter) const
                          Qt::AlignLeft | Qt::AlignVCenter, endWords(end));
     }
     if (!table_) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Проверить»"));
         return;
     }
     const std::vector<hopfield::RecallCensus> counts = bars();

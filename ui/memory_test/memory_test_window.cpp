@@ -26,8 +26,8 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
                                        static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
-    , startButton_(new QPushButton(QStringLiteral("&Проверить"), this))
-    , cancelButton_(new QPushButton(QStringLiteral("&Отменить"), this))
+    , startButton_(new QPushButton(tr("&Проверить"), this))
+    , cancelButton_(new QPushButton(tr("&Отменить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))
@@ -36,7 +36,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
-    measuring_form::prepareWindow(this, QStringLiteral("Проверка памяти"));
+    measuring_form::prepareWindow(this, tr("Проверка памяти"));
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},
                           {maxFlipsBox_, "maxFlipsBox"},
@@ -50,22 +50,22 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                           {table_, "basinTable"}});
 
     cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(QStringLiteral("Ход проверки"));
+    progress_->setAccessibleName(tr("Ход проверки"));
     progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
     progress_->setValue(0);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
-    status_->setText(QStringLiteral("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
-                                    "вернули сеть точно к образцу. Нажмите «Проверить»."));
+    status_->setText(tr("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
+                        "вернули сеть точно к образцу. Нажмите «Проверить»."));
 
-    table_->setAccessibleName(QStringLiteral("Процент точных вспоминаний"));
+    table_->setAccessibleName(tr("Процент точных вспоминаний"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A saved table says how it was measured, so that the figures can be measured again.
-    new TableExport(*table_, QStringLiteral("проверка-памяти"), [this] {
+    new TableExport(*table_, tr("проверка-памяти"), [this] {
         const std::optional<hopfield::BasinTable>& measured = model_.table();
-        return measured ? QStringLiteral("Процент точных вспоминаний; опытов на клетку: %1; зерно: %2")
+        return measured ? tr("Процент точных вспоминаний; опытов на клетку: %1; зерно: %2")
                               .arg(measured->trials)
                               .arg(measured->seed)
                         : QString();
@@ -75,10 +75,10 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     // the next, so that the window fits the narrow screens of projectors and
     // beside the main window's run.
     auto* figures = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             measuring_form::buddyLabel(QStringLiteral("&Опытов на клетку:"), trialsBox_), trialsBox_,
-             measuring_form::buddyLabel(QStringLiteral("&Зерно:"), seedBox_), seedBox_,
-             measuring_form::buddyLabel(QStringLiteral("&до k"), maxFlipsBox_), maxFlipsBox_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
+                                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_,
+                                         measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
         figures->addWidget(control);
     figures->addStretch();
     auto* commands = new QHBoxLayout;
@@ -91,8 +91,8 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     census->setLayout(censusColumn());
     auto* plots = new QTabWidget(this);
     plots->setObjectName(QStringLiteral("plotPages"));
-    plots->addTab(plot_, QStringLiteral("&Вспоминание"));
-    plots->addTab(census, QStringLiteral("&Исходы"));
+    plots->addTab(plot_, tr("&Вспоминание"));
+    plots->addTab(census, tr("&Исходы"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
     layout->addLayout(commands);
@@ -114,7 +114,7 @@ QLayout* MemoryTestWindow::censusColumn()
         censusSampleBox_->addItem(recall_words::sample(sample));
     connect(censusSampleBox_, &QComboBox::currentIndexChanged, censusBars_, &CensusBars::setSample);
     auto* chooser = new QHBoxLayout;
-    chooser->addWidget(measuring_form::buddyLabel(QStringLiteral("Ис&ходы опытов:"), censusSampleBox_));
+    chooser->addWidget(measuring_form::buddyLabel(tr("Ис&ходы опытов:"), censusSampleBox_));
     chooser->addWidget(censusSampleBox_);
     chooser->addStretch();
     auto* column = new QVBoxLayout;
@@ -147,7 +147,7 @@ void MemoryTestWindow::start()
     samplesChangedSinceStart_ = false;
     progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
+    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
                          .arg(trials)
                          .arg(seed)
                          .arg(maxFlips)
@@ -165,7 +165,7 @@ void MemoryTestWindow::samplesChanged()
 
 void MemoryTestWindow::showSamplesChanged()
 {
-    status_->setText(QStringLiteral("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+    status_->setText(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)
@@ -174,14 +174,14 @@ void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result,
     cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(QStringLiteral("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
+        status_->setText(tr("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
                              .arg(result->trials)
                              .arg(result->seed)
                              .arg(result->maxFlips())
                              .arg(mode));
     } else {
         progress_->setValue(0);
-        status_->setText(QStringLiteral("Проверка отменена; таблица прежняя."));
+        status_->setText(tr("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();

@@ -17,7 +17,7 @@ constexpr qreal kSwatchWidth = 28;
 }  // namespace
 
 RecallPlot::RecallPlot(QWidget* parent)
-    : PlotWidget(QStringLiteral("Доля точных вспоминаний"), parent)
+    : PlotWidget(tr("Доля точных вспоминаний"), parent)
 {
     // High enough for the legend's eight lines.
     const QFontMetrics metrics(plot_paper::readableFont(this));
@@ -36,7 +36,7 @@ void RecallPlot::setTable(const std::optional<hopfield::BasinTable>& table, cons
 void RecallPlot::describe()
 {
     if (!table_) {
-        setAccessibleDescription(QStringLiteral("Проверки ещё не было."));
+        setAccessibleDescription(tr("Проверки ещё не было."));
         return;
     }
     QStringList lines;
@@ -46,7 +46,7 @@ void RecallPlot::describe()
             shares << recall_words::percent(table_->share(flips, k));
         lines << QStringLiteral("%1: %2").arg(recall_words::sample(k), shares.join(QStringLiteral(", ")));
     }
-    setAccessibleDescription(QStringLiteral("Процент точных вспоминаний при 0, 1, … %1 изменённых клетках; %2.")
+    setAccessibleDescription(tr("Процент точных вспоминаний при 0, 1, … %1 изменённых клетках; %2.")
                                  .arg(table_->maxFlips())
                                  .arg(lines.join(QStringLiteral("; "))));
 }
@@ -60,9 +60,9 @@ void RecallPlot::paintPlot(QPainter& painter) const
     const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
     const PlotAxes axes(area, 0, maxFlips, 0, 100);
     const QList<PlotTick> xTicks = integerTicks(0, maxFlips);
-    axes.draw(painter, xTicks, percentTicks(), QStringLiteral("изменено клеток"), QStringLiteral("вспомнено точно"));
+    axes.draw(painter, xTicks, percentTicks(), tr("изменено клеток"), tr("вспомнено точно"));
     if (!table_) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Проверить»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Проверить»"));
         return;
     }
 

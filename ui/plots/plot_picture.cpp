@@ -4,6 +4,7 @@
 #include "ui/export/saved_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -55,6 +56,8 @@ QString savePicture(const Picture& picture, const QString& path, const QString& 
 void savePictureThroughDialog(QWidget* parent, const Picture& picture)
 {
     saveThroughDialog(
-        parent, picture.title, {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
+        parent, picture.title,
+        {QCoreApplication::translate("PlotPicture", "Рисунок PNG (*.png)"),
+         QCoreApplication::translate("PlotPicture", "Рисунок SVG (*.svg)")},
         [&picture](const QString& path, const QString& suffix) { return savePicture(picture, path, suffix); });
 }

@@ -14,11 +14,11 @@ PlotWidget::PlotWidget(const QString& name, QWidget* parent)
     setAccessibleName(name);
     setFocusPolicy(Qt::TabFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copyAction = new QAction(QStringLiteral("&Копировать"), this);
+    auto* copyAction = new QAction(tr("&Копировать"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, this, &PlotWidget::copy);
-    auto* saveAction = new QAction(QStringLiteral("&Сохранить как…"), this);
+    auto* saveAction = new QAction(tr("&Сохранить как…"), this);
     connect(saveAction, &QAction::triggered, this, [this] { savePictureThroughDialog(this, picture()); });
     addActions({copyAction, saveAction});
 }

@@ -5,13 +5,23 @@
 #include "ui/recall_words.h"
 #include "ui/sample_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QString inverseDistance(int distance, int toInverse)
+{
+    return QCoreApplication::translate("DistanceBars", "%1 (до инверсии %2)").arg(distance).arg(toInverse);
+}
+
+}  // namespace
+
 DistanceBars::DistanceBars(QWidget* parent)
-    : PlotWidget(QStringLiteral("Расстояние до образцов"), parent)
+    : PlotWidget(tr("Расстояние до образцов"), parent)
 {
     setMinimumSize(220, 130);
     describe();
@@ -42,9 +52,8 @@ void DistanceBars::describe()
     for (int k = 0; k < hopfield::kSamplePlanes; ++k)
         parts << QStringLiteral("%1: %2").arg(recall_words::sample(k)).arg(distances_[k]);
     if (nearest_.inverse)
-        parts << QStringLiteral("инверсия %1: %2").arg(recall_words::ofSample(nearest_.sample)).arg(nearest_.distance);
-    setAccessibleDescription(
-        QStringLiteral("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
+        parts << QStringLiteral("%1: %2").arg(recall_words::inverseOfSample(nearest_.sample)).arg(nearest_.distance);
+    setAccessibleDescription(tr("Число несовпадающих клеток из 64, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
 void DistanceBars::paintPlot(QPainter& painter) const
@@ -60,8 +69,7 @@ void DistanceBars::paintPlot(QPainter& painter) const
     const qreal labelWidth = nameWidth + pictureSide + 6;
     // Room for the number beside the longest bar, and the inverse's distance when it is shown.
     const qreal numberWidth
-        = metrics.horizontalAdvance(nearest_.inverse ? QStringLiteral("64 (до инверсии 0)") : QStringLiteral("64"))
-        + 12;
+        = metrics.horizontalAdvance(nearest_.inverse ? inverseDistance(64, 0) : QStringLiteral("64")) + 12;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, 8, numberWidth, metrics.height() + 8);
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;
@@ -79,9 +87,8 @@ void DistanceBars::paintPlot(QPainter& painter) const
         const qreal side = std::min(pictureSide, std::floor(slot - 2));
         paintSamplePicture(painter, QRectF(nameWidth, std::round(top + (thickness - side) / 2), side, side),
                            samples_[k]);
-        QString number = QString::number(distances_[k]);
-        if (nearest && nearest_.inverse)
-            number += QStringLiteral(" (до инверсии %1)").arg(nearest_.distance);
+        const QString number = nearest && nearest_.inverse ? inverseDistance(distances_[k], nearest_.distance)
+                                                           : QString::number(distances_[k]);
         painter.drawText(QRectF(area.left() + length + 4, top, width(), thickness), Qt::AlignLeft | Qt::AlignVCenter,
                          number);
     }
@@ -89,5 +96,5 @@ void DistanceBars::paintPlot(QPainter& painter) const
     painter.setFont(plain);
     painter.drawLine(area.bottomLeft(), area.topLeft());
     painter.drawText(QRectF(area.left(), area.bottom() + 4, width() - area.left(), metrics.height()), Qt::AlignLeft,
-                     QStringLiteral("клеток не совпадает, из 64"));
+                     tr("клеток не совпадает, из 64"));
 }

@@ -4,6 +4,7 @@
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,19 +15,19 @@ namespace {
 constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
 
-const QString kAfterTheEnd = QStringLiteral("не считается");
+QString drawingName() { return QCoreApplication::translate("EnergyPlot", "рисунок"); }
 
 QString pressName(const hopfield::EnergyPoint& point)
 {
     if (!point.counted)
-        return QStringLiteral("после конца");
-    return point.press == 0 ? QStringLiteral("рисунок") : QStringLiteral("шаг %1").arg(point.press);
+        return QCoreApplication::translate("EnergyPlot", "после конца");
+    return point.press == 0 ? drawingName() : QCoreApplication::translate("EnergyPlot", "шаг %1").arg(point.press);
 }
 
 }  // namespace
 
 EnergyPlot::EnergyPlot(QWidget* parent)
-    : PlotWidget(QStringLiteral("Энергия по нажатиям"), parent)
+    : PlotWidget(tr("Энергия по нажатиям"), parent)
 {
     setMinimumSize(220, 130);
     describe();
@@ -45,20 +46,20 @@ void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
 void EnergyPlot::describe()
 {
     if (points_.empty()) {
-        setAccessibleDescription(QStringLiteral("Нажатий ещё не было."));
+        setAccessibleDescription(tr("Нажатий ещё не было."));
         return;
     }
     QStringList parts;
     for (const hopfield::EnergyPoint& point : points_)
         parts << QStringLiteral("%1: %2").arg(pressName(point)).arg(point.energy);
-    setAccessibleDescription(QStringLiteral("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
+    setAccessibleDescription(tr("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
 void EnergyPlot::paintPlot(QPainter& painter) const
 {
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-000000"));
     if (points_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("Нажмите «Распознать»"));
+        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Распознать»"));
         return;
     }
 
@@ -77,12 +78,12 @@ void EnergyPlot::paintPlot(QPainter& painter) const
     // Only the drawing and the counted steps are numbered, as the main window numbers them.
     for (const hopfield::EnergyPoint& point : points_)
         if (point.counted && (point.press - first) % step == 0)
-            xTicks.append({static_cast<double>(point.press),
-                           point.press == 0 ? QStringLiteral("рисунок") : QString::number(point.press)});
+            xTicks.append(
+                {static_cast<double>(point.press), point.press == 0 ? drawingName() : QString::number(point.press)});
     QList<PlotTick> yTicks{{lowest, QString::number(low->energy)}};
     if (high->energy != low->energy)
         yTicks.append({highest, QString::number(high->energy)});
-    axes.draw(painter, xTicks, yTicks, QStringLiteral("нажатие"), QStringLiteral("энергия E"));
+    axes.draw(painter, xTicks, yTicks, tr("нажатие"), tr("энергия E"));
 
     painter.setPen(QPen(kMaroon, 3));
     QPainterPath line;
@@ -101,7 +102,8 @@ void EnergyPlot::paintPlot(QPainter& painter) const
     // The key stands at the top right, where a falling energy leaves room.
     if (anyAfterTheEnd) {
         const QFontMetrics metrics(painter.font());
-        const qreal textWidth = metrics.horizontalAdvance(kAfterTheEnd);
+        const QString afterTheEnd = tr("не считается");
+        const qreal textWidth = metrics.horizontalAdvance(afterTheEnd);
         const QPointF key(std::max(kDotRadius + 2, area.right() - textWidth - 3 * kDotRadius - 4),
                           area.top() + metrics.height() / 2.0 + 2);
         painter.setBrush(Qt::white);
@@ -109,6 +111,6 @@ void EnergyPlot::paintPlot(QPainter& painter) const
         painter.setPen(plot_paper::kInk);
         painter.drawText(
             QRectF(key.x() + 2 * kDotRadius, key.y() - metrics.height() / 2.0, textWidth + 4, metrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, kAfterTheEnd);
+            Qt::AlignLeft | Qt::AlignVCenter, afterTheEnd);
     }
 }

@@ -46,7 +46,7 @@ QString FieldModel::neuronWords(const QModelIndex& index) const
 {
     if (!index.isValid())
         return {};
-    return QStringLiteral("строка %1, столбец %2: %3")
+    return tr("строка %1, столбец %2: %3")
         .arg(index.row() + 1)
         .arg(index.column() + 1)
         .arg(cellWords(hopfield::neuronAt(index.column(), index.row())));
@@ -61,9 +61,8 @@ bool FieldModel::flips(int neuron) const
 QString FieldModel::cellWords(int neuron) const
 {
     const std::int32_t field = fields_[static_cast<std::size_t>(neuron)];
-    const QString value
-        = hopfield::outputOfField(field) == hopfield::kSet ? QStringLiteral("закрашенной") : QStringLiteral("пустой");
-    return (flips(neuron) ? QStringLiteral("h = %1, меняется: станет %2") : QStringLiteral("h = %1, остаётся %2"))
-        .arg(field)
-        .arg(value);
+    const bool filled = hopfield::outputOfField(field) == hopfield::kSet;
+    if (flips(neuron))
+        return (filled ? tr("h = %1, меняется: станет закрашенной") : tr("h = %1, меняется: станет пустой")).arg(field);
+    return (filled ? tr("h = %1, остаётся закрашенной") : tr("h = %1, остаётся пустой")).arg(field);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/recall_words.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -9,9 +11,9 @@ namespace {
 QString branchWords(hopfield::Branch branch)
 {
     switch (branch) {
-    case hopfield::Branch::Advance: return QStringLiteral("новое состояние");
-    case hopfield::Branch::ExactMatch: return QStringLiteral("точное совпадение");
-    case hopfield::Branch::Cycle: return QStringLiteral("зацикливание");
+    case hopfield::Branch::Advance: return QCoreApplication::translate("TraceModel", "новое состояние");
+    case hopfield::Branch::ExactMatch: return QCoreApplication::translate("TraceModel", "точное совпадение");
+    case hopfield::Branch::Cycle: return QCoreApplication::translate("TraceModel", "зацикливание");
     }
     return {};
 }
@@ -22,13 +24,17 @@ QString eventWords(const hopfield::TraceRow& row)
     switch (row.event) {
     // A press after the end has no number: the main window's step line does not move for it.
     case hopfield::TraceEvent::Press:
-        words = row.counted ? QStringLiteral("Шаг %1: %2").arg(row.press).arg(branchWords(row.branch))
-                            : QStringLiteral("Нажатие после конца: не считается (%1)").arg(branchWords(row.branch));
+        words = row.counted
+            ? QCoreApplication::translate("TraceModel", "Шаг %1: %2").arg(row.press).arg(branchWords(row.branch))
+            : QCoreApplication::translate("TraceModel", "Нажатие после конца: не считается (%1)")
+                  .arg(branchWords(row.branch));
         break;
-    case hopfield::TraceEvent::Reset: words = QStringLiteral("Очистка"); break;
-    case hopfield::TraceEvent::InputDrawn: words = QStringLiteral("Правка входа"); break;
-    case hopfield::TraceEvent::SamplesChanged: words = QStringLiteral("Образцы изменены"); break;
-    case hopfield::TraceEvent::Trained: words = QStringLiteral("Обучение"); break;
+    case hopfield::TraceEvent::Reset: words = QCoreApplication::translate("TraceModel", "Очистка"); break;
+    case hopfield::TraceEvent::InputDrawn: words = QCoreApplication::translate("TraceModel", "Правка входа"); break;
+    case hopfield::TraceEvent::SamplesChanged:
+        words = QCoreApplication::translate("TraceModel", "Образцы изменены");
+        break;
+    case hopfield::TraceEvent::Trained: words = QCoreApplication::translate("TraceModel", "Обучение"); break;
     }
     if (!row.note.empty())
         words += QStringLiteral(" (%1)").arg(QString::fromStdString(row.note));
@@ -82,12 +88,12 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return section + 1;
     switch (section) {
-    case Event: return QStringLiteral("Событие");
-    case Energy: return QStringLiteral("Энергия E");
-    case ChangedCells: return QStringLiteral("Изменено клеток");
-    case Nearest: return QStringLiteral("Ближайший образец");
-    case Distance: return QStringLiteral("Расстояние");
-    case Update: return QStringLiteral("Обновление");
+    case Event: return tr("Событие");
+    case Energy: return tr("Энергия E");
+    case ChangedCells: return tr("Изменено клеток");
+    case Nearest: return tr("Ближайший образец");
+    case Distance: return tr("Расстояние");
+    case Update: return tr("Обновление");
     }
     return {};
 }

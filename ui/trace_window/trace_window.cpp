@@ -46,14 +46,14 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , model_(trace)
 {
     setObjectName(QStringLiteral("traceWindow"));
-    setWindowTitle(QStringLiteral("Ход распознавания"));
+    setWindowTitle(tr("Ход распознавания"));
     setPalette(lightPalette());
     setFont(plot_paper::readableFont(this));
     // Closing the main window ends the program even while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     table_->setObjectName(QStringLiteral("traceTable"));
-    table_->setAccessibleName(QStringLiteral("Ход распознавания по операциям"));
+    table_->setAccessibleName(tr("Ход распознавания по операциям"));
     table_->setHorizontalHeader(new WrappingHeader(table_));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,7 +63,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     // and are cut short at need, whole in their tooltips (see fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
-    new TableExport(*table_, QStringLiteral("ход-распознавания"));
+    new TableExport(*table_, tr("ход-распознавания"));
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
@@ -91,8 +91,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     fields->widget()->setLayout(fieldSection());
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("tracePages"));
-    pages->addTab(plots, QStringLiteral("&Графики"));
-    pages->addTab(fields, QStringLiteral("&Поля нейронов"));
+    pages->addTab(plots, tr("&Графики"));
+    pages->addTab(fields, tr("&Поля нейронов"));
     body_->setSpacing(kGap);
     body_->addWidget(table_, 1);
     body_->addWidget(pages, 1);
@@ -140,10 +140,10 @@ QLayout* TraceWindow::fieldSection()
     fieldTitle_->setObjectName(QStringLiteral("fieldTitle"));
     fieldView_->setObjectName(QStringLiteral("fieldView"));
     fieldLine_->setObjectName(QStringLiteral("fieldLine"));
-    fieldView_->setAccessibleName(QStringLiteral("Поля нейронов"));
-    auto* legend = new QLabel(QStringLiteral("Квадрат тем больше, чем сильнее поле h: бордовый при h ≥ 0 (клетка "
-                                             "станет закрашенной), синий при h < 0 (станет пустой); в рамке — "
-                                             "клетки, которые меняются."),
+    fieldView_->setAccessibleName(tr("Поля нейронов"));
+    auto* legend = new QLabel(tr("Квадрат тем больше, чем сильнее поле h: бордовый при h ≥ 0 (клетка "
+                                 "станет закрашенной), синий при h < 0 (станет пустой); в рамке — "
+                                 "клетки, которые меняются."),
                               this);
     for (QLabel* label : {fieldTitle_, fieldLine_, legend}) {
         label->setWordWrap(true);
@@ -178,16 +178,16 @@ void TraceWindow::showFields()
 {
     if (const hopfield::TraceRow* press = chosenPress()) {
         fieldView_->setFields(press->fields, press->readState);
-        QString title = QStringLiteral("Поля нейронов, которые прочитал шаг %1 (%2 обновление)")
-                            .arg(press->press)
-                            .arg(recall_words::update(press->update));
-        if (press->update == hopfield::UpdateMode::Asynchronous)
-            title += QStringLiteral(": до шага; по ходу шага каждый нейрон видел уже обновлённые");
-        fieldTitle_->setText(title + '.');
+        fieldTitle_->setText(
+            press->update == hopfield::UpdateMode::Asynchronous
+                ? tr("Поля нейронов, которые прочитал шаг %1 (асинхронное обновление): до шага; "
+                     "по ходу шага каждый нейрон видел уже обновлённые.")
+                      .arg(press->press)
+                : tr("Поля нейронов, которые прочитал шаг %1 (синхронное обновление).").arg(press->press));
         return;
     }
     fieldView_->setFields(hopfield::localFields(memory_.weights().values(), memory_.state()), memory_.state());
-    fieldTitle_->setText(QStringLiteral("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
+    fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
 }
 
 void TraceWindow::traceChanged()
@@ -208,13 +208,12 @@ void TraceWindow::traceChanged()
     distanceBars_->setSamples(memory_.samples());
     const std::optional<hopfield::DrawingOrigin>& origin = trace_.origin();
     if (memory_.finished() && origin && origin->changedCells >= 0)
-        outcome_->setText(QStringLiteral("Итог: ") + recall_words::comparison(*origin, memory_.outcome(), nearest)
-                          + '.');
+        outcome_->setText(tr("Итог: %1.").arg(recall_words::comparison(*origin, memory_.outcome(), nearest)));
     else if (memory_.finished())
-        outcome_->setText(QStringLiteral("Итог: ") + recall_words::outcome(nearest));
+        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(nearest)));
     else if (!trace_.runEnergies().empty())
-        outcome_->setText(QStringLiteral("Распознавание идёт: ближе всего ") + recall_words::nearest(nearest) + '.');
+        outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(nearest)));
     else
-        outcome_->setText(QStringLiteral("Нарисуйте символ и нажмите «Распознать»."));
+        outcome_->setText(tr("Нарисуйте символ и нажмите «Распознать»."));
     showFields();
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,7 +52,7 @@ constexpr int kLegendWidth = 360;
 
 QString neuronName(int n)
 {
-    return QStringLiteral("нейрон %1 (столбец %2, строка %3)")
+    return QCoreApplication::translate("TForm2", "нейрон %1 (столбец %2, строка %3)")
         .arg(n)
         .arg(hopfield::columnOfNeuron(n))
         .arg(hopfield::rowOfNeuron(n));
@@ -64,7 +65,7 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     , weights_(weights)
     , model_(weights)
 {
-    setWindowTitle(QStringLiteral("Веса обученной сети"));
+    setWindowTitle(tr("Веса обученной сети"));
     setPalette(lightPalette());
     setFont(layoutFont(11));
     setFrameShape(QFrame::NoFrame);
@@ -93,9 +94,9 @@ void TForm2::createClient()
     client->setMinimumSize(kGridWidth, kGridHeight);
     StringGrid1 = new WeightsGrid(client);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setAccessibleName(QStringLiteral("Веса"));
+    StringGrid1->setAccessibleName(tr("Веса"));
     StringGrid1->setAccessibleDescription(
-        QStringLiteral("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
+        tr("Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов."));
     StringGrid1->setGeometry(0, 0, kGridWidth, kGridHeight);
     StringGrid1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // At its fixed size the grid shows every cell; only the closing grid line falls outside.
@@ -113,8 +114,8 @@ void TForm2::createClient()
     StringGrid1->setMouseTracking(true);
     connect(StringGrid1, &QTableView::entered, this, &TForm2::showReadout);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm2::showReadout);
-    new TableExport(*StringGrid1, QStringLiteral("веса"));
-    auto* savePicture = new QAction(QStringLiteral("Сохранить &рисунок как…"), StringGrid1);
+    new TableExport(*StringGrid1, tr("веса"));
+    auto* savePicture = new QAction(tr("Сохранить &рисунок как…"), StringGrid1);
     connect(savePicture, &QAction::triggered, this, [this] {
         savePictureThroughDialog(this, heatmapPicture(weights_, heatmap_.bound(), plot_paper::readableFont(this)));
     });
@@ -129,7 +130,7 @@ void TForm2::createClient()
                          kKeyHeight);
     readout->setWordWrap(true);
     readout->setTextFormat(Qt::PlainText);
-    readout->setText(QStringLiteral("Наведите указатель на клетку или выберите её стрелками."));
+    readout->setText(tr("Наведите указатель на клетку или выберите её стрелками."));
     setWidget(client);
     setWidgetResizable(true);
     legend->setBound(heatmap_.bound());
@@ -138,11 +139,11 @@ void TForm2::createClient()
 
 void TForm2::createViewMenu()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    QMenu* view = menuBar()->addMenu(tr("&Вид"));
     auto* views = new QActionGroup(this);
-    numbersAction = view->addAction(QStringLiteral("&Числа"));
+    numbersAction = view->addAction(tr("&Числа"));
     numbersAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    heatmapAction = view->addAction(QStringLiteral("&Тепловая карта"));
+    heatmapAction = view->addAction(tr("&Тепловая карта"));
     heatmapAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     for (QAction* action : {numbersAction, heatmapAction}) {
         action->setCheckable(true);
@@ -169,9 +170,8 @@ void TForm2::showReadout(const QModelIndex& index)
         return;
     const int i = index.column();
     const int j = index.row();
-    const QString weight
-        = weights_.trained() ? QString::number(weights_.at(i, j)) : QStringLiteral("нет, сеть не обучена");
-    readout->setText(QStringLiteral("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
+    const QString weight = weights_.trained() ? QString::number(weights_.at(i, j)) : tr("нет, сеть не обучена");
+    readout->setText(tr("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
 }
 
 void TForm2::showWeights()

@@ -15,15 +15,14 @@ constexpr int kStops = 16;
 ColourScaleLegend::ColourScaleLegend(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Шкала цветов"));
+    setAccessibleName(tr("Шкала цветов"));
     setBound(1);
 }
 
 void ColourScaleLegend::setBound(std::int64_t bound)
 {
     bound_ = bound;
-    setAccessibleDescription(
-        QStringLiteral("Синий: вес -%1, белый: 0, красный: вес %1; промежуточные веса светлее.").arg(bound));
+    setAccessibleDescription(tr("Синий: вес -%1, белый: 0, красный: вес %1; промежуточные веса светлее.").arg(bound));
     update();
 }
 

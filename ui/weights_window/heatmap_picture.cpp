@@ -4,6 +4,7 @@
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/weight_colours.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -60,9 +61,11 @@ void paintHeatmap(QPainter& painter, const hopfield::WeightMatrix& weights, std:
 Picture heatmapPicture(const hopfield::WeightMatrix& weights, std::int64_t bound, const QFont& font)
 {
     const QString description = weights.trained()
-        ? QStringLiteral("Веса обученной сети: столбец i, строка j — вес w(i, j); синий -%1, белый 0, красный %1.")
+        ? QCoreApplication::translate(
+              "HeatmapPicture",
+              "Веса обученной сети: столбец i, строка j — вес w(i, j); синий -%1, белый 0, красный %1.")
               .arg(bound)
-        : QStringLiteral("Сеть не обучена: весов нет.");
-    return {Layout(font).size, QStringLiteral("Веса обученной сети"), description,
+        : QCoreApplication::translate("HeatmapPicture", "Сеть не обучена: весов нет.");
+    return {Layout(font).size, QCoreApplication::translate("HeatmapPicture", "Веса обученной сети"), description,
             [&weights, bound, font](QPainter& painter) { paintHeatmap(painter, weights, bound, font); }};
 }

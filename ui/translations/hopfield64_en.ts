@@ -1,0 +1,1177 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>BasinTableModel</name>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>все, 95 %</source>
+        <translation>all, 95 %</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityPlot</name>
+    <message>
+        <source>Ёмкость сети</source>
+        <translation>Network capacity</translation>
+    </message>
+    <message>
+        <source>Отмечены %1 и %2.</source>
+        <translation>Marked: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было. %1</source>
+        <translation>Nothing measured yet. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3</source>
+        <translation>Percentage of samples that are stable and that are recalled exactly from %1 changed cells, with p samples; %2. %3</translation>
+    </message>
+    <message>
+        <source>устойчивы</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <source>вспомнены из k = %1</source>
+        <translation>recalled from k = %1</translation>
+    </message>
+    <message>
+        <source>образцов в сети, p</source>
+        <translation>samples in the network, p</translation>
+    </message>
+    <message>
+        <source>доля образцов</source>
+        <translation>share of samples</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityWindow</name>
+    <message>
+        <source>p до %1, %2 опытов, k = %3, зерно %4, %5 обновление</source>
+        <translation>p up to %1, %2 trials, k = %3, seed %4, %5 update</translation>
+    </message>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ёмкость сети</source>
+        <translation>Network capacity</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть вспоминает точно из k изменённых клеток. Нажмите «Измерить».</source>
+        <translation>For p = 1 … P random samples: how many of them are stable and how many the network recalls exactly from k changed cells. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;P до:</source>
+        <translation>&amp;P up to:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>&amp;Шум k:</source>
+        <translation>&amp;Noise k:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>О&amp;бновление:</source>
+        <translation>&amp;Update:</translation>
+    </message>
+    <message>
+        <source>перекрытия: сумма x_a · x_b по клеткам</source>
+        <translation>overlaps: sum of x_a · x_b over the cells</translation>
+    </message>
+    <message>
+        <source>расстояния Хэмминга</source>
+        <translation>Hamming distances</translation>
+    </message>
+    <message>
+        <source>Ваши образцы попарно</source>
+        <translation>Your samples in pairs</translation>
+    </message>
+    <message>
+        <source>Ваши образцы попарно, &amp;показать:</source>
+        <translation>Your samples in pairs, s&amp;how:</translation>
+    </message>
+    <message>
+        <source>Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг другу: сеть путает их или их инверсии.</source>
+        <translation>The closer an overlap is to ±64, the more the two samples get in each other’s way: the network confuses them or their inverses.</translation>
+    </message>
+    <message>
+        <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
+        <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: %1…</source>
+        <translation>Measuring: %1…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CensusBars</name>
+    <message>
+        <source>образец</source>
+        <translation>the sample</translation>
+    </message>
+    <message>
+        <source>другой образец</source>
+        <translation>another sample</translation>
+    </message>
+    <message>
+        <source>инверсия</source>
+        <translation>its inverse</translation>
+    </message>
+    <message>
+        <source>инверсия другого</source>
+        <translation>another’s inverse</translation>
+    </message>
+    <message>
+        <source>ложное состояние</source>
+        <translation>spurious state</translation>
+    </message>
+    <message>
+        <source>цикл</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>не распознан</source>
+        <translation>not recognised</translation>
+    </message>
+    <message>
+        <source>Чем кончились опыты</source>
+        <translation>How the trials ended</translation>
+    </message>
+    <message>
+        <source>Проверки ещё не было.</source>
+        <translation>No check yet.</translation>
+    </message>
+    <message>
+        <source>Чем кончились %1 опытов для образца %2 при k изменённых клетках; %3.</source>
+        <translation>How %1 trials ended for sample %2 with k changed cells; %3.</translation>
+    </message>
+    <message>
+        <source>изменено клеток</source>
+        <translation>cells changed</translation>
+    </message>
+    <message>
+        <source>доля опытов образца %1</source>
+        <translation>share of trials of sample %1</translation>
+    </message>
+    <message>
+        <source>Нажмите «Проверить»</source>
+        <translation>Press “Check”</translation>
+    </message>
+</context>
+<context>
+    <name>ColourScaleLegend</name>
+    <message>
+        <source>Шкала цветов</source>
+        <translation>Colour scale</translation>
+    </message>
+    <message>
+        <source>Синий: вес -%1, белый: 0, красный: вес %1; промежуточные веса светлее.</source>
+        <translation>Blue: weight -%1, white: 0, red: weight %1; weights in between are paler.</translation>
+    </message>
+</context>
+<context>
+    <name>CompanionWindows</name>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close window</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceBars</name>
+    <message>
+        <source>Расстояние до образцов</source>
+        <translation>Distance to the samples</translation>
+    </message>
+    <message>
+        <source>Число несовпадающих клеток из 64, %1.</source>
+        <translation>Number of differing cells out of 64, %1.</translation>
+    </message>
+    <message>
+        <source>%1 (до инверсии %2)</source>
+        <translation>%1 (to the inverse %2)</translation>
+    </message>
+    <message>
+        <source>клеток не совпадает, из 64</source>
+        <translation>cells differ, out of 64</translation>
+    </message>
+</context>
+<context>
+    <name>EditHistory</name>
+    <message>
+        <source>отменено: %1</source>
+        <translation>undone: %1</translation>
+    </message>
+    <message>
+        <source>повторено: %1</source>
+        <translation>redone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPlot</name>
+    <message>
+        <source>рисунок</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>Энергия по нажатиям</source>
+        <translation>Energy by press</translation>
+    </message>
+    <message>
+        <source>Нажатий ещё не было.</source>
+        <translation>No presses yet.</translation>
+    </message>
+    <message>
+        <source>Энергия E после нажатий, %1.</source>
+        <translation>Energy E after each press, %1.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Распознать»</source>
+        <translation>Press “Recognise”</translation>
+    </message>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>энергия E</source>
+        <translation>energy E</translation>
+    </message>
+    <message>
+        <source>после конца</source>
+        <translation>after the end</translation>
+    </message>
+    <message>
+        <source>шаг %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>не считается</source>
+        <translation>not counted</translation>
+    </message>
+</context>
+<context>
+    <name>FieldModel</name>
+    <message>
+        <source>строка %1, столбец %2: %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>h = %1, меняется: станет закрашенной</source>
+        <translation>h = %1, changes: becomes filled</translation>
+    </message>
+    <message>
+        <source>h = %1, меняется: станет пустой</source>
+        <translation>h = %1, changes: becomes empty</translation>
+    </message>
+    <message>
+        <source>h = %1, остаётся закрашенной</source>
+        <translation>h = %1, stays filled</translation>
+    </message>
+    <message>
+        <source>h = %1, остаётся пустой</source>
+        <translation>h = %1, stays empty</translation>
+    </message>
+</context>
+<context>
+    <name>HeatmapPicture</name>
+    <message>
+        <source>Веса обученной сети: столбец i, строка j — вес w(i, j); синий -%1, белый 0, красный %1.</source>
+        <translation>Weights of the trained network: column i, row j is the weight w(i, j); blue -%1, white 0, red %1.</translation>
+    </message>
+    <message>
+        <source>Сеть не обучена: весов нет.</source>
+        <translation>The network is not trained: there are no weights.</translation>
+    </message>
+    <message>
+        <source>Веса обученной сети</source>
+        <translation>Weights of the trained network</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Как пользоваться</source>
+        <translation>How to use</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Прочитать с файла</source>
+        <translation>&amp;Load from file</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в файл</source>
+        <translation>&amp;Save to file</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Сеть</source>
+        <translation>&amp;Network</translation>
+    </message>
+    <message>
+        <source>&amp;Обучить сеть</source>
+        <translation>&amp;Train network</translation>
+    </message>
+    <message>
+        <source>&amp;Распознать</source>
+        <translation>&amp;Recognise</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Показать &amp;веса</source>
+        <translation>Show &amp;weights</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Взять образец &amp;%1</source>
+        <translation>Take sample &amp;%1</translation>
+    </message>
+    <message>
+        <source>Добавить &amp;шум…</source>
+        <translation>Add &amp;noise…</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Ход распознавания</source>
+        <translation>Recognition &amp;trace</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка памяти</source>
+        <translation>&amp;Memory test</translation>
+    </message>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Спр&amp;авка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Язык окна сменится при следующем запуске.</source>
+        <translation>The window’s language changes at the next start.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>взят образец %1</source>
+        <translation>sample %1 taken</translation>
+    </message>
+    <message>
+        <source>шум: %1 из 64 клеток, зерно %2</source>
+        <translation>noise: %1 of 64 cells, seed %2</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>hopfield64 %1
+
+Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронный шаг.
+
+Распространяется по лицензии MIT.</source>
+        <translation>hopfield64 %1
+
+A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous step.
+
+Distributed under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>&amp;Ёмкость сети</source>
+        <translation>Network &amp;capacity</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Как пользоваться</source>
+        <translation>&amp;How to use</translation>
+    </message>
+    <message>
+        <source>Образцы (*.txt);;Все файлы (*)</source>
+        <translation>Samples (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть образцы…</source>
+        <translation>&amp;Open samples…</translation>
+    </message>
+    <message>
+        <source>Открыть образцы</source>
+        <translation>Open samples</translation>
+    </message>
+    <message>
+        <source>Сохранить образцы &amp;как…</source>
+        <translation>Save samples &amp;as…</translation>
+    </message>
+    <message>
+        <source>Сохранить образцы как</source>
+        <translation>Save samples as</translation>
+    </message>
+    <message>
+        <source>&amp;Синхронное обновление</source>
+        <translation>&amp;Synchronous update</translation>
+    </message>
+    <message>
+        <source>&amp;Асинхронное обновление</source>
+        <translation>&amp;Asynchronous update</translation>
+    </message>
+    <message>
+        <source>Зерно порядка</source>
+        <translation>Update order seed</translation>
+    </message>
+    <message>
+        <source>Зерно порядка асинхронного обновления:</source>
+        <translation>Seed of the asynchronous update’s order:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно порядка: %1…</source>
+        <translation>Update &amp;order seed: %1…</translation>
+    </message>
+    <message>
+        <source>взятие образца %1</source>
+        <translation>taking sample %1</translation>
+    </message>
+    <message>
+        <source>добавление шума</source>
+        <translation>adding noise</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryTestWindow</name>
+    <message>
+        <source>&amp;Проверить</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Проверка памяти</source>
+        <translation>Memory test</translation>
+    </message>
+    <message>
+        <source>&amp;Опытов на клетку:</source>
+        <translation>&amp;Trials per cell:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Ход проверки</source>
+        <translation>Test progress</translation>
+    </message>
+    <message>
+        <source>Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
+        <translation>For each sample and k = 0 … 16 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
+    </message>
+    <message>
+        <source>Процент точных вспоминаний</source>
+        <translation>Percentage of exact recalls</translation>
+    </message>
+    <message>
+        <source>Образцы изменились: нажмите «Проверить», чтобы пересчитать.</source>
+        <translation>The samples have changed: press “Check” to measure again.</translation>
+    </message>
+    <message>
+        <source>Проверка отменена; таблица прежняя.</source>
+        <translation>Check cancelled; the table is unchanged.</translation>
+    </message>
+    <message>
+        <source>проверка-памяти</source>
+        <translation>memory-test</translation>
+    </message>
+    <message>
+        <source>Процент точных вспоминаний; опытов на клетку: %1; зерно: %2</source>
+        <translation>Percentage of exact recalls; trials per cell: %1; seed: %2</translation>
+    </message>
+    <message>
+        <source>&amp;до k</source>
+        <translation>up to &amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Вспоминание</source>
+        <translation>&amp;Recall</translation>
+    </message>
+    <message>
+        <source>&amp;Исходы</source>
+        <translation>O&amp;utcomes</translation>
+    </message>
+    <message>
+        <source>Ис&amp;ходы опытов:</source>
+        <translation>Trial outcomes &amp;for:</translation>
+    </message>
+    <message>
+        <source>Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…</source>
+        <translation>Checking: %1 trials per cell, seed %2, k up to %3, %4 update…</translation>
+    </message>
+    <message>
+        <source>Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.</source>
+        <translation>Done: %1 trials per cell, seed %2, k up to %3, %4 update.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScrollArea</name>
+    <message>
+        <source>Открыть меню</source>
+        <translation>Open the menus</translation>
+    </message>
+</context>
+<context>
+    <name>NoiseDialog</name>
+    <message>
+        <source>Добавить шум</source>
+        <translation>Add noise</translation>
+    </message>
+    <message>
+        <source>Изменить случайные клетки входа; то же зерно даёт тот же шум.</source>
+        <translation>Change random cells of the input; the same seed gives the same noise.</translation>
+    </message>
+    <message>
+        <source>&amp;Клеток:</source>
+        <translation>&amp;Cells:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+</context>
+<context>
+    <name>OverlapModel</name>
+    <message>
+        <source>%1 и %2: перекрытие %3, расстояние %4</source>
+        <translation>%1 and %2: overlap %3, distance %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatternGridAccessible</name>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>закрашена</source>
+        <translation>filled</translation>
+    </message>
+    <message>
+        <source>другое значение</source>
+        <translation>other value</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2: %3</source>
+        <translation>row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlotPicture</name>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWidget</name>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить как…</source>
+        <translation>&amp;Save as…</translation>
+    </message>
+</context>
+<context>
+    <name>RecallPlot</name>
+    <message>
+        <source>Доля точных вспоминаний</source>
+        <translation>Share of exact recalls</translation>
+    </message>
+    <message>
+        <source>Проверки ещё не было.</source>
+        <translation>No check yet.</translation>
+    </message>
+    <message>
+        <source>изменено клеток</source>
+        <translation>cells changed</translation>
+    </message>
+    <message>
+        <source>вспомнено точно</source>
+        <translation>recalled exactly</translation>
+    </message>
+    <message>
+        <source>Нажмите «Проверить»</source>
+        <translation>Press “Check”</translation>
+    </message>
+    <message>
+        <source>Процент точных вспоминаний при 0, 1, … %1 изменённых клетках; %2.</source>
+        <translation>Percentage of exact recalls with 0, 1, … %1 changed cells; %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RunLines</name>
+    <message>
+        <source>Шаг - %1</source>
+        <translation>Step - %1</translation>
+    </message>
+    <message>
+        <source>Точное совпадение, итерация - %1</source>
+        <translation>Exact match, iteration - %1</translation>
+    </message>
+    <message>
+        <source>Зацикливание, итерация - %1</source>
+        <translation>Cycle, iteration - %1</translation>
+    </message>
+    <message>
+        <source>Не распознать</source>
+        <translation>Not recognised</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save as</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Не удалось сохранить файл %1: %2.</source>
+        <translation>Could not save the file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Ассоциативная память Хопфилда на образцах 8 × 8. Без параметров хранит
+образцы в ss.txt в текущей папке. Принимаются и параметры любой программы Qt,
+например -platform и -style.</source>
+        <translation>A Hopfield associative memory on 8 x 8 patterns. Without options it keeps
+the samples in ss.txt in the current folder. The options of every Qt program,
+such as -platform and -style, are accepted too.</translation>
+    </message>
+    <message>
+        <source>Хранить образцы в папке данных пользователя, один раз заполненной образцами из пакета.</source>
+        <translation>Keep the samples in the user&apos;s data folder, seeded once from the bundled ones.</translation>
+    </message>
+    <message>
+        <source>«%1» — не параметр.</source>
+        <translation>&apos;%1&apos; is not an option.</translation>
+    </message>
+    <message>
+        <source>hopfield64: %1 Справка: &apos;hopfield64 --help&apos;.
+</source>
+        <translation>hopfield64: %1 See &apos;hopfield64 --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Строка состояния</source>
+        <translation>Status line</translation>
+    </message>
+    <message>
+        <source>Что сделано последним</source>
+        <translation>What was done last</translation>
+    </message>
+    <message>
+        <source>Обучена ли сеть на образцах</source>
+        <translation>Whether the network is trained on the samples</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Прочитано: %1</source>
+        <translation>Loaded: %1</translation>
+    </message>
+    <message>
+        <source>Не сохранено: %1 в папке %2</source>
+        <translation>Not saved: %1 in the folder %2</translation>
+    </message>
+    <message>
+        <source>Не прочитано: %1 в папке %2</source>
+        <translation>Not loaded: %1 in the folder %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Образцы:</source>
+        <translation>Samples:</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Прочитать с файла</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Обучить сеть</source>
+        <translation>Train network</translation>
+    </message>
+    <message>
+        <source>Показать веса</source>
+        <translation>Show weights</translation>
+    </message>
+    <message>
+        <source>Введите символ</source>
+        <translation>Enter a symbol</translation>
+    </message>
+    <message>
+        <source>Распознать</source>
+        <translation>Recognise</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Записать восемь образцов в ss.txt (Ctrl+S)</source>
+        <translation>Write the eight samples to ss.txt (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Заменить образцы записанными в ss.txt; отмена — Ctrl+Z (Ctrl+O)</source>
+        <translation>Replace the samples with those written in ss.txt; Ctrl+Z undoes it (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)</source>
+        <translation>Train the network on the eight samples by Hebb’s rule (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Открыть окно с весами обученной сети (Ctrl+M)</source>
+        <translation>Open the window with the trained network’s weights (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Один шаг сети от рисунка; нажимайте до сообщения (Ctrl+R)</source>
+        <translation>One step of the network from the drawing; press until a message appears (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Начать заново: стереть рисунок, результат и счёт шагов (Ctrl+L)</source>
+        <translation>Start again: clear the drawing, the result and the step count (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>рисование</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>правка образца %1
+правку образца %1</source>
+        <translation>edit of sample %1
+sample %1 edit</translation>
+    </message>
+    <message>
+        <source>чтение с файла</source>
+        <translation>loading from file</translation>
+    </message>
+    <message>
+        <source>сеть не обучена</source>
+        <translation>network not trained</translation>
+    </message>
+    <message>
+        <source>образцы изменены — обучите сеть</source>
+        <translation>samples changed: train the network</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>нейрон %1 (столбец %2, строка %3)</source>
+        <translation>neuron %1 (column %2, row %3)</translation>
+    </message>
+    <message>
+        <source>Веса обученной сети</source>
+        <translation>Weights of the trained network</translation>
+    </message>
+    <message>
+        <source>Веса</source>
+        <translation>Weights</translation>
+    </message>
+    <message>
+        <source>Столбец i, строка j: вес связи нейронов i и j. Заголовки — номера нейронов.</source>
+        <translation>Column i, row j: the weight of the link between neurons i and j. The headers are the neurons’ numbers.</translation>
+    </message>
+    <message>
+        <source>Наведите указатель на клетку или выберите её стрелками.</source>
+        <translation>Point at a cell or choose it with the arrow keys.</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Числа</source>
+        <translation>&amp;Numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Тепловая карта</source>
+        <translation>&amp;Heat map</translation>
+    </message>
+    <message>
+        <source>нет, сеть не обучена</source>
+        <translation>none, the network is not trained</translation>
+    </message>
+    <message>
+        <source>w(%1, %2) = %3
+%4 и %5</source>
+        <translation>w(%1, %2) = %3
+%4 and %5</translation>
+    </message>
+    <message>
+        <source>веса</source>
+        <translation>weights</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;рисунок как…</source>
+        <translation>Save &amp;picture as…</translation>
+    </message>
+</context>
+<context>
+    <name>TableExport</name>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Выделить &amp;всё</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить как…</source>
+        <translation>&amp;Save as…</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TraceModel</name>
+    <message>
+        <source>новое состояние</source>
+        <translation>new state</translation>
+    </message>
+    <message>
+        <source>точное совпадение</source>
+        <translation>exact match</translation>
+    </message>
+    <message>
+        <source>зацикливание</source>
+        <translation>cycle</translation>
+    </message>
+    <message>
+        <source>Шаг %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Очистка</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Правка входа</source>
+        <translation>Input edited</translation>
+    </message>
+    <message>
+        <source>Образцы изменены</source>
+        <translation>Samples changed</translation>
+    </message>
+    <message>
+        <source>Обучение</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Энергия E</source>
+        <translation>Energy E</translation>
+    </message>
+    <message>
+        <source>Изменено клеток</source>
+        <translation>Cells changed</translation>
+    </message>
+    <message>
+        <source>Ближайший образец</source>
+        <translation>Nearest sample</translation>
+    </message>
+    <message>
+        <source>Расстояние</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Нажатие после конца: не считается (%1)</source>
+        <translation>Press after the end: not counted (%1)</translation>
+    </message>
+    <message>
+        <source>Обновление</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>TraceWindow</name>
+    <message>
+        <source>Ход распознавания</source>
+        <translation>Recognition trace</translation>
+    </message>
+    <message>
+        <source>Ход распознавания по операциям</source>
+        <translation>Recognition trace by operation</translation>
+    </message>
+    <message>
+        <source>Итог: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Распознавание идёт: ближе всего %1.</source>
+        <translation>Recognition under way: nearest is %1.</translation>
+    </message>
+    <message>
+        <source>Нарисуйте символ и нажмите «Распознать».</source>
+        <translation>Draw a symbol and press “Recognise”.</translation>
+    </message>
+    <message>
+        <source>ход-распознавания</source>
+        <translation>recognition-trace</translation>
+    </message>
+    <message>
+        <source>&amp;Графики</source>
+        <translation>&amp;Plots</translation>
+    </message>
+    <message>
+        <source>&amp;Поля нейронов</source>
+        <translation>&amp;Neuron fields</translation>
+    </message>
+    <message>
+        <source>Поля нейронов</source>
+        <translation>Neuron fields</translation>
+    </message>
+    <message>
+        <source>Квадрат тем больше, чем сильнее поле h: бордовый при h ≥ 0 (клетка станет закрашенной), синий при h &lt; 0 (станет пустой); в рамке — клетки, которые меняются.</source>
+        <translation>The stronger the field h, the larger the square: maroon for h ≥ 0 (the cell becomes filled), blue for h &lt; 0 (it becomes empty); framed: the cells that change.</translation>
+    </message>
+    <message>
+        <source>Поля нейронов, которые прочитал шаг %1 (асинхронное обновление): до шага; по ходу шага каждый нейрон видел уже обновлённые.</source>
+        <translation>The neuron fields that step %1 read (asynchronous update): before the step; during the step each neuron saw those already updated.</translation>
+    </message>
+    <message>
+        <source>Поля нейронов, которые прочитал шаг %1 (синхронное обновление).</source>
+        <translation>The neuron fields that step %1 read (synchronous update).</translation>
+    </message>
+    <message>
+        <source>Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг.</source>
+        <translation>The neuron fields in the present state: the next step will read them.</translation>
+    </message>
+    <message>
+        <source>Итог: %1.</source>
+        <translation>Result: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grid_names</name>
+    <message>
+        <source>Введите символ</source>
+        <translation>Enter a symbol</translation>
+    </message>
+    <message>
+        <source>Рисунок для распознавания, 8 на 8 клеток. Стрелки, Home, End, Page Up и Page Down выбирают клетку и закрашивают её, с Shift стирают.</source>
+        <translation>The drawing to recognise, 8 by 8 cells. Arrows, Home, End, Page Up and Page Down choose a cell and fill it, with Shift they clear it.</translation>
+    </message>
+    <message>
+        <source>Образец %1</source>
+        <translation>Sample %1</translation>
+    </message>
+    <message>
+        <source>Образец для обучения сети, 8 на 8 клеток. Стрелки, Home, End, Page Up и Page Down выбирают клетку и закрашивают её, с Shift стирают.</source>
+        <translation>A sample for training the network, 8 by 8 cells. Arrows, Home, End, Page Up and Page Down choose a cell and fill it, with Shift they clear it.</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Состояние сети после шага распознавания, 8 на 8 клеток, только для чтения.</source>
+        <translation>The network’s state after a recognition step, 8 by 8 cells, read-only.</translation>
+    </message>
+    <message>
+        <source>Рисунок для распознавания: щелчок или протяжка закрашивает клетки, с Shift — стирает</source>
+        <translation>The drawing to recognise: a click or a drag fills cells, with Shift it clears them</translation>
+    </message>
+    <message>
+        <source>Образец %1 для обучения сети: щелчок или протяжка закрашивает клетки, с Shift — стирает</source>
+        <translation>Sample %1 for training the network: a click or a drag fills cells, with Shift it clears them</translation>
+    </message>
+    <message>
+        <source>Состояние сети после последнего шага</source>
+        <translation>The network’s state after the last step</translation>
+    </message>
+</context>
+<context>
+    <name>recall_words</name>
+    <message>
+        <source>образец %1</source>
+        <translation>sample %1</translation>
+    </message>
+    <message>
+        <source>инверсия образца %1</source>
+        <translation>inverse of sample %1</translation>
+    </message>
+    <message>
+        <source>%1, расстояние %2</source>
+        <translation>%1, distance %2</translation>
+    </message>
+    <message>
+        <source>Вспомнена инверсия образца %1.</source>
+        <translation>Recalled the inverse of sample %1.</translation>
+    </message>
+    <message>
+        <source>Вспомнен образец %1.</source>
+        <translation>Recalled sample %1.</translation>
+    </message>
+    <message>
+        <source>Ложное состояние: на расстоянии %1 от инверсии образца %2.</source>
+        <translation>Spurious state: at distance %1 from the inverse of sample %2.</translation>
+    </message>
+    <message>
+        <source>Ложное состояние: на расстоянии %1 от образца %2.</source>
+        <translation>Spurious state: at distance %1 from sample %2.</translation>
+    </message>
+    <message>
+        <source>взят образец %1 (шум %2)</source>
+        <translation>from sample %1 (noise %2)</translation>
+    </message>
+    <message>
+        <source>взят образец %1</source>
+        <translation>from sample %1</translation>
+    </message>
+    <message>
+        <source>зацикливание, ближе всего %1: образец не вспомнен</source>
+        <translation>cycle, nearest is %1: sample not recalled</translation>
+    </message>
+    <message>
+        <source>не распознано, ближе всего %1: образец не вспомнен</source>
+        <translation>not recognised, nearest is %1: sample not recalled</translation>
+    </message>
+    <message>
+        <source>ложное состояние, ближе всего %1: образец не вспомнен</source>
+        <translation>spurious state, nearest is %1: sample not recalled</translation>
+    </message>
+    <message>
+        <source>вспомнена инверсия образца %1: не тот, а его инверсия</source>
+        <translation>recalled the inverse of sample %1: not the sample but its inverse</translation>
+    </message>
+    <message>
+        <source>вспомнена инверсия образца %1: не тот</source>
+        <translation>recalled the inverse of sample %1: the wrong one</translation>
+    </message>
+    <message>
+        <source>вспомнен образец %1: тот</source>
+        <translation>recalled sample %1: the right one</translation>
+    </message>
+    <message>
+        <source>вспомнен образец %1: не тот</source>
+        <translation>recalled sample %1: the wrong one</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>асинхронное</source>
+        <translation>asynchronous</translation>
+    </message>
+    <message>
+        <source>синхронное</source>
+        <translation>synchronous</translation>
+    </message>
+</context>
+</TS>
