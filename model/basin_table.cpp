@@ -61,7 +61,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     using Census = std::vector<std::array<RecallCensus, kSamplePlanes>>;
     struct Worker {
         std::optional<AssociativeMemory> network;
-        std::vector<std::uint64_t> flips;
+        FlipDraw flips;
         std::uint32_t orderSeed = 0;
         Census census;
     };
@@ -83,9 +83,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     batches.draw = [&](int batch, int w) {
         Worker& worker = state[w];
         const int flipCount = cellOf(batch) / kSamplePlanes;
-        worker.flips.resize(static_cast<std::size_t>(trialsOf(batch)));
-        for (std::uint64_t& mask : worker.flips)
-            mask = flippedCellsMask(flipCount, cellsGenerator);
+        drawFlips(worker.flips, flipCount, trialsOf(batch), cellsGenerator);
         if (asynchronous)
             worker.orderSeed = orderSeeds();
     };
@@ -97,7 +95,8 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         if (asynchronous)
             worker.network->setUpdateSeed(worker.orderSeed);
         RecallCensus& counts = worker.census[cellOf(batch) / kSamplePlanes][k];
-        for (const std::uint64_t mask : worker.flips) {
+        makeFlipMasks(worker.flips);
+        for (const std::uint64_t mask : worker.flips.masks) {
             if (stop.stop_requested())
                 return false;
             const RecallEnd end = patterns ? signTrialEnd(*patterns, k, mask)

@@ -83,6 +83,38 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuf
 
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
 
+void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator)
+{
+    draw.flips = flips;
+    draw.count = count;
+    draw.words.resize(static_cast<std::size_t>(flips) * static_cast<std::size_t>(count));
+    generator.fill(draw.words);
+    draw.masks.clear();
+    // A loop without an early exit, which the compiler vectorises.
+    bool anyBelow = false;
+    for (const std::uint32_t word : draw.words)
+        anyBelow |= word < kNeurons;
+    if (!anyBelow)
+        return;
+    // Every mask takes at least `flips` words, so the masks take all those
+    // drawn before any further one.
+    std::size_t next = 0;
+    const auto wordsThenGenerator = [&] { return next < draw.words.size() ? draw.words[next++] : generator(); };
+    for (int mask = 0; mask < count; ++mask)
+        draw.masks.push_back(shuffledMask(flips, wordsThenGenerator));
+}
+
+void makeFlipMasks(FlipDraw& draw)
+{
+    if (draw.masks.size() == static_cast<std::size_t>(draw.count))
+        return;
+    std::size_t next = 0;
+    const auto words = [&] { return draw.words[next++]; };
+    draw.masks.resize(static_cast<std::size_t>(draw.count));
+    for (std::uint64_t& mask : draw.masks)
+        mask = shuffledMask(draw.flips, words);
+}
+
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask)
 {
     Plane flipped = plane;
