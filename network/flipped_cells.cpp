@@ -1,5 +1,7 @@
 #include "network/flipped_cells.h"
 
+#include "network/vector_clones.h"
+
 #include <array>
 #include <bit>
 
@@ -83,7 +85,9 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuf
 
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
 
-void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator)
+// The copies for wider vectors speed the generator's regeneration, the one
+// part that no two threads can share.
+HOPFIELD_VECTOR_CLONES void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator)
 {
     draw.flips = flips;
     draw.count = count;
