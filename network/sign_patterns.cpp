@@ -29,8 +29,15 @@ PatternBits packedBytes(const std::array<std::uint8_t, kNeurons>& bytes)
 {
     PatternBits bits = 0;
     for (int group = 0; group < kNeurons / 8; ++group) {
+        // Byte i at bits 8i: one load where the order is little-endian, which
+        // the compiler does not see in the loop.
         std::uint64_t eight = 0;
-        std::memcpy(&eight, bytes.data() + 8 * group, sizeof eight);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&eight, bytes.data() + 8 * group, sizeof eight);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                eight |= std::uint64_t{bytes[8 * group + i]} << (8 * i);
+        }
         bits |= (eight * 0x0102040810204080U >> 56) << (8 * group);
     }
     return bits;
