@@ -1,7 +1,8 @@
 // The memory test of the window and of `hopfield64-cli basins` at its default
 // size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
 // the bundled letters, on 1, 2, 4 and 8 threads; and its part that no
-// thread can share, drawing every trial's flipped cells from one generator.
+// thread can share, drawing every trial's words for its flipped cells from
+// one generator, beside the whole drawing of the cells on one thread.
 
 #include "model/basin_table.h"
 #include "network/flipped_cells.h"
@@ -29,6 +30,19 @@ BENCHMARK(BM_MemoryTestDefaultTrials)
     ->Arg(8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_MemoryTestSerialDraws(benchmark::State& state)
+{
+    FlipDraw draw;
+    for (auto _ : state) {
+        MersenneTwister generator(kDefaultBasinSeed);
+        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
+            for (int batch = 0; batch < kDefaultBasinTrials * kSamplePlanes / kBasinBatchTrials; ++batch)
+                drawFlips(draw, flips, kBasinBatchTrials, generator);
+        benchmark::DoNotOptimize(draw.words.data());
+    }
+}
+BENCHMARK(BM_MemoryTestSerialDraws)->Unit(benchmark::kMillisecond);
 
 void BM_MemoryTestDrawsAlone(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 #include "model/basin_table.h"
 
+#include "model/sign_trial.h"
 #include "network/flipped_cells.h"
+#include "network/sign_samples.h"
 
 #include <algorithm>
 #include <random>
@@ -50,17 +52,24 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     const int batchesPerCell = (trials + kBasinBatchTrials - 1) / kBasinBatchTrials;
     const bool asynchronous = memory.updateMode() == UpdateMode::Asynchronous;
 
-    // Worker w trains its own copy of the memory, takes the cells of its
-    // batch's trials and counts where they ended.
+    // Synchronous trials on samples of +1 and -1 run on bits, and need nothing
+    // of their own but the census. Any other trial runs on worker w's own
+    // trained copy of the memory.
+    const std::optional<SignSamples> signs
+        = asynchronous ? std::nullopt : signSamplesOf(memory.planes().samplePlanes());
+    const std::optional<SignPatterns> patterns = signs ? std::optional(signPatternsOf(*signs)) : std::nullopt;
     using Census = std::vector<std::array<RecallCensus, kSamplePlanes>>;
     struct Worker {
-        AssociativeMemory network;
-        std::vector<std::uint64_t> flips;
+        std::optional<AssociativeMemory> network;
+        FlipDraw flips;
         std::uint32_t orderSeed = 0;
         Census census;
     };
-    Worker first{memory, {}, 0, Census(static_cast<std::size_t>(maxFlips) + 1)};
-    first.network.train();
+    Worker first{std::nullopt, {}, 0, Census(static_cast<std::size_t>(maxFlips) + 1)};
+    if (!patterns) {
+        first.network = memory;
+        first.network->train();
+    }
     std::vector<Worker> state(static_cast<std::size_t>(trialWorkers(threads, cells * batchesPerCell)), first);
 
     const auto cellOf = [batchesPerCell](int batch) { return batch / batchesPerCell; };
@@ -74,9 +83,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     batches.draw = [&](int batch, int w) {
         Worker& worker = state[w];
         const int flipCount = cellOf(batch) / kSamplePlanes;
-        worker.flips.resize(static_cast<std::size_t>(trialsOf(batch)));
-        for (std::uint64_t& mask : worker.flips)
-            mask = flippedCellsMask(flipCount, cellsGenerator);
+        drawFlips(worker.flips, flipCount, trialsOf(batch), cellsGenerator);
         if (asynchronous)
             worker.orderSeed = orderSeeds();
     };
@@ -86,12 +93,15 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         const Plane& sample = memory.sample(k);
         // Seeded here rather than in the draw, which the workers take in turns.
         if (asynchronous)
-            worker.network.setUpdateSeed(worker.orderSeed);
+            worker.network->setUpdateSeed(worker.orderSeed);
         RecallCensus& counts = worker.census[cellOf(batch) / kSamplePlanes][k];
-        for (const std::uint64_t mask : worker.flips) {
+        makeFlipMasks(worker.flips);
+        for (const std::uint64_t mask : worker.flips.masks) {
             if (stop.stop_requested())
                 return false;
-            ++counts[static_cast<int>(trialEnd(worker.network, k, withCellsFlipped(sample, mask)))];
+            const RecallEnd end = patterns ? signTrialEnd(*patterns, k, mask)
+                                           : trialEnd(*worker.network, k, withCellsFlipped(sample, mask));
+            ++counts[static_cast<int>(end)];
         }
         return true;
     };

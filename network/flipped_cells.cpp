@@ -1,5 +1,7 @@
 #include "network/flipped_cells.h"
 
+#include "network/vector_clones.h"
+
 #include <array>
 #include <bit>
 
@@ -82,6 +84,40 @@ std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
 std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuffledMask(flips, generator); }
 
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
+
+// The copies for wider vectors speed the generator's regeneration, the one
+// part that no two threads can share.
+HOPFIELD_VECTOR_CLONES void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator)
+{
+    draw.flips = flips;
+    draw.count = count;
+    draw.words.resize(static_cast<std::size_t>(flips) * static_cast<std::size_t>(count));
+    generator.fill(draw.words);
+    draw.masks.clear();
+    // A loop without an early exit, which the compiler vectorises.
+    bool anyBelow = false;
+    for (const std::uint32_t word : draw.words)
+        anyBelow |= word < kNeurons;
+    if (!anyBelow)
+        return;
+    // Every mask takes at least `flips` words, so the masks take all those
+    // drawn before any further one.
+    std::size_t next = 0;
+    const auto wordsThenGenerator = [&] { return next < draw.words.size() ? draw.words[next++] : generator(); };
+    for (int mask = 0; mask < count; ++mask)
+        draw.masks.push_back(shuffledMask(flips, wordsThenGenerator));
+}
+
+void makeFlipMasks(FlipDraw& draw)
+{
+    if (draw.masks.size() == static_cast<std::size_t>(draw.count))
+        return;
+    std::size_t next = 0;
+    const auto words = [&] { return draw.words[next++]; };
+    draw.masks.resize(static_cast<std::size_t>(draw.count));
+    for (std::uint64_t& mask : draw.masks)
+        mask = shuffledMask(draw.flips, words);
+}
 
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask)
 {

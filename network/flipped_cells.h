@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace hopfield {
 
@@ -17,6 +18,22 @@ std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound);
 // cells for the same seed.
 std::uint64_t flippedCellsMask(int flips, std::mt19937& generator);
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator);
+
+// flippedCellsMask for `count` masks in turn, in two halves: drawFlips takes
+// the generator's words, on the thread that owns it, and makeFlipMasks the
+// masks from them, on any thread, so that the costly half runs beside the
+// others. Only a word below 64 can be rejected and drawn again; a draw of
+// none takes exactly `flips` words a mask, and makeFlipMasks makes the masks
+// from them. Otherwise, once in tens of millions of words, drawFlips makes
+// the masks itself, drawing further words as the rejections ask.
+struct FlipDraw {
+    int flips = 0;
+    int count = 0;
+    std::vector<std::uint32_t> words;
+    std::vector<std::uint64_t> masks;
+};
+void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator);
+void makeFlipMasks(FlipDraw& draw);
 
 // The plane with the neurons of `mask` negated.
 Plane withCellsFlipped(const Plane& plane, std::uint64_t mask);

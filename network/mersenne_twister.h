@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace hopfield {
 
@@ -29,16 +31,33 @@ public:
     {
         if (next_ == kWords)
             regenerate();
-        std::uint32_t y = state_[next_++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9D2C5680U;
-        y ^= (y << 15) & 0xEFC60000U;
-        return y ^ (y >> 18);
+        return outputs_[next_++];
+    }
+
+    // The next words.size() numbers, as many calls would give them, copied.
+    void fill(std::span<result_type> words)
+    {
+        while (!words.empty()) {
+            if (next_ == kWords)
+                regenerate();
+            const std::size_t count = std::min<std::size_t>(words.size(), kWords - next_);
+            std::copy_n(outputs_.begin() + next_, count, words.begin());
+            next_ += static_cast<std::uint32_t>(count);
+            words = words.subspan(count);
+        }
     }
 
 private:
     static constexpr std::uint32_t kWords = 624;
     static constexpr std::uint32_t kShift = 397;
+
+    static std::uint32_t tempered(std::uint32_t y)
+    {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680U;
+        y ^= (y << 15) & 0xEFC60000U;
+        return y ^ (y >> 18);
+    }
 
     static std::uint32_t twisted(std::uint32_t word, std::uint32_t next, std::uint32_t far)
     {
@@ -55,10 +74,14 @@ private:
         for (std::uint32_t i = kWords - kShift; i < kWords - 1; ++i)
             state_[i] = twisted(state_[i], state_[i + 1], state_[i + kShift - kWords]);
         state_[kWords - 1] = twisted(state_[kWords - 1], state_[0], state_[kShift - 1]);
+        // All at once, in a loop that vectorises as the drawing of one number does not.
+        for (std::uint32_t i = 0; i < kWords; ++i)
+            outputs_[i] = tempered(state_[i]);
         next_ = 0;
     }
 
     std::array<std::uint32_t, kWords> state_;
+    std::array<std::uint32_t, kWords> outputs_;
     std::uint32_t next_ = kWords;
 };
 

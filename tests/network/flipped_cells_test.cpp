@@ -48,6 +48,44 @@ TEST(FlippedCells, TheFasterGeneratorGivesTheNumbersAndCellsOfStdMt19937)
     }
 }
 
+TEST(FlippedCells, TheFasterGeneratorFillsWithTheNumbersItWouldGiveInTurn)
+{
+    MersenneTwister filling(7);
+    std::mt19937 standard(7);
+    // Short and long runs, across the regenerations of the state.
+    for (const std::size_t count : {0, 1, 623, 700, 1, 2000}) {
+        std::vector<std::uint32_t> words(count);
+        filling.fill(words);
+        for (const std::uint32_t word : words)
+            ASSERT_EQ(word, standard()) << count << " words";
+    }
+    EXPECT_EQ(filling(), standard());
+}
+
+// Seed 928586's 29th number is 23, for the fourth cell of the sixth mask of five:
+// the bound 61 rejects every number below 57, so that mask takes a sixth.
+TEST(FlippedCells, DrawnInTwoHalvesGivesTheCellsDrawnInTurn)
+{
+    struct Case {
+        std::uint32_t seed;
+        int flips;
+        int count;
+    };
+    for (const Case c : {Case{928586, 5, 10}, Case{64, 0, 3}, Case{64, 16, 100}, Case{5, 64, 30}, Case{9, 1, 700}}) {
+        MersenneTwister halves(c.seed);
+        std::mt19937 inTurn(c.seed);
+        for (int batch = 0; batch < 3; ++batch) {
+            FlipDraw draw;
+            drawFlips(draw, c.flips, c.count, halves);
+            makeFlipMasks(draw);
+            ASSERT_EQ(draw.masks.size(), static_cast<std::size_t>(c.count));
+            for (const std::uint64_t mask : draw.masks)
+                ASSERT_EQ(mask, flippedCellsMask(c.flips, inTurn)) << "seed " << c.seed << ", batch " << batch;
+        }
+        EXPECT_EQ(halves(), inTurn()) << "seed " << c.seed << ": the generators stand at the same number";
+    }
+}
+
 // The plain rejection: a draw below 2^32 mod bound is drawn again, any other
 // gives its remainder.
 std::uint32_t plainlyBelow(std::mt19937& generator, std::uint32_t bound)

@@ -4,6 +4,7 @@
 
 #include "network/hebbian_weights.h"
 #include "network/recognition_step.h"
+#include "network/sign_patterns.h"
 #include "network/sign_samples.h"
 #include "network/sign_update.h"
 #include "network/weight_matrix.h"
@@ -69,6 +70,15 @@ Plane randomValues(std::mt19937& random)
     return plane;
 }
 
+// Bit n set where neuron n holds +1.
+std::uint64_t bitsOf(const Plane& plane)
+{
+    std::uint64_t bits = 0;
+    for (int n = 0; n < kNeurons; ++n)
+        bits |= std::uint64_t{plane[columnOfNeuron(n)][rowOfNeuron(n)] == kSet} << n;
+    return bits;
+}
+
 // One cell of any other value, in the last sample or the state, leaves the
 // work to the 32-bit path.
 TEST(SignPaths, AreTakenOnlyForPlusAndMinusOne)
@@ -98,6 +108,11 @@ void expectRunsFollowTheRule(PlaneStore& store, const WeightMatrix& weights, std
         store.setPlane(kStatePlane, signState ? randomSigns(random) : randomValues(random));
         for (int step = 0; step < 12; ++step) {
             const Plane expected = ruleOutput(weights.values(), store.plane(kStatePlane));
+            if (signState && weights.signSamples()) {
+                ASSERT_EQ(signUpdate(signPatternsOf(*weights.signSamples()), bitsOf(store.plane(kStatePlane))),
+                          bitsOf(expected))
+                    << "on bits, step " << step;
+            }
             const Branch branch = recognitionStep(store, weights);
             ASSERT_EQ(store.plane(kOutputPlane), expected) << "step " << step;
             if (branch != Branch::Advance)
@@ -155,6 +170,7 @@ TEST(SignPaths, ASumOfZeroSetsTheNeuronOnBothPaths)
     EXPECT_EQ(output, oneSet);
     recognitionStep(store, weights);
     EXPECT_EQ(store.plane(kOutputPlane), oneSet);
+    EXPECT_EQ(signUpdate(signPatternsOf(*weights.signSamples()), 0), std::uint64_t{1} << 43) << "on bits";
 }
 
 }  // namespace
