@@ -27,7 +27,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                                        static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(tr("&Проверить"), this))
-    , cancelButton_(new QPushButton(tr("&Отменить"), this))
+    , cancelButton_(new QPushButton(tr("От&менить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))

@@ -515,10 +515,6 @@ Distributed under the MIT licence.</translation>
         <translation>C&amp;heck</translation>
     </message>
     <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Проверка памяти</source>
         <translation>Memory test</translation>
     </message>
@@ -581,6 +577,10 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.</source>
         <translation>Done: %1 trials per cell, seed %2, k up to %3, %4 update.</translation>
+    </message>
+    <message>
+        <source>От&amp;менить</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
