@@ -531,10 +531,6 @@ Distributed under the MIT licence.</translation>
         <translation>Test progress</translation>
     </message>
     <message>
-        <source>Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
-        <translation>For each sample and k = 0 … 16 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
-    </message>
-    <message>
         <source>Процент точных вспоминаний</source>
         <translation>Percentage of exact recalls</translation>
     </message>
@@ -581,6 +577,10 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>От&amp;менить</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
+        <translation>For each sample and k = 0 … %1 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
     </message>
 </context>
 <context>
