@@ -424,18 +424,6 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>hopfield64 %1
-
-Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронный шаг.
-
-Распространяется по лицензии MIT.</source>
-        <translation>hopfield64 %1
-
-A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous step.
-
-Distributed under the MIT licence.</translation>
-    </message>
-    <message>
         <source>&amp;Ёмкость сети</source>
         <translation>Network &amp;capacity</translation>
     </message>
@@ -506,6 +494,18 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>добавление шума</source>
         <translation>adding noise</translation>
+    </message>
+    <message>
+        <source>hopfield64 %1
+
+Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронное или асинхронное обновление.
+
+Распространяется по лицензии MIT.</source>
+        <translation>hopfield64 %1
+
+A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
+
+Distributed under the MIT licence.</translation>
     </message>
 </context>
 <context>
