@@ -272,7 +272,7 @@ void MainMenu::showAbout()
         aboutBox_ = new QMessageBox(QMessageBox::Information, tr("О программе"),
                                     tr("hopfield64 %1\n\n"
                                        "Ассоциативная память Хопфилда на образцах 8 × 8: "
-                                       "64 нейрона, правило Хебба, синхронный шаг.\n\n"
+                                       "64 нейрона, правило Хебба, синхронное или асинхронное обновление.\n\n"
                                        "Распространяется по лицензии MIT.")
                                         .arg(QStringLiteral(HOPFIELD_VERSION)),
                                     QMessageBox::Ok, &window_);

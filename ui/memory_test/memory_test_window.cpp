@@ -27,7 +27,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                                        static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(tr("&Проверить"), this))
-    , cancelButton_(new QPushButton(tr("&Отменить"), this))
+    , cancelButton_(new QPushButton(tr("От&менить"), this))
     , progress_(new QProgressBar(this))
     , status_(new QLabel(this))
     , plot_(new RecallPlot(this))
@@ -55,8 +55,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     progress_->setValue(0);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
-    status_->setText(tr("Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов "
-                        "вернули сеть точно к образцу. Нажмите «Проверить»."));
+    showIntroduction();
 
     table_->setAccessibleName(tr("Процент точных вспоминаний"));
     table_->setModel(&model_);
@@ -105,6 +104,10 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     connect(&measuring_, &MeasuringThread::ended, this, &MemoryTestWindow::finished);
     connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
     connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
+    connect(maxFlipsBox_, &QSpinBox::valueChanged, this, [this] {
+        if (introductionShown_)
+            showIntroduction();
+    });
 }
 
 // Where the failed trials of one chosen sample went, beside the recalls of all.
@@ -145,6 +148,7 @@ void MemoryTestWindow::start()
     startButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     samplesChangedSinceStart_ = false;
+    introductionShown_ = false;
     progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
     progress_->setValue(0);
     status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
@@ -165,7 +169,15 @@ void MemoryTestWindow::samplesChanged()
 
 void MemoryTestWindow::showSamplesChanged()
 {
+    introductionShown_ = false;
     status_->setText(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+}
+
+void MemoryTestWindow::showIntroduction()
+{
+    status_->setText(tr("Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов "
+                        "вернули сеть точно к образцу. Нажмите «Проверить».")
+                         .arg(maxFlipsBox_->value()));
 }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)

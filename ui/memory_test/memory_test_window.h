@@ -43,6 +43,7 @@ private:
     void finish(const std::optional<hopfield::BasinTable>& result, const QString& mode);
     void showTable(const hopfield::BasinTable& result);
     void showSamplesChanged();
+    void showIntroduction();
     QLayout* censusColumn();
 
     // Named in the constructor, for the tests and scripts that drive the window.
@@ -62,6 +63,9 @@ private:
     MeasuringThread measuring_;
     // The table being measured no longer speaks for the samples.
     bool samplesChangedSinceStart_ = false;
+    // Until the first measuring or change of the samples the status line says
+    // what "Проверить" will measure, following the box of the noise's limit.
+    bool introductionShown_ = true;
     // As they were when the measuring started, for the plot's legend.
     hopfield::SamplePlanes measuredSamples_{};
 };

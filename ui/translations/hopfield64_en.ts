@@ -424,18 +424,6 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>hopfield64 %1
-
-Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронный шаг.
-
-Распространяется по лицензии MIT.</source>
-        <translation>hopfield64 %1
-
-A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous step.
-
-Distributed under the MIT licence.</translation>
-    </message>
-    <message>
         <source>&amp;Ёмкость сети</source>
         <translation>Network &amp;capacity</translation>
     </message>
@@ -507,16 +495,24 @@ Distributed under the MIT licence.</translation>
         <source>добавление шума</source>
         <translation>adding noise</translation>
     </message>
+    <message>
+        <source>hopfield64 %1
+
+Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронное или асинхронное обновление.
+
+Распространяется по лицензии MIT.</source>
+        <translation>hopfield64 %1
+
+A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
+
+Distributed under the MIT licence.</translation>
+    </message>
 </context>
 <context>
     <name>MemoryTestWindow</name>
     <message>
         <source>&amp;Проверить</source>
         <translation>C&amp;heck</translation>
-    </message>
-    <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Проверка памяти</source>
@@ -533,10 +529,6 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>Ход проверки</source>
         <translation>Test progress</translation>
-    </message>
-    <message>
-        <source>Для каждого образца и k = 0 … 16 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
-        <translation>For each sample and k = 0 … 16 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
     </message>
     <message>
         <source>Процент точных вспоминаний</source>
@@ -581,6 +573,14 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.</source>
         <translation>Done: %1 trials per cell, seed %2, k up to %3, %4 update.</translation>
+    </message>
+    <message>
+        <source>От&amp;менить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
+        <translation>For each sample and k = 0 … %1 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,10 @@
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/trace_window/trace_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,10 +19,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStringList>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <initializer_list>
 
 namespace {
 
@@ -317,6 +323,41 @@ private slots:
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("MIT")));
         menu->aboutBox()->accept();
+    }
+
+    // Within each companion window, the buttons, the labels and the tabs each
+    // answer Alt with a letter of their own.
+    void theMnemonicsOfACompanionWindowDiffer()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.clickButton("Button4");
+        CompanionWindows* windows = program.windows();
+        windows->showTrace();
+        windows->showMemoryTest();
+        windows->showCapacity();
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &program.Form2, windows->traceWindow(), windows->memoryTestWindow(), windows->capacityWindow()}) {
+            QStringList texts;
+            for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->buddy())
+                    texts << label->text();
+            for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    texts << tabs->tabText(tab);
+            QHash<QChar, QString> taken;
+            for (const QString& text : std::as_const(texts)) {
+                const qsizetype mark = text.indexOf('&');
+                if (mark < 0 || mark + 1 >= text.size())
+                    continue;
+                const QChar key = text.at(mark + 1).toLower();
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(window->windowTitle() + ": " + taken.value(key) + " and " + text));
+                taken.insert(key, text);
+            }
+        }
     }
 
     void f1OpensTheHelpPageAndEscClosesIt()

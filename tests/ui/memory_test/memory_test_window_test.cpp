@@ -84,12 +84,17 @@ private slots:
         program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
         MemoryTestWindow* window = openedMemoryTest(program);
         QCOMPARE(namedChild<QSpinBox>(window, "maxFlipsBox")->value(), 16);
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("k = 0 … 16 изменённых")));
         namedChild<QSpinBox>(window, "maxFlipsBox")->setValue(64);
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("k = 0 … 64 изменённых")));
         namedChild<QSpinBox>(window, "trialsBox")->setValue(5);
         namedChild<QSpinBox>(window, "seedBox")->setValue(9);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
         window->start();
         QVERIFY(finished.wait(20000));
+        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("асинхронное обновление")));
+        // Once measured, the status line speaks of the table, whatever the box says next.
+        namedChild<QSpinBox>(window, "maxFlipsBox")->setValue(3);
         QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("асинхронное обновление")));
 
         hopfield::AssociativeMemory script;
