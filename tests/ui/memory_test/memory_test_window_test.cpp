@@ -32,6 +32,13 @@ MemoryTestWindow* openedMemoryTest(Program& program)
     return program.windows()->memoryTestWindow();
 }
 
+// A measuring long enough to be cancelled, closed or left running.
+void startTheLongestMeasuring(MemoryTestWindow* window)
+{
+    namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
+    namedChild<QPushButton>(window, "startButton")->click();
+}
+
 }  // namespace
 
 class MemoryTestWindowTest : public QObject {
@@ -130,9 +137,8 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         MemoryTestWindow* window = openedMemoryTest(program);
-        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
-        namedChild<QPushButton>(window, "startButton")->click();
+        startTheLongestMeasuring(window);
         QTest::qWait(50);
 
         // The form's thread is free: a press is handled at once.
@@ -155,9 +161,8 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         MemoryTestWindow* window = openedMemoryTest(program);
-        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
-        namedChild<QPushButton>(window, "startButton")->click();
+        startTheLongestMeasuring(window);
         namedChild<QPushButton>(window, "cancelButton")->click();
         window->close();
         QVERIFY(finished.wait(5000));
@@ -176,8 +181,7 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program->start());
         MemoryTestWindow* window = openedMemoryTest(*program);
-        namedChild<QSpinBox>(window, "trialsBox")->setValue(hopfield::kMaxBasinTrials);
-        namedChild<QPushButton>(window, "startButton")->click();
+        startTheLongestMeasuring(window);
         QVERIFY(window->running());
         program.reset();
     }
