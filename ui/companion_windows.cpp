@@ -2,7 +2,7 @@
 
 #include "ui/capacity_window/capacity_window.h"
 #include "ui/companion_placement.h"
-#include "ui/memory_notifier.h"
+#include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/menu_scroll_area.h"
 #include "ui/screen_fit.h"
@@ -57,26 +57,25 @@ void setFrame(QWidget* window, const QRect& frame)
 
 }  // namespace
 
-CompanionWindows::CompanionWindows(const hopfield::AssociativeMemory& memory, const MemoryNotifier& notifier,
-                                   MenuScrollArea& mainWindow)
+CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow)
     : QObject(&mainWindow)
-    , memory_(memory)
+    , memory_(document.memory())
     , mainWindow_(mainWindow)
-    , trace_(memory)
+    , trace_(memory_)
 {
     setObjectName(QStringLiteral("companionWindows"));
-    connect(&notifier, &MemoryNotifier::samplesChanged, this, &CompanionWindows::samplesChanged);
-    connect(&notifier, &MemoryNotifier::trained, this, &CompanionWindows::trained);
-    connect(&notifier, &MemoryNotifier::inputDrawn, this,
+    connect(&document, &MemoryDocument::samplesChanged, this, &CompanionWindows::samplesChanged);
+    connect(&document, &MemoryDocument::trained, this, &CompanionWindows::trained);
+    connect(&document, &MemoryDocument::inputDrawn, this,
             [this](const QString& note) { record(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note); });
-    connect(&notifier, &MemoryNotifier::pressed, this,
+    connect(&document, &MemoryDocument::pressed, this,
             [this](hopfield::Branch branch) { record(hopfield::TraceEvent::Press, branch); });
-    connect(&notifier, &MemoryNotifier::sampleTaken, this, [this](int sample) {
+    connect(&document, &MemoryDocument::sampleTaken, this, [this](int sample) {
         trace_.sampleTaken(sample);
         if (traceWindow_)
             traceWindow_->traceChanged();
     });
-    connect(&notifier, &MemoryNotifier::reset, this, [this] { record(hopfield::TraceEvent::Reset); });
+    connect(&document, &MemoryDocument::runReset, this, [this] { record(hopfield::TraceEvent::Reset); });
 }
 
 // The windows still open when the program ends are where the next start finds them.

@@ -13,7 +13,7 @@
 #include <memory>
 
 class CapacityWindow;
-class MemoryNotifier;
+class MemoryDocument;
 class MenuScrollArea;
 class MemoryTestWindow;
 class TForm2;
@@ -22,7 +22,7 @@ class TraceWindow;
 // The windows beside the main window that follow the memory: the weights
 // window, the trace window with the trace it shows, the memory test and the
 // capacity window.
-// It hears every change of the memory from the notifier and passes it on in
+// It hears every change of the memory from the memory's owner and passes it on in
 // a fixed order. The windows but the weights window are made when first opened.
 // Each of them takes up the main window's shortcuts, closes on Esc, and
 // opens where it leaves the main window in view, or where it was last time.
@@ -30,8 +30,7 @@ class CompanionWindows : public QObject {
     Q_OBJECT
 
 public:
-    CompanionWindows(const hopfield::AssociativeMemory& memory, const MemoryNotifier& notifier,
-                     MenuScrollArea& mainWindow);
+    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow);
     ~CompanionWindows() override;
 
     // The weights window is made by the entry routine; it is shown from here and repainted after every training.

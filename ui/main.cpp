@@ -1,4 +1,3 @@
-#include "model/associative_memory.h"
 #include "ui/data_folder.h"
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
@@ -6,6 +5,7 @@
 #include "ui/language.h"
 #include "ui/layout_font.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/memory_document.h"
 #include "ui/start_options.h"
 #include "ui/weights_window/Unit2.h"
 
@@ -50,9 +50,9 @@ int main(int argc, char* argv[])
     }
     ErrorReport failure;
     try {
-        hopfield::AssociativeMemory memory;
+        MemoryDocument memory;
         TForm1 Form1(memory, std::move(samples));
-        TForm2 Form2(memory.weights());
+        TForm2 Form2(memory.memory().weights());
         Form1.setWeightsWindow(&Form2);
         Form1.show();
         return application.exec();

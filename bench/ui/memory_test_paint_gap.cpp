@@ -4,11 +4,12 @@
 // could not answer. Run it on a display, e.g. under Xvfb or with
 // QT_QPA_PLATFORM=offscreen.
 
-#include "model/associative_memory.h"
 #include "samples/sample_file.h"
 #include "ui/capacity_window/capacity_window.h"
 #include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/sample_files.h"
+#include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
 
 #include <QDir>
@@ -65,7 +66,7 @@ public:
     {
         QDir::setCurrent(folder_.path());
         QFile::copy(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE), QString::fromLatin1(kSampleFileName));
-        form_.setErrorReporter([](const ErrorReport&) {});
+        form_.sampleFiles().setErrorReporter([](const ErrorReport&) {});
         form_.show();
         auto* windows = form_.findChild<CompanionWindows*>();
         windows->showMemoryTest();
@@ -95,7 +96,7 @@ public:
 private:
     QTemporaryDir folder_;
     QString previousFolder_;
-    AssociativeMemory memory_;
+    MemoryDocument memory_;
     TForm1 form_{memory_};
     QTimer repaints_;
 };

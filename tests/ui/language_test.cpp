@@ -152,11 +152,11 @@ private slots:
 
         russian->trigger();
         QCOMPARE(savedLanguageChoice(), QStringLiteral("ru"));
-        QVERIFY2(!program.menu()->languageNote(), "the running language needs no note");
+        QVERIFY2(!program.language()->note(), "the running language needs no note");
         english->trigger();
         QCOMPARE(savedLanguageChoice(), QStringLiteral("en"));
         QVERIFY(english->isChecked());
-        QVERIFY(program.menu()->languageNote() && program.menu()->languageNote()->isVisible());
+        QVERIFY(program.language()->note() && program.language()->note()->isVisible());
         QCOMPARE(startLanguage(), Language::English);
         // The window's own texts wait for the next start.
         QCOMPARE(program.button("Button3")->text(), QStringLiteral("Обучить сеть"));

@@ -4,8 +4,14 @@
 #include "samples/sample_file.h"
 #include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/edit_history.h"
+#include "ui/main_window/language_choice.h"
 #include "ui/main_window/main_menu.h"
+#include "ui/main_window/noise_command.h"
 #include "ui/main_window/pattern_grid.h"
+#include "ui/main_window/program_help.h"
+#include "ui/main_window/sample_files.h"
+#include "ui/memory_document.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QDir>
@@ -25,12 +31,12 @@ public:
     // The main window keeps the sample file in samples.
     explicit Program(hopfield::SampleFolder samples = {})
         : previousDirectory_(QDir::currentPath())
-        , Form1(memory, std::move(samples))
+        , Form1(document, std::move(samples))
     {
         QDir::setCurrent(directory_.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         Form1.setWeightsWindow(&Form2);
-        Form1.setErrorReporter([this](const ErrorReport& report) {
+        Form1.sampleFiles().setErrorReporter([this](const ErrorReport& report) {
             reports << report.text;
             details << report.details;
         });
@@ -52,6 +58,11 @@ public:
     }
 
     MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
+    EditHistory& history() const { return Form1.editHistory(); }
+    SampleFiles& sampleFiles() const { return Form1.sampleFiles(); }
+    NoiseCommand* noise() const { return Form1.findChild<NoiseCommand*>(); }
+    ProgramHelp* help() const { return Form1.findChild<ProgramHelp*>(); }
+    LanguageChoice* language() const { return Form1.findChild<LanguageChoice*>(); }
     CompanionWindows* windows() const { return Form1.findChild<CompanionWindows*>(); }
     QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
     QLabel* label(const char* name) const { return Form1.findChild<QLabel*>(QLatin1String(name)); }
@@ -83,7 +94,8 @@ private:
     QString previousDirectory_;
 
 public:
-    hopfield::AssociativeMemory memory;
+    MemoryDocument document;
+    const hopfield::AssociativeMemory& memory = document.memory();
     TForm1 Form1;
     TForm2 Form2{memory.weights()};
     // The text and the details of each report, in the order they came.

@@ -116,8 +116,8 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(20, 7);
+        program.history().takeSample(0);
+        program.noise()->add(20, 7);
         program.Form1.Button5->click();
         program.windows()->showTrace();
         QWidget* trace = program.windows()->traceWindow();

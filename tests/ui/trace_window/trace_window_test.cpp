@@ -58,15 +58,14 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
         program.windows()->showTrace();
         TraceWindow* window = program.windows()->traceWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 
         program.Form1.Button6->click();
-        menu->takeSample(0);
-        menu->addNoise(6, 3);
+        program.history().takeSample(0);
+        program.noise()->add(6, 3);
         QCOMPARE(cellText(window, -1, TraceModel::Event),
                  QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
         QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
@@ -139,8 +138,7 @@ private slots:
         QVERIFY(program.start());
         program.Form1.Button6->click();
         // The inverse of a letter is a stable state of its own.
-        program.memory.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)));
-        program.Form1.inputRedrawn(QString());
+        program.document.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)), QString());
         program.windows()->showTrace();
         TraceWindow* window = program.windows()->traceWindow();
         while (!program.memory.finished())
@@ -157,8 +155,7 @@ private slots:
             for (int row = 0; row < hopfield::kSide; ++row)
                 drawing[column][row] = rows[row][column];
         program.Form1.Button6->click();
-        program.memory.drawInput(drawing);
-        program.Form1.inputRedrawn(QString());
+        program.document.drawInput(drawing, QString());
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 4"));
@@ -202,8 +199,8 @@ private slots:
         QVERIFY(program.start());
         program.windows()->showTrace();
         program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(flips, static_cast<std::uint32_t>(seed));
+        program.history().takeSample(0);
+        program.noise()->add(flips, static_cast<std::uint32_t>(seed));
         while (!program.memory.finished())
             program.Form1.Button5->click();
         auto* line = namedChild<QLabel>(program.windows()->traceWindow(), "outcome");
@@ -223,13 +220,12 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
         TraceWindow* window = openedTrace(program);
         program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
-        menu->setUpdateSeed(3);
+        program.document.setUpdateSeed(3);
         program.Form1.Button6->click();
-        menu->takeSample(0);
-        menu->addNoise(24, 3);
+        program.history().takeSample(0);
+        program.noise()->add(24, 3);
         QCOMPARE(cellText(window, -1, TraceModel::Update), QString());
         while (!program.memory.finished())
             program.Form1.Button5->click();
@@ -262,8 +258,8 @@ private slots:
         TraceWindow* window = openedTrace(program);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(6, 3);
+        program.history().takeSample(0);
+        program.noise()->add(6, 3);
         const hopfield::Plane drawing = program.memory.state();
         program.Form1.Button5->click();
         const hopfield::LocalFields fields = hopfield::localFields(program.memory.weights().values(), drawing);
