@@ -1,6 +1,6 @@
 #include "cli/arguments.h"
 
-#include "files/file_lines.h"
+#include "files/standard_stream.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,3 +1,4 @@
+#include "ui/accessible_interfaces.h"
 #include "ui/data_folder.h"
 #include "ui/drawn_chevron_style.h"
 #include "ui/error_report.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     // form's own face, so that one face, not two, loads at start-up.
     QApplication::setFont(inLayoutFace(QApplication::font()));
     QApplication::setStyle(new DrawnChevronStyle);
+    installAccessibleInterfaces();
     const auto options = readStartOptions(QApplication::arguments());
     if (!options)
         return kUsageFailure;

@@ -2,6 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/edit_history.h"
@@ -89,6 +90,10 @@ public:
     }
 
 private:
+    // Installed before the windows are made, as the entry routine does.
+    struct ReadableWindows {
+        ReadableWindows() { installAccessibleInterfaces(); }
+    } readable_;
     QTemporaryDir directory_;
     QTemporaryDir settings_;
     QString previousDirectory_;

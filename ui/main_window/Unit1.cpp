@@ -8,7 +8,6 @@
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
-#include "ui/main_window/pattern_grid_accessible.h"
 #include "ui/main_window/run_lines.h"
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/status_line.h"
@@ -67,8 +66,6 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     , memory_(document.memory())
     , history_(new EditHistory(document, this))
 {
-    // Screen readers see every pattern grid as a table; the factory is installed with the first form.
-    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
     setWindowTitle(QStringLiteral("Form1"));
     setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
