@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "model/basin_table.h"
 

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "model/capacity.h"
 #include "model/wilson_interval.h"
 

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "files/standard_stream.h"
