@@ -64,31 +64,72 @@ CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollAre
     , trace_(memory_)
 {
     setObjectName(QStringLiteral("companionWindows"));
-    connect(&document, &MemoryDocument::samplesChanged, this, &CompanionWindows::samplesChanged);
-    connect(&document, &MemoryDocument::trained, this, &CompanionWindows::trained);
+    connect(&document, &MemoryDocument::samplesChanged, this, [this] { record(hopfield::TraceEvent::SamplesChanged); });
+    connect(&document, &MemoryDocument::trained, this, [this] {
+        if (weightsWindow_)
+            weightsWindow_->weightsChanged();
+        record(hopfield::TraceEvent::Trained);
+    });
     connect(&document, &MemoryDocument::inputDrawn, this,
             [this](const QString& note) { record(hopfield::TraceEvent::InputDrawn, hopfield::Branch::Advance, note); });
     connect(&document, &MemoryDocument::pressed, this,
             [this](hopfield::Branch branch) { record(hopfield::TraceEvent::Press, branch); });
     connect(&document, &MemoryDocument::sampleTaken, this, [this](int sample) {
         trace_.sampleTaken(sample);
-        if (traceWindow_)
-            traceWindow_->traceChanged();
+        emit traceRecorded();
     });
     connect(&document, &MemoryDocument::runReset, this, [this] { record(hopfield::TraceEvent::Reset); });
+
+    // Its layout turns in a window much wider than high.
+    add<TraceWindow>("actionTrace", tr("&Ход распознавания"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                     LowRoom::KeepArea, [this] {
+                         auto window = std::make_unique<TraceWindow>(memory_, trace_);
+                         connect(this, &CompanionWindows::traceRecorded, window.get(), &TraceWindow::traceChanged);
+                         return window;
+                     });
+    add<MemoryTestWindow>("actionMemoryTest", tr("&Проверка памяти"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+                          LowRoom::Shrink, [this, &document] {
+                              auto window = std::make_unique<MemoryTestWindow>(memory_);
+                              connect(&document, &MemoryDocument::samplesChanged, window.get(),
+                                      &MemoryTestWindow::samplesChanged);
+                              return window;
+                          });
+    add<CapacityWindow>("actionCapacity", tr("&Ёмкость сети"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                        LowRoom::Shrink, [this, &document] {
+                            auto window = std::make_unique<CapacityWindow>(memory_);
+                            connect(&document, &MemoryDocument::samplesChanged, window.get(),
+                                    &CapacityWindow::samplesChanged);
+                            return window;
+                        });
 }
 
 // The windows still open when the program ends are where the next start finds them.
 CompanionWindows::~CompanionWindows()
 {
-    for (QWidget* window : {static_cast<QWidget*>(traceWindow_.get()), static_cast<QWidget*>(memoryTestWindow_.get()),
-                            static_cast<QWidget*>(capacityWindow_.get())}) {
+    for (const Window& entry : windows_) {
+        QWidget* window = entry.made.get();
         if (!window)
             continue;
         window->removeEventFilter(this);
         if (window->isVisible())
             remember(window);
     }
+}
+
+template<typename Kind>
+void CompanionWindows::add(const char* actionName, const QString& caption, const QKeySequence& shortcut,
+                           LowRoom lowRoom, std::function<std::unique_ptr<Kind>()> make)
+{
+    windows_.push_back({actionName, caption, shortcut, lowRoom, &Kind::staticMetaObject,
+                        [make = std::move(make)]() -> std::unique_ptr<QWidget> { return make(); }, nullptr});
+}
+
+std::size_t CompanionWindows::indexOf(const QMetaObject& kind) const
+{
+    std::size_t index = 0;
+    while (windows_[index].kind != &kind)
+        ++index;
+    return index;
 }
 
 void CompanionWindows::setWeightsWindow(TForm2* weightsWindow)
@@ -104,35 +145,15 @@ void CompanionWindows::showWeights()
         weightsWindow_->showWeights();
 }
 
-void CompanionWindows::showTrace()
+void CompanionWindows::show(std::size_t index)
 {
-    if (!traceWindow_) {
-        traceWindow_ = std::make_unique<TraceWindow>(memory_, trace_);
-        adopt(traceWindow_.get());
+    Window& entry = windows_[index];
+    if (!entry.made) {
+        entry.made = entry.make();
+        adopt(entry.made.get());
     }
-    // Its layout turns in a window much wider than high.
-    place(traceWindow_.get(), LowRoom::KeepArea);
-    present(traceWindow_.get());
-}
-
-void CompanionWindows::showMemoryTest()
-{
-    if (!memoryTestWindow_) {
-        memoryTestWindow_ = std::make_unique<MemoryTestWindow>(memory_);
-        adopt(memoryTestWindow_.get());
-    }
-    place(memoryTestWindow_.get(), LowRoom::Shrink);
-    present(memoryTestWindow_.get());
-}
-
-void CompanionWindows::showCapacity()
-{
-    if (!capacityWindow_) {
-        capacityWindow_ = std::make_unique<CapacityWindow>(memory_);
-        adopt(capacityWindow_.get());
-    }
-    place(capacityWindow_.get(), LowRoom::Shrink);
-    present(capacityWindow_.get());
+    place(entry.made.get(), entry.lowRoom);
+    present(entry.made.get());
 }
 
 void CompanionWindows::shareShortcuts(QWidget* window)
@@ -198,25 +219,8 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CompanionWindows::samplesChanged()
-{
-    record(hopfield::TraceEvent::SamplesChanged);
-    if (memoryTestWindow_)
-        memoryTestWindow_->samplesChanged();
-    if (capacityWindow_)
-        capacityWindow_->samplesChanged();
-}
-
-void CompanionWindows::trained()
-{
-    if (weightsWindow_)
-        weightsWindow_->weightsChanged();
-    record(hopfield::TraceEvent::Trained);
-}
-
 void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note)
 {
     trace_.record(event, memory_, branch, note.toStdString());
-    if (traceWindow_)
-        traceWindow_->traceChanged();
+    emit traceRecorded();
 }

@@ -4,32 +4,45 @@
 #include "model/run_trace.h"
 #include "ui/companion_placement.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
-class CapacityWindow;
 class MemoryDocument;
 class MenuScrollArea;
-class MemoryTestWindow;
 class TForm2;
-class TraceWindow;
 
 // The windows beside the main window that follow the memory: the weights
-// window, the trace window with the trace it shows, the memory test and the
-// capacity window.
-// It hears every change of the memory from the memory's owner and passes it on in
-// a fixed order. The windows but the weights window are made when first opened.
-// Each of them takes up the main window's shortcuts, closes on Esc, and
-// opens where it leaves the main window in view, or where it was last time.
+// window, made by the entry routine, and the windows of Вид, each a row of
+// one list with its command, shortcut and placement, made when first opened:
+// the trace window with the trace it shows, the memory test and the capacity
+// window. The trace hears every change of the memory from the memory's
+// owner, from the start. Each window takes up the main window's shortcuts,
+// closes on Esc, and opens where it leaves the main window in view, or
+// where it was last time.
 class CompanionWindows : public QObject {
     Q_OBJECT
 
 public:
+    // A window of Вид: its command in the menu, how it opens on a low
+    // screen, and how it is made, following the memory from then on.
+    struct Window {
+        const char* actionName;
+        QString caption;
+        QKeySequence shortcut;
+        LowRoom lowRoom;
+        const QMetaObject* kind;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::unique_ptr<QWidget> made;
+    };
+
     CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow);
     ~CompanionWindows() override;
 
@@ -42,17 +55,31 @@ public:
     void setAreasToKeepClear(std::function<QList<QRect>()> areas) { areasToKeepClear_ = std::move(areas); }
 
     void showWeights();
-    void showTrace();
-    void showMemoryTest();
-    void showCapacity();
+    const std::vector<Window>& windows() const { return windows_; }
+    void show(std::size_t index);
 
-    TraceWindow* traceWindow() const { return traceWindow_.get(); }
-    MemoryTestWindow* memoryTestWindow() const { return memoryTestWindow_.get(); }
-    CapacityWindow* capacityWindow() const { return capacityWindow_.get(); }
+    // The window of that class, shown; and the one made, if any.
+    template<typename Kind>
+    Kind* show()
+    {
+        show(indexOf(Kind::staticMetaObject));
+        return made<Kind>();
+    }
+    template<typename Kind>
+    Kind* made() const
+    {
+        return static_cast<Kind*>(windows_[indexOf(Kind::staticMetaObject)].made.get());
+    }
+
+signals:
+    // The trace has a row more, or its last row changed.
+    void traceRecorded();
 
 private:
-    void samplesChanged();
-    void trained();
+    template<typename Kind>
+    void add(const char* actionName, const QString& caption, const QKeySequence& shortcut, LowRoom lowRoom,
+             std::function<std::unique_ptr<Kind>()> make);
+    std::size_t indexOf(const QMetaObject& kind) const;
     // Gives a window the main window's shortcuts, save those it has its own
     // use for, and Esc to close it.
     void shareShortcuts(QWidget* window);
@@ -68,7 +95,5 @@ private:
     std::function<QList<QRect>()> areasToKeepClear_;
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;
-    std::unique_ptr<TraceWindow> traceWindow_;
-    std::unique_ptr<MemoryTestWindow> memoryTestWindow_;
-    std::unique_ptr<CapacityWindow> capacityWindow_;
+    std::vector<Window> windows_;
 };

@@ -69,10 +69,10 @@ public:
         form_.sampleFiles().setErrorReporter([](const ErrorReport&) {});
         form_.show();
         auto* windows = form_.findChild<CompanionWindows*>();
-        windows->showMemoryTest();
-        window = windows->memoryTestWindow();
-        windows->showCapacity();
-        capacity = windows->capacityWindow();
+        windows->show<MemoryTestWindow>();
+        window = windows->made<MemoryTestWindow>();
+        windows->show<CapacityWindow>();
+        capacity = windows->made<CapacityWindow>();
         // Opening the window paints it for the first time; the measuring comes after.
         runFor(300);
         QObject::connect(&repaints_, &QTimer::timeout, form_.widget(), [this] { form_.widget()->update(); });

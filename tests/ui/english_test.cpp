@@ -189,9 +189,9 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         QVERIFY(noRussianAfter("the start"));
-        program.windows()->showTrace();
-        program.windows()->showMemoryTest();
-        program.windows()->showCapacity();
+        program.windows()->show<TraceWindow>();
+        program.windows()->show<MemoryTestWindow>();
+        program.windows()->show<CapacityWindow>();
         program.help()->showHelp();
         program.clickButton("Button4");
         // The readout under the heatmap names the cell chosen.
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(program.memory.finished());
         // One press after the end, which the trace names and the energy plot marks.
         program.clickButton("Button5");
-        auto* tracePages = namedChild<QTabWidget>(program.windows()->traceWindow(), "tracePages");
+        auto* tracePages = namedChild<QTabWidget>(program.windows()->made<TraceWindow>(), "tracePages");
         for (int page = 0; page < tracePages->count(); ++page) {
             tracePages->setCurrentIndex(page);
             QVERIFY(noRussianAfter("recognising to the end, on each page of the trace"));
@@ -234,7 +234,7 @@ private slots:
         program.clickButton("Button2");
         QVERIFY(noRussianAfter("a load"));
 
-        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        MemoryTestWindow* memoryTest = program.windows()->made<MemoryTestWindow>();
         namedChild<QSpinBox>(memoryTest, "trialsBox")->setValue(2);
         QSignalSpy finished(memoryTest, &MemoryTestWindow::finished);
         namedChild<QPushButton>(memoryTest, "startButton")->click();
@@ -245,7 +245,7 @@ private slots:
             QVERIFY(noRussianAfter("a memory test, on each of its pages"));
         }
 
-        CapacityWindow* capacity = program.windows()->capacityWindow();
+        CapacityWindow* capacity = program.windows()->made<CapacityWindow>();
         namedChild<QSpinBox>(capacity, "patternsBox")->setValue(4);
         namedChild<QSpinBox>(capacity, "trialsBox")->setValue(2);
         QSignalSpy measured(capacity, &CapacityWindow::finished);

@@ -3,7 +3,9 @@
 #include "model/basin_table.h"
 #include "ui/capacity_window/capacity_plot.h"
 #include "ui/measuring_form.h"
+#include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/secondary_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,7 +53,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
-    measuring_form::prepareWindow(this, tr("Ёмкость сети"));
+    prepareWindow(this, tr("Ёмкость сети"));
+    setFont(plot_paper::readableFont(this));
     measuring_form::name({{patternsBox_, "patternsBox"},
                           {trialsBox_, "trialsBox"},
                           {flipsBox_, "flipsBox"},

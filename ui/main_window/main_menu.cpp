@@ -81,13 +81,11 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     addDrawingCommands(edit);
 
     QMenu* view = bar->addMenu(tr("&Вид"));
-    connect(addCommand(view, "actionTrace", tr("&Ход распознавания"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)),
-            &QAction::triggered, &windows, &CompanionWindows::showTrace);
-    connect(
-        addCommand(view, "actionMemoryTest", tr("&Проверка памяти"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
-        &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
-    connect(addCommand(view, "actionCapacity", tr("&Ёмкость сети"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)),
-            &QAction::triggered, &windows, &CompanionWindows::showCapacity);
+    for (std::size_t index = 0; index < windows.windows().size(); ++index) {
+        const CompanionWindows::Window& window = windows.windows()[index];
+        connect(addCommand(view, window.actionName, window.caption, window.shortcut), &QAction::triggered, &windows,
+                [&windows, index] { windows.show(index); });
+    }
     view->addSeparator();
     addLanguageMenu(view->addMenu(tr("&Язык")));
 

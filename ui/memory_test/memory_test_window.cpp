@@ -4,7 +4,9 @@
 #include "ui/measuring_form.h"
 #include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
+#include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/secondary_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,7 +38,8 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
-    measuring_form::prepareWindow(this, tr("Проверка памяти"));
+    prepareWindow(this, tr("Проверка памяти"));
+    setFont(plot_paper::readableFont(this));
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},
                           {maxFlipsBox_, "maxFlipsBox"},

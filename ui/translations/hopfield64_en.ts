@@ -210,6 +210,18 @@
         <source>Закрыть окно</source>
         <translation>Close window</translation>
     </message>
+    <message>
+        <source>&amp;Ход распознавания</source>
+        <translation>Recognition &amp;trace</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка памяти</source>
+        <translation>&amp;Memory test</translation>
+    </message>
+    <message>
+        <source>&amp;Ёмкость сети</source>
+        <translation>Network &amp;capacity</translation>
+    </message>
 </context>
 <context>
     <name>DistanceBars</name>
@@ -417,14 +429,6 @@ sample %1 edit</translation>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>&amp;Ход распознавания</source>
-        <translation>Recognition &amp;trace</translation>
-    </message>
-    <message>
-        <source>&amp;Проверка памяти</source>
-        <translation>&amp;Memory test</translation>
-    </message>
-    <message>
         <source>&amp;Язык</source>
         <translation>&amp;Language</translation>
     </message>
@@ -439,10 +443,6 @@ sample %1 edit</translation>
     <message>
         <source>Язык окна сменится при следующем запуске.</source>
         <translation>The window’s language changes at the next start.</translation>
-    </message>
-    <message>
-        <source>&amp;Ёмкость сети</source>
-        <translation>Network &amp;capacity</translation>
     </message>
     <message>
         <source>&amp;Отменить</source>

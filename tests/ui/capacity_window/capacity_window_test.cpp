@@ -19,8 +19,8 @@ namespace {
 
 CapacityWindow* openedCapacity(Program& program)
 {
-    program.windows()->showCapacity();
-    return program.windows()->capacityWindow();
+    program.windows()->show<CapacityWindow>();
+    return program.windows()->made<CapacityWindow>();
 }
 
 void setBox(const CapacityWindow* window, const char* name, int value)

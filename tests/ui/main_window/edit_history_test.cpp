@@ -218,7 +218,7 @@ private slots:
         Program program;
         QVERIFY(program.start());
         action(program, "actionTrace")->trigger();
-        TraceWindow* trace = program.windows()->traceWindow();
+        TraceWindow* trace = program.windows()->made<TraceWindow>();
         program.click(program.matrix(hopfield::kStatePlane), 2, 2);
         program.click(program.matrix(1), 2, 2);
         program.clickButton("Button3");

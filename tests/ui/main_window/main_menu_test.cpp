@@ -123,8 +123,8 @@ private slots:
         Program program;
         Program::writeFile(barSamples());
         QVERIFY(program.start());
-        program.windows()->showTrace();
-        TraceWindow* trace = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        TraceWindow* trace = program.windows()->made<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowActive(trace));
         QTest::keyClick(trace, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
@@ -135,8 +135,8 @@ private slots:
         QTest::keyClick(trace, Qt::Key_Escape);
         QVERIFY(!trace->isVisible());
 
-        program.windows()->showMemoryTest();
-        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        program.windows()->show<MemoryTestWindow>();
+        MemoryTestWindow* memoryTest = program.windows()->made<MemoryTestWindow>();
         QVERIFY(QTest::qWaitForWindowActive(memoryTest));
         QSignalSpy trainings(program.Form1.Button3, &QPushButton::clicked);
         QTest::keyClick(memoryTest, Qt::Key_T, Qt::ControlModifier);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
         QCOMPARE(program.Form1.menuBar()->activeAction(), program.Form1.menuBar()->actions().constFirst());
         program.Form1.menuBar()->setActiveAction(nullptr);
-        program.windows()->showMemoryTest();
+        program.windows()->show<MemoryTestWindow>();
         QVERIFY(QTest::qWaitForWindowActive(memoryTest));
         QTest::keyClick(memoryTest, Qt::Key_Escape);
         QVERIFY(!memoryTest->isVisible());
@@ -301,22 +301,22 @@ private slots:
         QVERIFY(program.start());
         ProgramHelp* help = program.help();
         CompanionWindows* windows = program.windows();
-        QVERIFY(!windows->traceWindow() && !windows->memoryTestWindow() && !windows->capacityWindow()
+        QVERIFY(!windows->made<TraceWindow>() && !windows->made<MemoryTestWindow>() && !windows->made<CapacityWindow>()
                 && !help->aboutBox());
 
         action(program, "actionTrace")->trigger();
-        TraceWindow* trace = windows->traceWindow();
+        TraceWindow* trace = windows->made<TraceWindow>();
         QVERIFY(trace && QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->windowTitle(), QStringLiteral("Ход распознавания"));
         action(program, "actionTrace")->trigger();
-        QCOMPARE(windows->traceWindow(), trace);
+        QCOMPARE(windows->made<TraceWindow>(), trace);
 
         action(program, "actionMemoryTest")->trigger();
-        QVERIFY(windows->memoryTestWindow() && QTest::qWaitForWindowExposed(windows->memoryTestWindow()));
-        QCOMPARE(windows->memoryTestWindow()->windowTitle(), QStringLiteral("Проверка памяти"));
+        QVERIFY(windows->made<MemoryTestWindow>() && QTest::qWaitForWindowExposed(windows->made<MemoryTestWindow>()));
+        QCOMPARE(windows->made<MemoryTestWindow>()->windowTitle(), QStringLiteral("Проверка памяти"));
         action(program, "actionCapacity")->trigger();
-        QVERIFY(windows->capacityWindow() && QTest::qWaitForWindowExposed(windows->capacityWindow()));
-        QCOMPARE(windows->capacityWindow()->windowTitle(), QStringLiteral("Ёмкость сети"));
+        QVERIFY(windows->made<CapacityWindow>() && QTest::qWaitForWindowExposed(windows->made<CapacityWindow>()));
+        QCOMPARE(windows->made<CapacityWindow>()->windowTitle(), QStringLiteral("Ёмкость сети"));
 
         action(program, "actionAbout")->trigger();
         QVERIFY(help->aboutBox() && help->aboutBox()->isVisible());
@@ -333,11 +333,12 @@ private slots:
         QVERIFY(program.start());
         program.clickButton("Button4");
         CompanionWindows* windows = program.windows();
-        windows->showTrace();
-        windows->showMemoryTest();
-        windows->showCapacity();
-        for (QWidget* window : std::initializer_list<QWidget*>{
-                 &program.Form2, windows->traceWindow(), windows->memoryTestWindow(), windows->capacityWindow()}) {
+        windows->show<TraceWindow>();
+        windows->show<MemoryTestWindow>();
+        windows->show<CapacityWindow>();
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&program.Form2, windows->made<TraceWindow>(),
+                                             windows->made<MemoryTestWindow>(), windows->made<CapacityWindow>()}) {
             QStringList texts;
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 texts << button->text();

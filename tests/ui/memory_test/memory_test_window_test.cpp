@@ -28,8 +28,8 @@ QString cellText(const MemoryTestWindow* window, int row, int column)
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
-    program.windows()->showMemoryTest();
-    return program.windows()->memoryTestWindow();
+    program.windows()->show<MemoryTestWindow>();
+    return program.windows()->made<MemoryTestWindow>();
 }
 
 // A measuring long enough to be cancelled, closed or left running.

@@ -32,8 +32,8 @@ QString cellText(const TraceWindow* window, int row, int column)
 
 TraceWindow* openedTrace(Program& program)
 {
-    program.windows()->showTrace();
-    return program.windows()->traceWindow();
+    program.windows()->show<TraceWindow>();
+    return program.windows()->made<TraceWindow>();
 }
 
 // The first neuron whose value in `before` the press kept, or changed.
@@ -58,8 +58,8 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        program.windows()->showTrace();
-        TraceWindow* window = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        TraceWindow* window = program.windows()->made<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 
@@ -139,8 +139,8 @@ private slots:
         program.Form1.Button6->click();
         // The inverse of a letter is a stable state of its own.
         program.document.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)), QString());
-        program.windows()->showTrace();
-        TraceWindow* window = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        TraceWindow* window = program.windows()->made<TraceWindow>();
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(namedChild<QLabel>(window, "outcome")->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
@@ -197,13 +197,13 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        program.windows()->showTrace();
+        program.windows()->show<TraceWindow>();
         program.Form1.Button6->click();
         program.history().takeSample(0);
         program.noise()->add(flips, static_cast<std::uint32_t>(seed));
         while (!program.memory.finished())
             program.Form1.Button5->click();
-        auto* line = namedChild<QLabel>(program.windows()->traceWindow(), "outcome");
+        auto* line = namedChild<QLabel>(program.windows()->made<TraceWindow>(), "outcome");
         QCOMPARE(line->text(), QStringLiteral("Итог: ") + outcome);
         // A reset forgets the sample: a drawing by hand is not taken from one.
         program.Form1.Button6->click();
