@@ -2,6 +2,7 @@
 
 #include "ui/export/table_export.h"
 #include "ui/measuring_form.h"
+#include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/plots/plot_paper.h"
@@ -12,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,10 +27,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
                                        static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
-    , startButton_(new QPushButton(tr("&Проверить"), this))
-    , cancelButton_(new QPushButton(tr("От&менить"), this))
-    , progress_(new QProgressBar(this))
-    , status_(new QLabel(this))
+    , panel_(new MeasuringPanel(this, tr("&Проверить"), tr("От&менить"), tr("Ход проверки")))
     , plot_(new RecallPlot(this))
     , censusSampleBox_(new QComboBox(this))
     , censusBars_(new CensusBars(this))
@@ -43,21 +39,12 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},
                           {maxFlipsBox_, "maxFlipsBox"},
-                          {startButton_, "startButton"},
-                          {cancelButton_, "cancelButton"},
-                          {progress_, "progress"},
-                          {status_, "status"},
                           {plot_, "plot"},
                           {censusSampleBox_, "censusSampleBox"},
                           {censusBars_, "censusBars"},
                           {table_, "basinTable"}});
 
-    cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(tr("Ход проверки"));
-    progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
-    progress_->setValue(0);
-    status_->setWordWrap(true);
-    status_->setTextFormat(Qt::PlainText);
+    panel_->setSteps(hopfield::kBasinRows * hopfield::kSamplePlanes);
     showIntroduction();
 
     table_->setAccessibleName(tr("Процент точных вспоминаний"));
@@ -83,10 +70,6 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
                                          measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
         figures->addWidget(control);
     figures->addStretch();
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(startButton_);
-    commands->addWidget(cancelButton_);
-    commands->addWidget(progress_, 1);
     // The two plots share one place, a tab apart, so that the window still
     // fits beside the main window's run.
     auto* census = new QWidget;
@@ -97,16 +80,14 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     plots->addTab(census, tr("&Исходы"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
-    layout->addLayout(commands);
-    layout->addWidget(status_);
+    layout->addLayout(panel_->commands());
+    layout->addWidget(panel_->status());
     layout->addWidget(plots, 1);
     layout->addWidget(table_, 1);
     resize(1240, 860);
 
-    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
-    connect(&measuring_, &MeasuringThread::ended, this, &MemoryTestWindow::finished);
-    connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
-    connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
+    connect(panel_, &MeasuringPanel::finished, this, &MemoryTestWindow::finished);
+    connect(panel_, &MeasuringPanel::startPressed, this, &MemoryTestWindow::start);
     connect(maxFlipsBox_, &QSpinBox::valueChanged, this, [this] {
         if (introductionShown_)
             showIntroduction();
@@ -142,26 +123,25 @@ void MemoryTestWindow::start()
     // command line's do, so that the seed gives the whole table.
     hopfield::AssociativeMemory copy = memory_;
     const QString mode = recall_words::update(copy.updateMode());
-    measuring_.start([this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
-                                                                                    std::atomic<int>& done) {
-        auto result = hopfield::measureBasins(
-            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips);
-        return std::function<void()>([this, result = std::move(result), mode] { finish(result, mode); });
-    });
-    startButton_->setEnabled(false);
-    cancelButton_->setEnabled(true);
     samplesChangedSinceStart_ = false;
     introductionShown_ = false;
-    progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
-    progress_->setValue(0);
-    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
-                         .arg(trials)
-                         .arg(seed)
-                         .arg(maxFlips)
-                         .arg(mode));
+    panel_->start((maxFlips + 1) * hopfield::kSamplePlanes,
+                  tr("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
+                      .arg(trials)
+                      .arg(seed)
+                      .arg(maxFlips)
+                      .arg(mode),
+                  [this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
+                                                                                 std::atomic<int>& done) {
+                      auto result = hopfield::measureBasins(
+                          memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips);
+                      return std::function<void()>([this, result = std::move(result), mode] { finish(result, mode); });
+                  });
 }
 
-void MemoryTestWindow::cancel() { measuring_.cancel(); }
+void MemoryTestWindow::cancel() { panel_->cancel(); }
+
+bool MemoryTestWindow::running() const { return panel_->running(); }
 
 void MemoryTestWindow::samplesChanged()
 {
@@ -173,30 +153,27 @@ void MemoryTestWindow::samplesChanged()
 void MemoryTestWindow::showSamplesChanged()
 {
     introductionShown_ = false;
-    status_->setText(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+    panel_->say(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::showIntroduction()
 {
-    status_->setText(tr("Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов "
-                        "вернули сеть точно к образцу. Нажмите «Проверить».")
-                         .arg(maxFlipsBox_->value()));
+    panel_->say(tr("Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов "
+                   "вернули сеть точно к образцу. Нажмите «Проверить».")
+                    .arg(maxFlipsBox_->value()));
 }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)
 {
-    startButton_->setEnabled(true);
-    cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(tr("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
-                             .arg(result->trials)
-                             .arg(result->seed)
-                             .arg(result->maxFlips())
-                             .arg(mode));
+        panel_->say(tr("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
+                        .arg(result->trials)
+                        .arg(result->seed)
+                        .arg(result->maxFlips())
+                        .arg(mode));
     } else {
-        progress_->setValue(0);
-        status_->setText(tr("Проверка отменена; таблица прежняя."));
+        panel_->cancelled(tr("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();
