@@ -1,11 +1,7 @@
 #include "model/capacity.h"
 
 #include "model/basin_table.h"
-#include "network/asynchronous_step.h"
 #include "network/flipped_cells.h"
-#include "network/hebbian_weights.h"
-#include "network/output_judgement.h"
-#include "network/weighted_update.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,28 +9,6 @@
 
 namespace hopfield {
 namespace {
-
-Branch step(PlaneStore& planes, const WeightValues& weights, UpdateMode update, std::mt19937& order)
-{
-    if (update == UpdateMode::Asynchronous)
-        return asynchronousStep(planes, weights, randomNeuronOrder(order));
-    weightedUpdate(weights, planes.plane(kStatePlane), planes.plane(kOutputPlane));
-    return judgeOutput(planes);
-}
-
-// A run as AssociativeMemory makes it after a reset: every press is counted
-// until an exact match, a cycle, or the advance of the tenth.
-Plane finalState(const WeightValues& weights, const Plane& drawing, UpdateMode update, std::mt19937& order)
-{
-    PlaneStore planes;
-    for (const int plane : {kOutputPlane, kLastOutputPlane, kEarlierOutputPlane})
-        planes.fill(plane, kClear);
-    planes.setPlane(kStatePlane, drawing);
-    for (int counter = 1; counter <= kStepLimit; ++counter)
-        if (step(planes, weights, update, order) != Branch::Advance)
-            break;
-    return planes.plane(kStatePlane);
-}
 
 void checkBounds(const CapacitySettings& settings)
 {
@@ -46,25 +20,6 @@ void checkBounds(const CapacitySettings& settings)
         throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(kNeurons));
     if (capacityRuns(settings) > kMaxRecognitionRuns)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
-}
-
-// The set's counts, its patterns drawn with the cells of `flips` flipped.
-CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips, UpdateMode update,
-                            std::mt19937& order)
-{
-    const WeightValues weights = hebbianWeights(patterns);
-    CapacityRow row;
-    row.patterns = static_cast<int>(patterns.size());
-    row.stored = row.patterns;
-    for (std::size_t k = 0; k < patterns.size(); ++k) {
-        const Plane& pattern = patterns[k];
-        // A state that no neuron would change stays in either mode.
-        Plane output;
-        weightedUpdate(weights, pattern, output);
-        row.stable += output == pattern;
-        row.recalled += finalState(weights, withCellsFlipped(pattern, flips[k]), update, order) == pattern;
-    }
-    return row;
 }
 
 void add(CapacityRow& sum, const CapacityRow& part)
@@ -89,15 +44,6 @@ Plane randomPattern(std::mt19937& generator)
     for (int n = 0; n < kNeurons; ++n)
         pattern[columnOfNeuron(n)][rowOfNeuron(n)] = (bits >> n & 1) != 0 ? kSet : kClear;
     return pattern;
-}
-
-CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, UpdateMode update, std::mt19937& noise,
-                              std::mt19937& order)
-{
-    std::vector<std::uint64_t> masks;
-    for (std::size_t k = 0; k < patterns.size(); ++k)
-        masks.push_back(flippedCellsMask(flips, noise));
-    return countPatternSet(patterns, masks, update, order);
 }
 
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings, const std::stop_token& stop,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/pattern_set.h"
 #include "model/trial_batches.h"
 #include "network/plane_store.h"
 
@@ -27,32 +28,11 @@ struct CapacitySettings {
     UpdateMode update = UpdateMode::Synchronous;
 };
 
-// Of the p · trials patterns stored for one p: how many are fixed points of
-// the network trained on their set, and how many a run brings back exactly.
-struct CapacityRow {
-    int patterns = 0;
-    int stored = 0;
-    int stable = 0;
-    int recalled = 0;
-
-    double stableShare() const { return static_cast<double>(stable) / stored; }
-    double recalledShare() const { return static_cast<double>(recalled) / stored; }
-    bool operator==(const CapacityRow&) const = default;
-};
-
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
 long long capacityRuns(const CapacitySettings& settings);
 
 // A pattern of 64 random cells, +1 or -1, from two draws.
 Plane randomPattern(std::mt19937& generator);
-
-// One set of patterns, trained by the Hebbian rule: counts the fixed points,
-// and the patterns that a run as the window makes it (reset, draw the pattern
-// with `flips` distinct cells flipped, press until the run has finished)
-// brings back exactly. `noise` draws the flipped cells, pattern by pattern;
-// `order` the neuron orders of asynchronous presses.
-CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, UpdateMode update, std::mt19937& noise,
-                              std::mt19937& order);
 
 // Told after each number of patterns: `done` of `total`.
 using CapacityProgress = std::function<void(int done, int total)>;

@@ -1,11 +1,13 @@
 #include "model/capacity.h"
 
 #include "model/basin_table.h"
+#include "model/pattern_set.h"
 #include "network/flipped_cells.h"
 #include "support/sample_values.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -50,7 +52,10 @@ TEST(Capacity, AgreesWithACountThroughTheMemory)
 
         std::mt19937 noise(99);
         std::mt19937 order(1);
-        const CapacityRow row = measurePatternSet(patterns, flips, UpdateMode::Synchronous, noise, order);
+        std::vector<std::uint64_t> masks;
+        for (std::size_t k = 0; k < patterns.size(); ++k)
+            masks.push_back(flippedCellsMask(flips, noise));
+        const CapacityRow row = countPatternSet(patterns, masks, UpdateMode::Synchronous, order);
 
         std::mt19937 sameNoise(99);
         int stable = 0;

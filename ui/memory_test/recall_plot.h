@@ -20,6 +20,7 @@ public:
 
     QSize sizeHint() const override { return {640, 380}; }
 
+protected:
     void paintPlot(QPainter& painter) const override;
 
 private:

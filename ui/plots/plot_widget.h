@@ -17,14 +17,13 @@ class PlotWidget : public QWidget {
 public:
     PlotWidget(const QString& name, QWidget* parent);
 
-    // Draws the plot at the widget's size on any painter: the screen, an
-    // image or an SVG file.
-    virtual void paintPlot(QPainter& painter) const = 0;
-
     // The plot as it stands, without the focus frame.
     Picture picture() const;
     void copy() const;
 
 protected:
+    // Draws the plot at the widget's size on any painter: the screen, an
+    // image or an SVG file.
+    virtual void paintPlot(QPainter& painter) const = 0;
     void paintEvent(QPaintEvent* event) override;
 };
