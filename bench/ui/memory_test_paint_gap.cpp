@@ -6,11 +6,11 @@
 
 #include "samples/sample_file.h"
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/sample_files.h"
 #include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/program/companion_windows.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 #include "named_child.h"
 #include "program_fixture.h"
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/language.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/main_window/update_seed_question.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/plots/plot_picture.h"
+#include "ui/program/language.h"
 #include "ui/trace_window/trace_window.h"
 #include "ui/weights_window/heatmap_picture.h"
 

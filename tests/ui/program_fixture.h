@@ -2,8 +2,6 @@
 
 #include "model/associative_memory.h"
 #include "samples/sample_file.h"
-#include "ui/accessible_interfaces.h"
-#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/language_choice.h"
@@ -13,6 +11,8 @@
 #include "ui/main_window/program_help.h"
 #include "ui/main_window/sample_files.h"
 #include "ui/memory_document.h"
+#include "ui/program/accessible_interfaces.h"
+#include "ui/program/companion_windows.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "ui/main_window/Unit1.h"
 
 #include "ui/cell_colours.h"
-#include "ui/companion_windows.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/main_window/edit_history.h"
@@ -12,6 +11,7 @@
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/status_line.h"
 #include "ui/memory_document.h"
+#include "ui/program/companion_windows.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/main_window/help_window.h"
 
-#include "ui/language.h"
+#include "ui/program/language.h"
 #include "ui/screen_fit.h"
 #include "ui/secondary_window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/language.h"
+#include "ui/program/language.h"
 
 #include <QMessageBox>
 #include <QObject>

@@ -1,7 +1,5 @@
 #include "ui/main_window/main_menu.h"
 
-#include "ui/companion_windows.h"
-#include "ui/language.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/language_choice.h"
 #include "ui/main_window/noise_command.h"
@@ -10,6 +8,8 @@
 #include "ui/main_window/update_seed_question.h"
 #include "ui/memory_document.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/program/companion_windows.h"
+#include "ui/program/language.h"
 #include "ui/sample_picture.h"
 
 #include <QAction>

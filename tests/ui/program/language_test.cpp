@@ -1,9 +1,9 @@
 #include "program_fixture.h"
 #include "support/sample_values.h"
 #include "ui/error_report.h"
-#include "ui/language.h"
 #include "ui/main_window/noise_dialog.h"
 #include "ui/main_window/run_lines.h"
+#include "ui/program/language.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/drawn_chevron_style.h"
+#include "ui/program/drawn_chevron_style.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/accessible_interfaces.h"
+#include "ui/program/accessible_interfaces.h"
 
 #include "ui/main_window/pattern_grid_accessible.h"
 #include "ui/menu_scroll_area_accessible.h"

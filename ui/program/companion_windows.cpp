@@ -1,10 +1,10 @@
-#include "ui/companion_windows.h"
+#include "ui/program/companion_windows.h"
 
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/companion_placement.h"
 #include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/program/companion_placement.h"
 #include "ui/screen_fit.h"
 #include "ui/trace_window/trace_window.h"
 #include "ui/weights_window/Unit2.h"

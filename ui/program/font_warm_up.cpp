@@ -1,4 +1,4 @@
-#include "ui/font_warm_up.h"
+#include "ui/program/font_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -2,7 +2,7 @@
 
 #include "model/associative_memory.h"
 #include "model/run_trace.h"
-#include "ui/companion_placement.h"
+#include "ui/program/companion_placement.h"
 
 #include <QKeySequence>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ui/companion_placement.h"
+#include "ui/program/companion_placement.h"
 
 #include "ui/screen_fit.h"
 

@@ -1,6 +1,6 @@
 #include "program_fixture.h"
 #include "samples/sample_file.h"
-#include "ui/data_folder.h"
+#include "ui/program/data_folder.h"
 
 #include <QDir>
 #include <QFile>

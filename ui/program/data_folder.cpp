@@ -1,4 +1,4 @@
-#include "ui/data_folder.h"
+#include "ui/program/data_folder.h"
 
 #include "files/atomic_file.h"
 #include "samples/sample_file.h"

@@ -1,6 +1,6 @@
-#include "ui/start_options.h"
+#include "ui/program/start_options.h"
 
-#include "ui/language.h"
+#include "ui/program/language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
