@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
-#include "model/capacity.h"
+#include "model/experiments/basin_table.h"
+#include "model/experiments/capacity.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "cli/arguments.h"
 
 #include "cli/file_location.h"
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 
 #include <cstdio>
 #include <iomanip>

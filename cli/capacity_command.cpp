@@ -2,8 +2,8 @@
 
 #include "cli/arguments.h"
 
-#include "model/capacity.h"
-#include "model/wilson_interval.h"
+#include "model/experiments/capacity.h"
+#include "model/experiments/wilson_interval.h"
 
 #include <charconv>
 #include <cstdio>

@@ -2,8 +2,8 @@
 #include "cli/command_table.h"
 #include "cli/help_text.h"
 #include "cli/pattern_file.h"
-#include "model/escaped_text.h"
-#include "model/report_text.h"
+#include "model/text/escaped_text.h"
+#include "model/text/report_text.h"
 #include "samples/sample_file_error.h"
 
 #include <exception>

@@ -5,7 +5,7 @@
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "files/standard_stream.h"
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
 namespace hopfield::cli {

@@ -1,6 +1,6 @@
 #include "ui/memory_document.h"
 
-#include "model/input_drawings.h"
+#include "model/memory/input_drawings.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 #include "ui/main_window/Unit1.h"
 #include "ui/main_window/edit_history.h"

@@ -1,6 +1,6 @@
 #include "ui/capacity_window/capacity_window.h"
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "ui/capacity_window/capacity_plot.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/capacity.h"
+#include "model/experiments/capacity.h"
+#include "model/memory/associative_memory.h"
 #include "ui/capacity_window/overlap_model.h"
 
 #include <QWidget>

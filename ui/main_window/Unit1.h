@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/sample_folder.h"
+#include "model/memory/associative_memory.h"
+#include "model/memory/sample_folder.h"
 #include "ui/menu_scroll_area.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/sample_folder.h"
+#include "model/memory/sample_folder.h"
 #include "ui/error_report.h"
 
 #include <QObject>

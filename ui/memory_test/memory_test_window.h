@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
+#include "model/memory/associative_memory.h"
 #include "ui/memory_test/basin_table_model.h"
 
 #include <QWidget>

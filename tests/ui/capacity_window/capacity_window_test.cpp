@@ -1,5 +1,5 @@
 #include "bundled_samples.h"
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "named_child.h"
 #include "network/sample_overlaps.h"
 #include "program_fixture.h"

@@ -1,5 +1,5 @@
 #include "bundled_samples.h"
-#include "model/wilson_interval.h"
+#include "model/experiments/wilson_interval.h"
 #include "named_child.h"
 #include "program_fixture.h"
 #include "ui/export/table_export.h"

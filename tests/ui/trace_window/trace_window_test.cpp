@@ -1,5 +1,5 @@
 #include "bundled_samples.h"
-#include "model/input_drawings.h"
+#include "model/memory/input_drawings.h"
 #include "named_child.h"
 #include "network/local_fields.h"
 #include "program_fixture.h"
