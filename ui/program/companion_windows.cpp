@@ -55,6 +55,14 @@ void setFrame(QWidget* window, const QRect& frame)
     window->resize(frame.size().shrunkBy(frameMargins(window, kLayoutFrame)));
 }
 
+// A window that follows the samples from when it is made.
+template<typename Kind>
+std::unique_ptr<Kind> followingSamples(std::unique_ptr<Kind> window, const MemoryDocument& document)
+{
+    QObject::connect(&document, &MemoryDocument::samplesChanged, window.get(), &Kind::samplesChanged);
+    return window;
+}
+
 }  // namespace
 
 CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow)
@@ -87,20 +95,12 @@ CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollAre
                          connect(this, &CompanionWindows::traceRecorded, window.get(), &TraceWindow::traceChanged);
                          return window;
                      });
-    add<MemoryTestWindow>("actionMemoryTest", tr("&Проверка памяти"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
-                          LowRoom::Shrink, [this, &document] {
-                              auto window = std::make_unique<MemoryTestWindow>(memory_);
-                              connect(&document, &MemoryDocument::samplesChanged, window.get(),
-                                      &MemoryTestWindow::samplesChanged);
-                              return window;
-                          });
-    add<CapacityWindow>("actionCapacity", tr("&Ёмкость сети"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
-                        LowRoom::Shrink, [this, &document] {
-                            auto window = std::make_unique<CapacityWindow>(memory_);
-                            connect(&document, &MemoryDocument::samplesChanged, window.get(),
-                                    &CapacityWindow::samplesChanged);
-                            return window;
-                        });
+    add<MemoryTestWindow>(
+        "actionMemoryTest", tr("&Проверка памяти"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), LowRoom::Shrink,
+        [this, &document] { return followingSamples(std::make_unique<MemoryTestWindow>(memory_), document); });
+    add<CapacityWindow>(
+        "actionCapacity", tr("&Ёмкость сети"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K), LowRoom::Shrink,
+        [this, &document] { return followingSamples(std::make_unique<CapacityWindow>(memory_), document); });
 }
 
 // The windows still open when the program ends are where the next start finds them.
