@@ -54,6 +54,9 @@ public:
         return Form1.findChild<PatternGrid*>(QStringLiteral("Matrix%1").arg(plane));
     }
 
+    // Where this program keeps its settings: $XDG_CONFIG_HOME for it.
+    QString settingsFolder() const { return settings_.path(); }
+
     MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
     CompanionWindows* windows() const { return Form1.findChild<CompanionWindows*>(); }
     QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
