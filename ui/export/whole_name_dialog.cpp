@@ -80,7 +80,8 @@ void WholeNameDialog::accept()
             return;
     }
     chosen_ = path;
-    QDialog::accept();
+    // Past QFileDialog's own, which would split the name at its quotes again.
+    QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters)
