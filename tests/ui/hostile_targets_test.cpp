@@ -107,6 +107,7 @@ struct Target {
     Outcome outcome;
     const char* reason = "";
     bool link = false;
+    bool asNobody = false;
 };
 
 const Target kTargets[] = {
@@ -158,15 +159,19 @@ const Target kTargets[] = {
              : QStringLiteral("cannot give the file to nobody");
      },
      Outcome::KeepsOwner},
+    // Root writes into any folder; as root the writer runs as nobody, whom
+    // the folder's mode keeps out, while the file itself is writable to all.
     {"read-only folder",
      [](const TemporaryFolder& folder, const std::string& name) {
-         if (runningAsRoot())
-             return QStringLiteral("root writes into a read-only folder all the same");
          writeFile(name, kOldContent);
-         fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+         fs::permissions(name,
+                         fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+         fs::permissions(folder.path(),
+                         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                             | fs::perms::others_read | fs::perms::others_exec);
          return QString();
      },
-     Outcome::Refused, "Permission denied"},
+     Outcome::Refused, "Permission denied", false, true},
     {"full file system",
      [](const auto&, const std::string& name) {
          writeFile(name, kOldContent);
@@ -221,6 +226,10 @@ private slots:
         if (outcome == Outcome::KeepsOldFile) {
             FullDisk full;
             failure = chosen.write(name);
+        } else if (hostile.asNobody && runningAsRoot()) {
+            QCOMPARE(::seteuid(kNobody), 0);
+            failure = chosen.write(name);
+            QCOMPARE(::seteuid(0), 0);
         } else {
             failure = chosen.write(name);
         }
