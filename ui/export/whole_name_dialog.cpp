@@ -35,10 +35,12 @@ QString faultOf(const QString& path)
 
 }  // namespace
 
-WholeNameDialog::WholeNameDialog(QWidget* parent, const QString& caption, const QString& folder)
+WholeNameDialog::WholeNameDialog(QWidget* parent, const QString& caption, const QString& folder, AcceptMode mode)
     : QFileDialog(parent, caption, folder)
 {
-    setAcceptMode(QFileDialog::AcceptSave);
+    setAcceptMode(mode);
+    if (mode == AcceptOpen)
+        setFileMode(ExistingFile);
 }
 
 QString WholeNameDialog::chosenFile() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
@@ -70,18 +72,34 @@ void WholeNameDialog::accept()
         edit->clear();
         return;
     }
-    if (chosen.exists() || chosen.isSymLink()) {
-        const auto answer = QMessageBox::warning(
-            this, windowTitle(),
-            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                .arg(chosen.fileName()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
+    if (!mayTake(chosen))
+        return;
     chosen_ = path;
     // Past QFileDialog's own, which would split the name at its quotes again.
     QDialog::accept();  // NOLINT(bugprone-parent-virtual-call)
+}
+
+bool WholeNameDialog::mayTake(const QFileInfo& path)
+{
+    // Qt's own texts, which Qt's translation gives in the window's language.
+    if (acceptMode() == AcceptOpen) {
+        if (path.exists())
+            return true;
+        QMessageBox::warning(this, windowTitle(),
+                             QCoreApplication::translate("QFileDialog",
+                                                         "%1\nFile not found.\nPlease verify the "
+                                                         "correct file name was given.")
+                                 .arg(path.fileName()));
+        return false;
+    }
+    if (!path.exists() && !path.isSymLink())
+        return true;
+    return QMessageBox::warning(
+               this, windowTitle(),
+               QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                   .arg(path.fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters)
@@ -89,5 +107,12 @@ QString askSaveFileName(QWidget* parent, const QString& caption, const QString& 
     WholeNameDialog dialog(parent, caption, QDir::currentPath());
     dialog.setNameFilter(filters);
     dialog.selectFile(suggestedName);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
+}
+
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters)
+{
+    WholeNameDialog dialog(parent, caption, QDir::currentPath(), QFileDialog::AcceptOpen);
+    dialog.setNameFilter(filters);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -140,7 +139,7 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
         &QAction::triggered, this, [this, filters] {
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(), filters);
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });

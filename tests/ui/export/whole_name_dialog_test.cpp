@@ -82,6 +82,28 @@ private slots:
         QCOMPARE(dialog.chosenFile(), folder.filePath(name));
     }
 
+    // Opening too: the file with '"' in its name, and no other.
+    void aQuoteInANameToOpenNamesExactlyThatFile()
+    {
+        QTemporaryDir folder;
+        QFile existing(folder.filePath(QStringLiteral("a\"b.txt")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        WholeNameDialog dialog(nullptr, QStringLiteral("t"), folder.path(), QFileDialog::AcceptOpen);
+        dialog.show();
+        nameEdit(dialog)->setText(QStringLiteral("a\"c.txt"));
+        {
+            const BoxAnswer ok(QMessageBox::Ok);
+            dialog.accept();
+            QVERIFY2(ok.text.contains(QStringLiteral("a\"c.txt")), qPrintable(ok.text));
+        }
+        QVERIFY(dialog.isVisible());
+        nameEdit(dialog)->setText(QStringLiteral("a\"b.txt"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenFile(), existing.fileName());
+    }
+
     void aNameThatCannotNameTheFileIsRefusedAndTheDialogStaysOpen_data()
     {
         QTest::addColumn<QString>("name");
