@@ -211,7 +211,7 @@ private slots:
         QFETCH(int, writer);
         QFETCH(int, target);
         TableFixture table;
-        const NamedWriter& chosen = writers(table)[writer];
+        const NamedWriter chosen = writers(table)[writer];
         const Target& hostile = kTargets[target];
         const bool refusedAsLink = hostile.link && chosen.links == hopfield::Links::Refuse;
         const Outcome outcome = refusedAsLink ? Outcome::Refused : hostile.outcome;
