@@ -112,7 +112,8 @@ QString askSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters)
 {
-    WholeNameDialog dialog(parent, caption, QDir::currentPath(), QFileDialog::AcceptOpen);
+    // No folder: Qt's, the one last visited in this run or else the current one.
+    WholeNameDialog dialog(parent, caption, QString(), QFileDialog::AcceptOpen);
     dialog.setNameFilter(filters);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }

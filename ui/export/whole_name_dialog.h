@@ -35,5 +35,5 @@ private:
 // "Образцы (*.txt);;Все файлы (*)", starting with suggestedName in the
 // current folder. Empty when the user cancelled.
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters);
-// The same for QFileDialog::getOpenFileName, in the current folder.
+// The same for QFileDialog::getOpenFileName.
 QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters);
