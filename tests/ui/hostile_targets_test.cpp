@@ -21,9 +21,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -178,6 +180,22 @@ const Target kTargets[] = {
          return QString();
      },
      Outcome::KeepsOldFile, "File too large"},
+    // A small file system of its own in the folder, filled to the last byte.
+    {"full tmpfs",
+     [](const TemporaryFolder& folder, const std::string& name) {
+         if (::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+             return QStringLiteral("cannot mount a tmpfs here");
+         writeFile(name, kOldContent);
+         const std::string filler(4096, 'f');
+         std::FILE* full = std::fopen(folder.file("filler").c_str(), "wb");
+         bool room = full != nullptr;
+         while (room)
+             room = std::fwrite(filler.data(), 1, filler.size(), full) == filler.size() && std::fflush(full) == 0;
+         if (full)
+             std::fclose(full);
+         return QString();
+     },
+     Outcome::Refused, "No space left on device"},
     {"killed writer's leftover",
      [](const TemporaryFolder& folder, const std::string& name) {
          writeFile(name, kOldContent);
@@ -217,6 +235,11 @@ private slots:
         const Outcome outcome = refusedAsLink ? Outcome::Refused : hostile.outcome;
         const QLatin1String reason(refusedAsLink ? "a symbolic link has that name" : hostile.reason);
         TemporaryFolder folder;
+        // A file system mounted on the folder goes before the folder does.
+        const struct Unmount {
+            const fs::path& at;
+            ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+        } unmount{folder.path()};
         const std::string name = folder.file("saved.txt");
         if (const QString skip = hostile.make(folder, name); !skip.isEmpty())
             QSKIP(qPrintable(skip));
