@@ -49,6 +49,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("capacityWindow"));
     prepareWindow(this, tr("Ёмкость сети"));
     setFont(plot_paper::readableFont(this));
     measuring_form::name({{patternsBox_, "patternsBox"},

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_menu.h"
 
+#include "ui/export/whole_name_dialog.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/language_choice.h"
 #include "ui/main_window/noise_command.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -147,14 +147,14 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
         &QAction::triggered, this, [this, filters] {
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(), filters);
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters);
             if (!fileName.isEmpty())
                 sampleFiles_.openSamples(fileName);
         });
     connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"), QKeySequence::SaveAs),
             &QAction::triggered, this, [this, filters] {
-                const QString fileName = QFileDialog::getSaveFileName(
-                    &window_, tr("Сохранить образцы как"), QString::fromLatin1(hopfield::kSampleFileName), filters);
+                const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
+                                                         QString::fromLatin1(hopfield::kSampleFileName), filters);
                 if (!fileName.isEmpty())
                     sampleFiles_.saveSamplesAs(fileName);
             });

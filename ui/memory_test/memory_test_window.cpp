@@ -34,6 +34,8 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("memoryTestWindow"));
     prepareWindow(this, tr("Проверка памяти"));
     setFont(plot_paper::readableFont(this));
     measuring_form::name({{trialsBox_, "trialsBox"},
