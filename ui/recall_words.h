@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The texts in which the windows name samples and what a run found. Samples
 // are counted from 1, as the grids stand from left to right.
 namespace recall_words {
@@ -23,9 +25,19 @@ QString outcome(const hopfield::NearestSample& nearest);
 // the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest);
+// What every result of the network was made with besides its own settings:
+// the rule, the self-connections and the temperature, in a sentence.
+QString network();
+// What a cycle does, with the cells that alternate, neurons as a
+// TraceRow gives them: "состояние чередуется между двумя картинками;
+// чередующихся клеток: 2 (строка 1, столбец 3; строка 2, столбец 3)".
+QString alternation(const std::vector<int>& cells);
 // "синхронное" or "асинхронное", of an update.
 QString update(hopfield::UpdateMode mode);
-// A share of trials as a percentage with one decimal: "87.5".
+// A share of trials as a percentage with one decimal, from the exact count:
+// "87.5". The command line rounds the same.
+QString percent(long long part, long long whole);
+// A share worked out rather than counted, such as a bound of an interval.
 QString percent(double share);
 
 }  // namespace recall_words

@@ -25,6 +25,13 @@ QString& lastFolder()
 
 }  // namespace
 
+void addFilterSuffixes(QFileDialog& dialog)
+{
+    dialog.setDefaultSuffix(suffixOfFilter(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+}
+
 void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStringList& filters,
                        const SaveFunction& save)
 {
@@ -32,9 +39,7 @@ void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStr
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedName);
-    dialog.setDefaultSuffix(suffixOfFilter(filters.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+    addFilterSuffixes(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

@@ -2,6 +2,7 @@
 
 #include "model/input_drawings.h"
 #include "ui/companion_windows.h"
+#include "ui/export/save_dialog.h"
 #include "ui/language.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/help_window.h"
@@ -132,23 +133,34 @@ void MainMenu::addHelpCommands(QMenu* help)
             &MainMenu::showAbout);
 }
 
-// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a dialog.
+// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a
+// dialog. A name saved without a suffix takes ".txt"; the open dialog lists
+// every file at first, so that a file of samples named otherwise is found.
+// The keys are set here, as the desktop's standard Save As may have none.
 void MainMenu::addSampleFileDialogs(QMenu* file)
 {
-    const QString filters = tr("Образцы (*.txt);;Все файлы (*)");
+    const QString samples = tr("Образцы (*.txt)");
+    const QString allFiles = tr("Все файлы (*)");
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
-        &QAction::triggered, this, [this, filters] {
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(), filters);
+        &QAction::triggered, this, [this, samples, allFiles] {
+            QString chosenFilter = allFiles;
+            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(),
+                                                                  samples + QStringLiteral(";;") + allFiles,
+                                                                  &chosenFilter);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });
-    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"), QKeySequence::SaveAs),
-            &QAction::triggered, this, [this, filters] {
-                const QString fileName = QFileDialog::getSaveFileName(
-                    &window_, tr("Сохранить образцы как"), QString::fromLatin1(hopfield::kSampleFileName), filters);
-                if (!fileName.isEmpty())
-                    emit saveSamplesAsChosen(fileName);
+    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, [this, samples, allFiles] {
+                QFileDialog dialog(&window_, tr("Сохранить образцы как"));
+                dialog.setAcceptMode(QFileDialog::AcceptSave);
+                dialog.setNameFilters({samples, allFiles});
+                dialog.selectFile(QString::fromLatin1(hopfield::kSampleFileName));
+                addFilterSuffixes(dialog);
+                if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                    emit saveSamplesAsChosen(dialog.selectedFiles().constFirst());
             });
 }
 
