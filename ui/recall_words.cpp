@@ -84,6 +84,16 @@ QString alternation(const std::vector<int>& cells)
         .arg(names.join(QStringLiteral("; ")));
 }
 
+QString basinSettings(const hopfield::BasinTable& table)
+{
+    return QCoreApplication::translate("recall_words",
+                                       "опытов на клетку: %1; обновление: %2; зерно шума: %3; зерно порядка: %4")
+        .arg(table.trials)
+        .arg(update(table.update))
+        .arg(table.seed)
+        .arg(table.orderSeed);
+}
+
 QString network()
 {
     return QCoreApplication::translate("recall_words",

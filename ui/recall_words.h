@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/basin_table.h"
 #include "model/run_trace.h"
 #include "network/nearest_sample.h"
 
@@ -25,6 +26,9 @@ QString outcome(const hopfield::NearestSample& nearest);
 // the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest);
+// How a memory test's table was measured: "опытов на клетку: 200;
+// обновление: синхронное; зерно шума: 64; зерно порядка: 64".
+QString basinSettings(const hopfield::BasinTable& table);
 // What every result of the network was made with besides its own settings:
 // the rule, the self-connections and the temperature, in a sentence.
 QString network();

@@ -73,19 +73,10 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
         const std::optional<hopfield::BasinTable>& measured = model_.table();
         if (!measured)
             return QString();
-        return tr("Процент точных вспоминаний; опытов на клетку: %1; обновление: %2; зерно шума: %3; "
-                  "зерно порядка: %4")
-                   .arg(measured->trials)
-                   .arg(recall_words::update(measured->update))
-                   .arg(measured->seed)
-                   .arg(measured->orderSeed)
-            + QLatin1Char('\n') + recall_words::network();
+        return tr("Процент точных вспоминаний; %1").arg(recall_words::basinSettings(*measured)) + QLatin1Char('\n')
+            + recall_words::network();
     });
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(startButton_);
-    commands->addWidget(cancelButton_);
-    commands->addWidget(progress_, 1);
     // The two plots share one place, a tab apart, so that the window still
     // fits beside the main window's run.
     auto* census = new QWidget;
@@ -95,8 +86,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     plots->addTab(plot_, tr("&Вспоминание"));
     plots->addTab(census, tr("&Исходы"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(settingsRow());
-    layout->addLayout(commands);
+    layout->addLayout(settingsRows());
     layout->addWidget(status_);
     layout->addWidget(plots, 1);
     layout->addWidget(table_, 1);
@@ -112,25 +102,39 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     });
 }
 
-// The figures asked for on one line, the commands and the progress on the
-// next, so that the window fits the narrow screens of projectors and beside
-// the main window's run. The update follows the network's until another is
-// chosen; its orders have a seed of their own, the noise's by default.
-QLayout* MemoryTestWindow::settingsRow()
+// How much to measure on one line, the two seeds on the next, the update
+// with the commands and the progress on a third, so that the window fits the
+// narrow screens of projectors and beside the main window's run. The update
+// follows the network's until another is chosen; its orders have a seed of
+// their own, the noise's by default.
+QLayout* MemoryTestWindow::settingsRows()
 {
     updateBox_->addItem(tr("как в сети"));
     for (const hopfield::UpdateMode mode : {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous})
         updateBox_->addItem(recall_words::update(mode));
-    auto* figures = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
-             measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
-             measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_,
-             measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_), orderSeedBox_,
-             measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
-        figures->addWidget(control);
-    figures->addStretch();
-    return figures;
+    auto* rows = new QVBoxLayout;
+    for (const std::initializer_list<QWidget*> line : {
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_),
+                                             trialsBox_, measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_),
+                                             maxFlipsBox_},
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
+                                             measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_),
+                                             orderSeedBox_},
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_,
+                                             startButton_, cancelButton_, progress_},
+         }) {
+        auto* row = new QHBoxLayout;
+        bool filled = false;
+        for (QWidget* control : line) {
+            // The progress takes what the commands leave; the other rows keep to the left.
+            filled = filled || control == progress_;
+            row->addWidget(control, control == progress_ ? 1 : 0);
+        }
+        if (!filled)
+            row->addStretch();
+        rows->addLayout(row);
+    }
+    return rows;
 }
 
 hopfield::UpdateMode MemoryTestWindow::chosenUpdate() const

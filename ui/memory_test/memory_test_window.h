@@ -42,7 +42,7 @@ private:
     void finish(const std::optional<hopfield::BasinTable>& result);
     // The update chosen: the network's unless another is.
     hopfield::UpdateMode chosenUpdate() const;
-    QLayout* settingsRow();
+    QLayout* settingsRows();
     void showTable(const hopfield::BasinTable& result);
     void showSamplesChanged();
     void showIntroduction();

@@ -113,14 +113,18 @@ private slots:
             QCOMPARE(plot->contextMenuPolicy(), Qt::ActionsContextMenu);
         }
 
-        // The whole run goes to a spreadsheet with its headers.
+        // The whole run goes to a spreadsheet with its headers, after what made it.
         auto* table = namedChild<QTableView>(window, "traceTable");
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), table->model()->rowCount() + 1);
-        QCOMPARE(lines.first(),
+        QCOMPARE(lines.size(), 2 + table->model()->rowCount() + 1);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("# Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); "
+                                                       "температура: нет")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("# Зерно порядка асинхронного обновления: 1"));
+        QCOMPARE(lines.at(2),
                  QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"));
         const int rows = table->model()->rowCount();
         QCOMPARE(lines.at(lines.size() - 2),
