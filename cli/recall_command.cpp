@@ -42,8 +42,14 @@ void runRecall(const Arguments& arguments, std::ostream& out)
     const LinesLanguage lines = arguments.lines.value_or(localeLanguage());
     bool printed = false;
     const auto print = [&](int press, std::optional<Branch> branch, const std::optional<LocalFields>& fields) {
-        const PressReport report{press,  branch, memory, nearestSample(memory.planes(), memory.state()),
-                                 fields, lines,  arguments.noiseSeed, arguments.orderSeed};
+        const PressReport report{press,
+                                 branch,
+                                 memory,
+                                 nearestSample(memory.planes(), memory.state()),
+                                 fields,
+                                 lines,
+                                 arguments.noiseSeed,
+                                 arguments.orderSeed};
         if (arguments.json) {
             printPressJson(out, report);
         } else {

@@ -104,9 +104,10 @@ TEST(CliBasins, TheOrderSeedStandsBesideTheNoiseSeed)
     const CliRun sameSeeds = runCli(with({"--seed", "64"}), folder.path());
 
     EXPECT_EQ(apart.exitCode, 0) << apart.err;
-    EXPECT_EQ(linesOf(apart.out).at(0), "exact recall in per cent, 20 trials per sample and row, noise seed 64, "
-                                        "order seed 7, asynchronous update, Hebbian rule, self-connections 0, "
-                                        "no temperature");
+    EXPECT_EQ(linesOf(apart.out).at(0),
+              "exact recall in per cent, 20 trials per sample and row, noise seed 64, "
+              "order seed 7, asynchronous update, Hebbian rule, self-connections 0, "
+              "no temperature");
     EXPECT_EQ(named.out, apart.out);
     EXPECT_NE(sameSeeds.out.substr(sameSeeds.out.find('\n')), apart.out.substr(apart.out.find('\n')))
         << "other orders end other trials";
@@ -162,9 +163,8 @@ TEST(CliBasins, CensusCountsWhereTheTrialsEndedUpToEveryCellFlipped)
     const std::string expected = "{\"trials\": 3, \"seed\": 64, \"noise_seed\": 64, \"order_seed\": 64, "
                                  "\"update\": \"sync\", \"rule\": \"hebb\", \"self_connections\": 0, "
                                  "\"temperature\": null, \"recalls\": ["
-        + rows(0, 0, "3") + rows(1, 64, "0")
-        + "], \"census\": [" + rows(0, 0, entry(3, 0, 0, 0)) + rows(1, 31, entry(0, 0, 3, 0))
-        + rows(32, 32, entry(0, 0, 0, 3)) + rows(33, 64, entry(0, 3, 0, 0)) + "]}\n";
+        + rows(0, 0, "3") + rows(1, 64, "0") + "], \"census\": [" + rows(0, 0, entry(3, 0, 0, 0))
+        + rows(1, 31, entry(0, 0, 3, 0)) + rows(32, 32, entry(0, 0, 0, 3)) + rows(33, 64, entry(0, 3, 0, 0)) + "]}\n";
     EXPECT_EQ(run.out, expected);
 }
 

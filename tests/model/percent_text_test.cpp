@@ -14,10 +14,10 @@ TEST(PercentText, RoundsTheExactCountToTheNearestTenthWithHalvesAwayFromZero)
         long long whole;
         const char* text;
     };
-    for (const Case c : {Case{369, 400, "92.3"}, Case{1572, 1600, "98.3"}, Case{20, 1600, "1.3"},
-                         Case{0, 7, "0.0"}, Case{7, 7, "100.0"}, Case{1, 3, "33.3"}, Case{2, 3, "66.7"},
-                         Case{1, 2000, "0.1"}, Case{1, 2001, "0.0"}, Case{-1, 2000, "-0.1"},
-                         Case{99999, 100000, "100.0"}, Case{800000, 800000, "100.0"}})
+    for (const Case c :
+         {Case{369, 400, "92.3"}, Case{1572, 1600, "98.3"}, Case{20, 1600, "1.3"}, Case{0, 7, "0.0"},
+          Case{7, 7, "100.0"}, Case{1, 3, "33.3"}, Case{2, 3, "66.7"}, Case{1, 2000, "0.1"}, Case{1, 2001, "0.0"},
+          Case{-1, 2000, "-0.1"}, Case{99999, 100000, "100.0"}, Case{800000, 800000, "100.0"}})
         EXPECT_EQ(percentText(c.part, c.whole), c.text) << c.part << " of " << c.whole;
 }
 

@@ -96,7 +96,8 @@ void CapacityPlot::describe()
     for (const hopfield::CapacityRow& row : rows_)
         points << tr("%1: %2 и %3")
                       .arg(row.patterns)
-                      .arg(recall_words::percent(row.stable, row.stored), recall_words::percent(row.recalled, row.stored));
+                      .arg(recall_words::percent(row.stable, row.stored),
+                           recall_words::percent(row.recalled, row.stored));
     setAccessibleDescription(
         tr("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
             .arg(flips_)

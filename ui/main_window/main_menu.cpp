@@ -145,9 +145,8 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
         &QAction::triggered, this, [this, samples, allFiles] {
             QString chosenFilter = allFiles;
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(),
-                                                                  samples + QStringLiteral(";;") + allFiles,
-                                                                  &chosenFilter);
+            const QString fileName = QFileDialog::getOpenFileName(
+                &window_, tr("Открыть образцы"), QString(), samples + QStringLiteral(";;") + allFiles, &chosenFilter);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });

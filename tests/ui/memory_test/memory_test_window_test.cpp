@@ -161,8 +161,9 @@ private slots:
         window->start();
         QVERIFY(finished.wait(20000));
         QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Synchronous);
-        QVERIFY2(namedChild<QLabel>(window, "status")->text().endsWith(
-                     QStringLiteral("асинхронное обновление, зерно порядка 5.")),
+        QVERIFY2(namedChild<QLabel>(window, "status")
+                     ->text()
+                     .endsWith(QStringLiteral("асинхронное обновление, зерно порядка 5.")),
                  qPrintable(namedChild<QLabel>(window, "status")->text()));
 
         hopfield::AssociativeMemory script;
@@ -181,10 +182,12 @@ private slots:
         census->copy();
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2 + 1 + 21);
-        QCOMPARE(lines.at(0), QStringLiteral("# Чем кончились опыты образца 5; опытов на клетку: 4; обновление: "
-                                             "асинхронное; зерно шума: 64; зерно порядка: 5"));
-        QCOMPARE(lines.at(2), QStringLiteral("k\tобразец\tдругой образец\tинверсия\tинверсия другого\tложное "
-                                             "состояние\tцикл\tне распознан"));
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("# Чем кончились опыты образца 5; опытов на клетку: 4; обновление: "
+                                "асинхронное; зерно шума: 64; зерно порядка: 5"));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("k\tобразец\tдругой образец\tинверсия\tинверсия другого\tложное "
+                                "состояние\tцикл\tне распознан"));
         QStringList last{QStringLiteral("20")};
         for (const int trials : expected.census[20][4])
             last << QString::number(trials);
