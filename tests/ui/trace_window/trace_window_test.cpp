@@ -38,6 +38,14 @@ TraceWindow* openedTrace(Program& program)
     return program.windows()->traceWindow();
 }
 
+// "Очистить", then sample k drawn with noise, as the Правка menu draws it.
+void drawNoisySample(Program& program, int sample, int flips, std::uint32_t seed)
+{
+    program.Form1.Button6->click();
+    program.menu()->takeSample(sample);
+    program.menu()->addNoise(flips, seed);
+}
+
 // The first neuron whose value in `before` the press kept, or changed.
 int firstNeuron(const hopfield::Plane& before, const hopfield::Plane& after, bool changed)
 {
@@ -330,9 +338,7 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         TraceWindow* window = openedTrace(program);
-        program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(24, 8);
+        drawNoisySample(program, 0, 24, 8);
         std::vector<hopfield::Plane> states;
         while (!program.memory.finished()) {
             program.Form1.Button5->click();
@@ -387,9 +393,7 @@ private slots:
         TraceWindow* window = openedTrace(program);
         auto* trace = namedChild<QTableView>(window, "traceTable");
         auto* title = namedChild<QLabel>(window, "fieldTitle");
-        program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(24, 8);
+        drawNoisySample(program, 0, 24, 8);
         program.Form1.Button5->click();
         program.Form1.Button5->click();
         trace->setCurrentIndex(trace->model()->index(trace->model()->rowCount() - 2, 0));
@@ -418,9 +422,7 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         TraceWindow* window = openedTrace(program);
-        program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(6, 3);
+        drawNoisySample(program, 0, 6, 3);
         while (!program.memory.finished())
             program.Form1.Button5->click();
         auto* outcome = namedChild<QLabel>(window, "outcome");
