@@ -71,6 +71,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::
 {
     std::vector<std::string> variables = environmentWith(locale);
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
