@@ -56,8 +56,9 @@ using BasinProgress = std::function<void(int done, int total)>;
 // trials run in batches of up to kBasinBatchTrials of one sample and number
 // of flips, and in the asynchronous mode each batch draws its neuron orders
 // from a std::mt19937 of its own, seeded by the next draw of a second one
-// seeded with `orderSeed`, or with `seed` when none is given. The batches run on `threads` threads, the calling one
-// among them, with the same table for any number. Returns nothing once
+// seeded with `orderSeed`, or with `seed` when none is given. The batches
+// run on `threads` threads, the calling one among them, with the same table
+// for any number. The table names the update and both seeds. Returns nothing once
 // `stop` is requested; throws std::invalid_argument for trials outside 1 to
 // kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
 // kMaxRecognitionRuns.

@@ -134,6 +134,10 @@ QLayout* MemoryTestWindow::settingsRows()
             row->addStretch();
         rows->addLayout(row);
     }
+    // The keyboard goes through them as they stand.
+    QWidget* const order[] = {trialsBox_, maxFlipsBox_, seedBox_, orderSeedBox_, updateBox_, startButton_};
+    for (std::size_t next = 1; next < std::size(order); ++next)
+        QWidget::setTabOrder(order[next - 1], order[next]);
     return rows;
 }
 
