@@ -257,8 +257,9 @@ TEST(RunTraceOfACycle, NamesTheCellsInWhichTheTwoStatesDiffer)
     RunTrace trace(memory);
     while (!memory.finished()) {
         trace.record(TraceEvent::Press, memory, memory.press().branch);
-        if (!memory.finished())
+        if (!memory.finished()) {
             EXPECT_TRUE(trace.rows().back().alternatingCells().empty());
+        }
     }
     const TraceRow& cycle = trace.rows().back();
     ASSERT_EQ(cycle.branch, Branch::Cycle);
