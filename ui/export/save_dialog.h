@@ -5,16 +5,11 @@
 
 #include <functional>
 
-class QFileDialog;
 class QWidget;
 
 // Writes what is being saved to path in the format of suffix ("png",
 // "csv", …); returns what went wrong, or an empty text.
 using SaveFunction = std::function<QString(const QString& path, const QString& suffix)>;
-
-// A name typed without a suffix takes the chosen filter's, "txt" of
-// "Образцы (*.txt)", as the dialog's filter changes; "Все файлы (*)" adds none.
-void addFilterSuffixes(QFileDialog& dialog);
 
 // "Сохранить как…": asks for a file with filters such as "Таблица CSV
 // (*.csv)", starting in the folder of the last save of this run with

@@ -2,7 +2,7 @@
 
 #include "model/input_drawings.h"
 #include "ui/companion_windows.h"
-#include "ui/export/save_dialog.h"
+#include "ui/export/whole_name_dialog.h"
 #include "ui/language.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/help_window.h"
@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -139,27 +138,22 @@ void MainMenu::addHelpCommands(QMenu* help)
 // The keys are set here, as the desktop's standard Save As may have none.
 void MainMenu::addSampleFileDialogs(QMenu* file)
 {
-    const QString samples = tr("Образцы (*.txt)");
     const QString allFiles = tr("Все файлы (*)");
+    const QString filters = tr("Образцы (*.txt)") + QStringLiteral(";;") + allFiles;
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
-        &QAction::triggered, this, [this, samples, allFiles] {
-            QString chosenFilter = allFiles;
-            const QString fileName = QFileDialog::getOpenFileName(
-                &window_, tr("Открыть образцы"), QString(), samples + QStringLiteral(";;") + allFiles, &chosenFilter);
+        &QAction::triggered, this, [this, filters, allFiles] {
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters, allFiles);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });
     connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, [this, samples, allFiles] {
-                QFileDialog dialog(&window_, tr("Сохранить образцы как"));
-                dialog.setAcceptMode(QFileDialog::AcceptSave);
-                dialog.setNameFilters({samples, allFiles});
-                dialog.selectFile(QString::fromLatin1(hopfield::kSampleFileName));
-                addFilterSuffixes(dialog);
-                if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-                    emit saveSamplesAsChosen(dialog.selectedFiles().constFirst());
+            &QAction::triggered, this, [this, filters] {
+                const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
+                                                         QString::fromLatin1(hopfield::kSampleFileName), filters);
+                if (!fileName.isEmpty())
+                    emit saveSamplesAsChosen(fileName);
             });
 }
 

@@ -50,7 +50,7 @@ QByteArray pictureSvg(const Picture& picture)
 
 QString savePicture(const Picture& picture, const QString& path, const QString& suffix)
 {
-    return saveWhole(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
+    return saveExport(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
 }
 
 void savePictureThroughDialog(QWidget* parent, const Picture& picture, const QString& figuresCsv)
@@ -61,7 +61,7 @@ void savePictureThroughDialog(QWidget* parent, const Picture& picture, const QSt
         filters.append(QCoreApplication::translate("PlotPicture", "Таблица CSV (*.csv)"));
     saveThroughDialog(parent, picture.title, filters,
                       [&picture, &figuresCsv](const QString& path, const QString& suffix) {
-                          return suffix == QLatin1String("csv") ? saveWhole(path, figuresCsv.toUtf8())
+                          return suffix == QLatin1String("csv") ? saveExport(path, figuresCsv.toUtf8())
                                                                 : savePicture(picture, path, suffix);
                       });
 }
