@@ -201,9 +201,9 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CompanionWindows::samplesChanged()
+void CompanionWindows::samplesChanged(bool continuesStroke)
 {
-    record(hopfield::TraceEvent::SamplesChanged);
+    record(hopfield::TraceEvent::SamplesChanged, hopfield::Branch::Advance, QString(), continuesStroke);
     if (memoryTestWindow_)
         memoryTestWindow_->samplesChanged();
     if (capacityWindow_)
@@ -217,9 +217,10 @@ void CompanionWindows::trained()
     record(hopfield::TraceEvent::Trained);
 }
 
-void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note)
+void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note,
+                              bool continuesLastEdit)
 {
-    trace_.record(event, memory_, branch, note.toStdString());
+    trace_.record(event, memory_, branch, note.toStdString(), continuesLastEdit);
     if (traceWindow_)
         traceWindow_->traceChanged();
 }

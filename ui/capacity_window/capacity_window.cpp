@@ -184,7 +184,7 @@ void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRo
         status_->setText(tr("Измерение отменено; график прежний."));
         return;
     }
-    plot_->setRows(*rows, settings.flips);
+    plot_->setRows(*rows, settings);
     status_->setText(tr("Готово: %1.").arg(settingsWords(settings)));
 }
 
