@@ -33,11 +33,12 @@ const Command kCommands[] = {
      runNormalize},
     {"recall", "PATTERN", "a PATTERN file or --from-sample",
      R"([--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S] [--lang ru|en]
-                             [--json [--fields]] PATTERN
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]] PATTERN
 [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S] [--lang ru|en]
-                             [--json [--fields]] --from-sample N [--noise K]
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]]
+                             --from-sample N [--noise K]
 )",
      R"(        Loads FILE and trains, as the main window does when first shown.
         The run starts as the program does: output and history planes 0,
@@ -49,7 +50,11 @@ const Command kCommands[] = {
         cycle, or "Не распознать" after the tenth counted step, so at most
         ten presses. With --from-sample N the drawing is sample N instead,
         as "Взять образец" puts it on the input grid, with K distinct random
-        cells flipped as "Добавить шум" flips them with seed S.
+        cells flipped as "Добавить шум" flips them with the noise seed.
+        With --show-start it first prints the drawing it starts from as
+        press 0, "press 0: start", with its energy, the drawing in place of
+        the result grid, and a last line "made with:" naming the seeds, the
+        update, the rule, the self-connections and the temperature.
 
         After each press it prints the branch the step took (advance, exact
         or cycle), the step line, the result line (nothing after the colon
@@ -82,13 +87,13 @@ const Command kCommands[] = {
 
         With --update async each press updates the 64 neurons one at a
         time, in an order drawn afresh for each press from std::mt19937
-        seeded with S, each neuron seeing the values already updated in
+        seeded with the order seed, each neuron seeing the values already updated in
         that press; the tests of the run are the same. Its energy never
         rises from press to press.
 )",
      runRecall},
     {"basins", "", "",
-     R"([--samples FILE] [--trials N] [--seed S]
+     R"([--samples FILE] [--trials N] [SEEDS]
                              [--max-k K] [--update sync|async] [--census]
                              [--threads T] [--json]
 )",
@@ -96,14 +101,20 @@ const Command kCommands[] = {
         for k = 0 to 16 flipped cells and each sample, N trials of "Очистить",
         drawing the sample with k distinct random cells flipped and pressing
         "Распознать" until the result line is no longer empty. It prints the
-        share of trials that end on the sample exactly, in per cent, one row
-        per k, for k = 0 to K with --max-k K. The draws come from
-        std::mt19937 seeded with S, so a seed gives the same table
+        share of trials that end on the sample exactly, in per cent with one
+        decimal (from the exact count, halves away from zero, as the window
+        rounds every share), one row
+        per k, for k = 0 to K with --max-k K, under a line that names the
+        trials, the seeds, the update, the rule (Hebbian), the
+        self-connections (0) and the temperature (none). The flipped cells
+        come from std::mt19937 seeded with the noise seed, so a seed gives
+        the same table
         everywhere; --trials 1000 --seed 64 gives the table of the README
         for the bundled letters. With --update async the presses update
         as recall's do; each batch of up to 100 trials of one sample and k
         draws its orders from a std::mt19937 of its own, seeded by the next
-        draw of a second std::mt19937 seeded with S. The trials run on every
+        draw of a second std::mt19937 seeded with the order seed. The trials
+        run on every
         core, with the same table for any number of them.
 
         With --census it also tells where every trial ended, for each k a
@@ -116,7 +127,7 @@ const Command kCommands[] = {
 )",
      runBasins},
     {"capacity", "", "",
-     R"([--patterns P] [--trials N] [--noise K] [--seed S]
+     R"([--patterns P] [--trials N] [--noise K] [SEEDS]
                              [--update sync|async] [--threads T] [--json]
 )",
      R"(        Measures how many random patterns the 64 neurons hold, without a
@@ -126,10 +137,12 @@ const Command kCommands[] = {
         fixed points and the share that a run brings back exactly from K
         distinct flipped cells (reset, draw, press until the message, as
         recall does), with the 95 % Wilson interval of the latter, in per
-        cent. Patterns and noise come from one std::mt19937 seeded with S,
-        so both modes see the same patterns; each batch of up to 10 sets of
-        one p draws its asynchronous orders from a std::mt19937 of its own,
-        seeded by the next draw of another seeded with S. The sets run on
+        cent, under a line that names what made them as basins' does.
+        Patterns and noise come from one std::mt19937 seeded with the noise
+        seed, so both modes see the same patterns; each batch of up to 10
+        sets of one p draws its asynchronous orders from a std::mt19937 of
+        its own, seeded by the next draw of another seeded with the order
+        seed. The sets run on
         every core, with the same figures for any number of them.
 )",
      runCapacity},

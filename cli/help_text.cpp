@@ -16,7 +16,10 @@ constexpr std::string_view kHead = R"(NAME
 SYNOPSIS
 )";
 
-constexpr std::string_view kHelpAndVersion = "    hopfield64-cli --help | -h | help | --version\n";
+constexpr std::string_view kHelpAndVersion = R"(    hopfield64-cli --help | -h | help | --version
+
+    where SEEDS is [--seed S] [--noise-seed S] [--order-seed S]
+)";
 
 constexpr std::string_view kDescription = R"(
 DESCRIPTION
@@ -50,14 +53,25 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         once (sync, the default, as the window does) or one at a time in a
         random order (async).
     --seed S
-        The generators' seed, from 0 to 4294967295: (recall) of the update
-        order and of --noise, 1 by default; (basins) of the trials, 64 by
-        default; (capacity) of the patterns, 1 by default.
+        Both seeds below at once, from 0 to 4294967295; each command has
+        its default for both: (recall) 1, (basins) 64, (capacity) 1.
+    --noise-seed S
+        (recall) The seed of --noise, as "Добавить шум" takes it; (basins)
+        of the flipped cells of the trials; (capacity) of the patterns and
+        their noise. It wins over --seed.
+    --order-seed S
+        The seed of the asynchronous update's orders, as "Зерно порядка" in
+        the Сеть menu sets it for recall. It wins over --seed.
     --lang ru|en
-        (recall) The language of the step and result lines: the window's
-        Russian (ru, the default) or English (en): "Step - 2",
-        "Exact match, iteration - 2", "Cycle, iteration - 2",
-        "Not recognised".
+        (recall) The language of the step and result lines: Russian (ru)
+        or English (en): "Step - 2", "Exact match, iteration - 2",
+        "Cycle, iteration - 2", "Not recognised". By default the language
+        of the locale, as the window chooses its own: the first entry of
+        LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, the first that is set;
+        Russian where none is set or it is C or POSIX, English for any
+        language but Russian. So LANG=en_US.UTF-8 gives English lines.
+    --show-start
+        (recall) Print the drawing the run starts from as press 0 first.
     --from-sample N
         (recall) Draw sample N, from 1 to 8, instead of reading PATTERN.
     --noise K
@@ -90,24 +104,32 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         {"press": k, "branch": "advance"|"exact"|"cycle", "counter": c,
          "step_line": "...", "result_line": "...", "energy": E,
          "state": [[row 0, columns 0 to 7], ..., [row 7]],
-         "nearest_sample": n, "nearest_inverse": false|true, "distance": d}
+         "nearest_sample": n, "nearest_inverse": false|true, "distance": d,
+         MADE-WITH}
         where state is the state plane after the press and nearest_sample
-        is numbered from 0. With --fields the object ends in
+        is numbered from 0; press 0 of --show-start has the branch "start"
+        and the drawing as its state. MADE-WITH names what made the result,
+        in every command's JSON:
+         "noise_seed": S, "order_seed": S, "update": "sync"|"async",
+         "rule": "hebb", "self_connections": 0, "temperature": null
+        With --fields the object has, before MADE-WITH,
          "fields": [h(0), ..., h(63)]
         the local fields h(j) = sum over i of w(i, j) * x(i) of the state the
         press read, in neuron order, in 32 bits as the step sums them: a
         negative field clears the neuron, any other sets it.
         (basins) Print one JSON object:
-        {"trials": N, "seed": S, "recalls": [[k = 0, samples 0 to 7], ...,
-         [k = K]]}
+        {"trials": N, "seed": S, MADE-WITH, "recalls": [[k = 0, samples 0
+         to 7], ..., [k = K]]}
+        where seed is the noise seed.
         where each number counts the trials that ended on the sample. With
         --census it gains "census" in the same shape, each entry
         {"sample": n, "other_sample": n, "inverse": n, "other_inverse": n,
          "spurious": n, "cycle": n, "not_recognised": n}
         counts that add up to N.
         (capacity) Print one JSON object per p, one per line:
-        {"patterns": p, "stable": share, "recalled": share}
-        with the shares from 0 to 1.
+        {"patterns": p, "stable": share, "recalled": share, "trials": N,
+         "noise": K, "seed": S, MADE-WITH}
+        with the shares from 0 to 1 and seed the noise seed.
     --
         Ends the options, for a file name that begins with "-".
 

@@ -33,14 +33,14 @@ MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, con
     connect(cancelButton_, &QPushButton::clicked, this, &MeasuringPanel::cancel);
 }
 
-QLayout* MeasuringPanel::commands() const
+void MeasuringPanel::addCommands(QBoxLayout& row) const
 {
-    auto* row = new QHBoxLayout;
-    row->addWidget(startButton_);
-    row->addWidget(cancelButton_);
-    row->addWidget(progress_, 1);
-    return row;
+    row.addWidget(startButton_);
+    row.addWidget(cancelButton_);
+    row.addWidget(progress_, 1);
 }
+
+QWidget* MeasuringPanel::startButton() const { return startButton_; }
 
 void MeasuringPanel::say(const QString& status) { status_->setText(status); }
 

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
-class QLayout;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -24,8 +24,9 @@ public:
     MeasuringPanel(QWidget* window, const QString& startCaption, const QString& cancelCaption,
                    const QString& progressName);
 
-    // Start, cancel and the progress in one row.
-    QLayout* commands() const;
+    // Start, cancel and the progress at the end of a row, the progress taking what the row leaves.
+    void addCommands(QBoxLayout& row) const;
+    QWidget* startButton() const;
     QLabel* status() const { return status_; }
     void say(const QString& status);
 

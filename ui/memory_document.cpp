@@ -23,10 +23,16 @@ void MemoryDocument::replaceSamples(hopfield::LoadedSamples samples)
     emit samplesChanged();
 }
 
-void MemoryDocument::editSampleCell(int sample, int column, int row, bool set)
+bool MemoryDocument::editSampleCell(int sample, int column, int row, bool set, bool continuesEdit)
 {
+    const std::int32_t valueBefore = memory_.planes().cell(sample, column, row);
+    const std::string textBefore = memory_.sampleTexts()[sample][column][row];
     memory_.editSampleCell(sample, column, row, set);
-    emit samplesChanged();
+    if (memory_.planes().cell(sample, column, row) == valueBefore
+        && memory_.sampleTexts()[sample][column][row] == textBefore)
+        return false;
+    emit samplesChanged(continuesEdit);
+    return true;
 }
 
 void MemoryDocument::train()
@@ -35,10 +41,16 @@ void MemoryDocument::train()
     emit trained();
 }
 
-void MemoryDocument::drawInputCell(int column, int row, bool set)
+// A cell drawn for the first time with the value the state already held
+// changes only the picture, which its grid shows; the trace has no row for it.
+bool MemoryDocument::drawInputCell(int column, int row, bool set)
 {
+    const std::int32_t valueBefore = memory_.state()[column][row];
     memory_.drawInputCell(column, row, set);
+    if (memory_.state()[column][row] == valueBefore)
+        return false;
     emit inputDrawn(QString());
+    return true;
 }
 
 void MemoryDocument::drawInput(const hopfield::Plane& pattern, const QString& note)

@@ -25,10 +25,13 @@ public:
     void loadSamples(const std::string& fileName);
     void loadSamplesAndTrain(const std::string& fileName);
     void replaceSamples(hopfield::LoadedSamples samples);
-    void editSampleCell(int sample, int column, int row, bool set);
+    // A cell that already held the value changes nothing and says nothing;
+    // each returns whether the cell changed. A later changed cell of one
+    // stroke continues the edit of the one before.
+    bool editSampleCell(int sample, int column, int row, bool set, bool continuesEdit = false);
     void train();
 
-    void drawInputCell(int column, int row, bool set);
+    bool drawInputCell(int column, int row, bool set);
     // A whole drawing at once; the note says what drew it.
     void drawInput(const hopfield::Plane& pattern, const QString& note);
     // Sample k (0 to 7) drawn whole as the input.
@@ -45,7 +48,8 @@ public:
     void setUpdateSeed(std::uint32_t seed);
 
 signals:
-    void samplesChanged();
+    // A later cell of one stroke on a sample continues the edit of the cell before.
+    void samplesChanged(bool continuesEdit = false);
     void trained();
     // The input was drawn on; a menu's drawing says what it drew, a drawing by hand says nothing.
     void inputDrawn(const QString& note);

@@ -50,14 +50,17 @@ TEST(ParseArguments, SaysWhatIsWrong)
 TEST(ParseArguments, GivesEachCommandTheDefaultsItsHelpNames)
 {
     const Arguments recall = parsed({"recall", "--from-sample", "2"});
-    EXPECT_EQ(recall.seed, 1u);
+    EXPECT_EQ(recall.noiseSeed, 1u);
+    EXPECT_EQ(recall.orderSeed, 1u);
     EXPECT_EQ(recall.noise, 0);
     const Arguments basins = parsed({"basins"});
-    EXPECT_EQ(basins.seed, 64u);
+    EXPECT_EQ(basins.noiseSeed, 64u);
+    EXPECT_EQ(basins.orderSeed, 64u);
     EXPECT_EQ(basins.trials, 200);
     EXPECT_EQ(basins.maxFlips, 16);
     const Arguments capacity = parsed({"capacity"});
-    EXPECT_EQ(capacity.seed, 1u);
+    EXPECT_EQ(capacity.noiseSeed, 1u);
+    EXPECT_EQ(capacity.orderSeed, 1u);
     EXPECT_EQ(capacity.trials, 100);
     EXPECT_EQ(capacity.noise, 6);
     EXPECT_EQ(capacity.patterns, 20);

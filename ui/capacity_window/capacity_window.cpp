@@ -94,7 +94,9 @@ QLayout* CapacityWindow::controls()
     settings->addStretch();
     auto* rows = new QVBoxLayout;
     rows->addLayout(settings);
-    rows->addLayout(panel_->commands());
+    auto* commands = new QHBoxLayout;
+    panel_->addCommands(*commands);
+    rows->addLayout(commands);
     return rows;
 }
 
@@ -164,7 +166,7 @@ void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRo
         panel_->cancelled(tr("Измерение отменено; график прежний."));
         return;
     }
-    plot_->setRows(*rows, settings.flips);
+    plot_->setRows(*rows, settings);
     panel_->say(tr("Готово: %1.").arg(settingsWords(settings)));
 }
 

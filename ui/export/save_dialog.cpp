@@ -6,15 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
-
-QString suffixOfFilter(const QString& filter)
-{
-    static const QRegularExpression kSuffix(QStringLiteral("\\*\\.(\\w+)"));
-    return kSuffix.match(filter).captured(1);
-}
 
 // A report is kept in one folder: each save starts where the last one went.
 QString& lastFolder()
@@ -31,9 +24,7 @@ void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStr
     WholeNameDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Сохранить как"), lastFolder());
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedName);
-    dialog.setDefaultSuffix(suffixOfFilter(filters.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+    dialog.addFilterSuffixes();
     if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return;
     const QString path = dialog.chosenFile();

@@ -47,7 +47,8 @@ void TableExport::copy() const
 {
     const QModelIndexList selected
         = view_.selectionModel() ? view_.selectionModel()->selectedIndexes() : QModelIndexList();
-    QApplication::clipboard()->setText(tabSeparated(selectedCells(*view_.model(), selected)));
+    QApplication::clipboard()->setText(
+        tabSeparated(selectedCells(*view_.model(), selected), note_ ? note_() : QString()));
 }
 
 QString TableExport::csv() const { return commaSeparated(allCells(*view_.model()), note_ ? note_() : QString()); }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,6 +45,13 @@ WholeNameDialog::WholeNameDialog(QWidget* parent, const QString& caption, const 
 }
 
 QString WholeNameDialog::chosenFile() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
+void WholeNameDialog::addFilterSuffixes()
+{
+    setDefaultSuffix(suffixOfFilter(selectedNameFilter()));
+    connect(this, &QFileDialog::filterSelected, this,
+            [this](const QString& filter) { setDefaultSuffix(suffixOfFilter(filter)); });
+}
 
 void WholeNameDialog::accept()
 {
@@ -102,18 +110,27 @@ bool WholeNameDialog::mayTake(const QFileInfo& path)
         == QMessageBox::Yes;
 }
 
+QString suffixOfFilter(const QString& filter)
+{
+    static const QRegularExpression kSuffix(QStringLiteral("\\*\\.(\\w+)"));
+    return kSuffix.match(filter).captured(1);
+}
+
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters)
 {
     WholeNameDialog dialog(parent, caption, QDir::currentPath());
     dialog.setNameFilter(filters);
     dialog.selectFile(suggestedName);
+    dialog.addFilterSuffixes();
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }
 
-QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters)
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters, const QString& shownFilter)
 {
     // No folder: Qt's, the one last visited in this run or else the current one.
     WholeNameDialog dialog(parent, caption, QString(), QFileDialog::AcceptOpen);
     dialog.setNameFilter(filters);
+    if (!shownFilter.isEmpty())
+        dialog.selectNameFilter(shownFilter);
     return dialog.exec() == QDialog::Accepted ? dialog.chosenFile() : QString();
 }

@@ -21,6 +21,9 @@ public:
 
     // The file chosen, once exec() gave Accepted.
     QString chosenFile() const;
+    // A name typed without a suffix takes the chosen filter's, "txt" of
+    // "Образцы (*.txt)", as the filter changes; "Все файлы (*)" adds none.
+    void addFilterSuffixes();
 
     void accept() override;
 
@@ -31,9 +34,14 @@ private:
     QString chosen_;
 };
 
+// The suffix a filter names: "txt" of "Образцы (*.txt)", none of "Все файлы (*)".
+QString suffixOfFilter(const QString& filter);
+
 // QFileDialog::getSaveFileName with the dialog above: filters as in
 // "Образцы (*.txt);;Все файлы (*)", starting with suggestedName in the
-// current folder. Empty when the user cancelled.
+// current folder; a name typed without a suffix takes the filter's. Empty
+// when the user cancelled.
 QString askSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters);
-// The same for QFileDialog::getOpenFileName.
-QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters);
+// The same for QFileDialog::getOpenFileName, showing shownFilter first when given.
+QString askOpenFileName(QWidget* parent, const QString& caption, const QString& filters,
+                        const QString& shownFilter = QString());

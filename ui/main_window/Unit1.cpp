@@ -161,10 +161,12 @@ void TForm1::createStatusLine()
 // The start's load is told as its training alone, so a training repaints the samples it learnt.
 void TForm1::followMemory()
 {
-    for (auto changed : {&MemoryDocument::samplesChanged, &MemoryDocument::trained}) {
-        connect(&document_, changed, this, &TForm1::paintSampleGrids);
-        connect(&document_, changed, this, &TForm1::markSamples);
-    }
+    const auto showSamples = [this] {
+        paintSampleGrids();
+        markSamples();
+    };
+    connect(&document_, &MemoryDocument::samplesChanged, this, showSamples);
+    connect(&document_, &MemoryDocument::trained, this, showSamples);
     connect(&document_, &MemoryDocument::inputDrawn, this, &TForm1::paintDrawing);
     connect(&document_, &MemoryDocument::pressed, this, &TForm1::paintRun);
     connect(&document_, &MemoryDocument::runReset, this, [this] {
@@ -204,10 +206,14 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
     const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     const bool continuesStroke = grids_[plane]->continuesStroke();
-    if (plane == hopfield::kStatePlane)
-        history_->drawInputCell(column, row, set, continuesStroke);
-    else
-        history_->editSampleCell(plane, column, row, set, continuesStroke);
+    if (!continuesStroke)
+        strokeChanged_ = false;
+    const bool changed = plane == hopfield::kStatePlane
+        ? history_->drawInputCell(column, row, set, continuesStroke)
+        : history_->editSampleCell(plane, column, row, set, continuesStroke, continuesStroke && strokeChanged_);
+    strokeChanged_ = strokeChanged_ || changed;
+    // A cell drawn for the first time shows its value even when the memory had it already.
+    grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
 }
 
 void TForm1::Button1Click() { sampleFiles_->saveSampleFile(); }

@@ -91,4 +91,6 @@ private:
     StatusLine* statusLine_ = nullptr;
     SampleFiles* sampleFiles_ = nullptr;
     bool shown_ = false;
+    // The stroke under way has changed a cell, which the trace has a row for.
+    bool strokeChanged_ = false;
 };

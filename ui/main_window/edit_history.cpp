@@ -154,17 +154,21 @@ void EditHistory::editDrawing(const QString& what, const std::function<void()>& 
     record<DrawingEdit>(what, edit, continuesStroke, &hopfield::AssociativeMemory::runSnapshot);
 }
 
-void EditHistory::editSampleCell(int sample, int column, int row, bool set, bool continuesStroke)
+bool EditHistory::editSampleCell(int sample, int column, int row, bool set, bool continuesStroke, bool continuesEdit)
 {
+    bool changed = false;
     editSamples(
         tr("правка образца %1\nправку образца %1").arg(sample + 1),
-        [&] { document_.editSampleCell(sample, column, row, set); }, continuesStroke);
+        [&] { changed = document_.editSampleCell(sample, column, row, set, continuesEdit); }, continuesStroke);
+    return changed;
 }
 
-void EditHistory::drawInputCell(int column, int row, bool set, bool continuesStroke)
+bool EditHistory::drawInputCell(int column, int row, bool set, bool continuesStroke)
 {
+    bool changed = false;
     editDrawing(
-        tr("рисование"), [&] { document_.drawInputCell(column, row, set); }, continuesStroke);
+        tr("рисование"), [&] { changed = document_.drawInputCell(column, row, set); }, continuesStroke);
+    return changed;
 }
 
 void EditHistory::loadSamples(const std::string& fileName)

@@ -45,9 +45,10 @@ public:
     void editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
     void editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
 
-    // The edits the window offers, each a step of its own.
-    void editSampleCell(int sample, int column, int row, bool set, bool continuesStroke);
-    void drawInputCell(int column, int row, bool set, bool continuesStroke);
+    // The edits the window offers, each a step of its own. A cell edit
+    // returns whether it changed the cell; `continuesEdit` is told with the change.
+    bool editSampleCell(int sample, int column, int row, bool set, bool continuesStroke, bool continuesEdit);
+    bool drawInputCell(int column, int row, bool set, bool continuesStroke);
     // Throws SampleFileError; a failed load keeps no step.
     void loadSamples(const std::string& fileName);
     void takeSample(int sample);

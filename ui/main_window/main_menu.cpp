@@ -50,8 +50,8 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
     setObjectName(QStringLiteral("mainMenu"));
     createMenus(buttons, windows);
     showSamplePictures();
-    for (auto changed : {&MemoryDocument::samplesChanged, &MemoryDocument::trained})
-        connect(&document_, changed, this, &MainMenu::showSamplePictures);
+    connect(&document_, &MemoryDocument::samplesChanged, this, &MainMenu::showSamplePictures);
+    connect(&document_, &MemoryDocument::trained, this, &MainMenu::showSamplePictures);
     connect(&document_, &MemoryDocument::updateModeChanged, this, &MainMenu::showUpdateMode);
     connect(&document_, &MemoryDocument::updateSeedChanged, this, &MainMenu::showUpdateSeed);
 }
@@ -140,18 +140,23 @@ void MainMenu::addHelpCommands(QMenu* help)
             &ProgramHelp::showAbout);
 }
 
-// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a dialog.
+// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a
+// dialog. A name saved without a suffix takes ".txt"; the open dialog lists
+// every file at first, so that a file of samples named otherwise is found.
+// The keys are set here, as the desktop's standard Save As may have none.
 void MainMenu::addSampleFileDialogs(QMenu* file)
 {
-    const QString filters = tr("Образцы (*.txt);;Все файлы (*)");
+    const QString allFiles = tr("Все файлы (*)");
+    const QString filters = tr("Образцы (*.txt)") + QStringLiteral(";;") + allFiles;
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
-        &QAction::triggered, this, [this, filters] {
-            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters);
+        &QAction::triggered, this, [this, filters, allFiles] {
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters, allFiles);
             if (!fileName.isEmpty())
                 sampleFiles_.openSamples(fileName);
         });
-    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"), QKeySequence::SaveAs),
+    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this, filters] {
                 const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
                                                          QString::fromLatin1(hopfield::kSampleFileName), filters);

@@ -69,7 +69,9 @@ CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollAre
     , trace_(memory_)
 {
     setObjectName(QStringLiteral("companionWindows"));
-    connect(&document, &MemoryDocument::samplesChanged, this, [this] { record(hopfield::TraceEvent::SamplesChanged); });
+    connect(&document, &MemoryDocument::samplesChanged, this, [this](bool continuesLastEdit) {
+        record(hopfield::TraceEvent::SamplesChanged, hopfield::Branch::Advance, QString(), continuesLastEdit);
+    });
     connect(&document, &MemoryDocument::trained, this, [this] {
         if (weightsWindow_)
             weightsWindow_->weightsChanged();
@@ -221,8 +223,9 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note)
+void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note,
+                              bool continuesLastEdit)
 {
-    trace_.record(event, memory_, branch, note.toStdString());
+    trace_.record(event, memory_, branch, note.toStdString(), continuesLastEdit);
     emit traceRecorded();
 }

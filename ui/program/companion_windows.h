@@ -88,7 +88,7 @@ private:
     void remember(const QWidget* window) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,
-                const QString& note = QString());
+                const QString& note = QString(), bool continuesLastEdit = false);
 
     const hopfield::AssociativeMemory& memory_;
     MenuScrollArea& mainWindow_;

@@ -8,8 +8,12 @@
         <translation>all</translation>
     </message>
     <message>
-        <source>все, 95 %</source>
-        <translation>all, 95 %</translation>
+        <source>все, 95 %: от</source>
+        <translation>all, 95 %: from</translation>
+    </message>
+    <message>
+        <source>все, 95 %: до</source>
+        <translation>all, 95 %: to</translation>
     </message>
 </context>
 <context>
@@ -53,6 +57,26 @@
     <message>
         <source>Нажмите «Измерить»</source>
         <translation>Press “Measure”</translation>
+    </message>
+    <message>
+        <source>устойчивы, %</source>
+        <translation>stable, %</translation>
+    </message>
+    <message>
+        <source>вспомнены, %</source>
+        <translation>recalled, %</translation>
+    </message>
+    <message>
+        <source>вспомнены, 95 %: от</source>
+        <translation>recalled, 95 %: from</translation>
+    </message>
+    <message>
+        <source>вспомнены, 95 %: до</source>
+        <translation>recalled, 95 %: to</translation>
+    </message>
+    <message>
+        <source>Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5</source>
+        <translation>Network capacity; trials: %1; noise k: %2; update: %3; seed of the patterns and noise: %4; order seed: %5</translation>
     </message>
 </context>
 <context>
@@ -191,6 +215,10 @@
     <message>
         <source>Нажмите «Проверить»</source>
         <translation>Press “Check”</translation>
+    </message>
+    <message>
+        <source>Чем кончились опыты образца %1; %2</source>
+        <translation>How the trials of sample %1 ended; %2</translation>
     </message>
 </context>
 <context>
@@ -465,10 +493,6 @@ sample %1 edit</translation>
         <translation>&amp;How to use</translation>
     </message>
     <message>
-        <source>Образцы (*.txt);;Все файлы (*)</source>
-        <translation>Samples (*.txt);;All files (*)</translation>
-    </message>
-    <message>
         <source>&amp;Открыть образцы…</source>
         <translation>&amp;Open samples…</translation>
     </message>
@@ -495,6 +519,14 @@ sample %1 edit</translation>
     <message>
         <source>&amp;Зерно порядка: %1…</source>
         <translation>Update &amp;order seed: %1…</translation>
+    </message>
+    <message>
+        <source>Образцы (*.txt)</source>
+        <translation>Samples (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
@@ -523,10 +555,6 @@ sample %1 edit</translation>
         <translation>&amp;Trials per cell:</translation>
     </message>
     <message>
-        <source>&amp;Зерно:</source>
-        <translation>&amp;Seed:</translation>
-    </message>
-    <message>
         <source>Ход проверки</source>
         <translation>Test progress</translation>
     </message>
@@ -547,10 +575,6 @@ sample %1 edit</translation>
         <translation>memory-test</translation>
     </message>
     <message>
-        <source>Процент точных вспоминаний; опытов на клетку: %1; зерно: %2</source>
-        <translation>Percentage of exact recalls; trials per cell: %1; seed: %2</translation>
-    </message>
-    <message>
         <source>&amp;до k</source>
         <translation>up to &amp;k</translation>
     </message>
@@ -567,20 +591,40 @@ sample %1 edit</translation>
         <translation>Trial outcomes &amp;for:</translation>
     </message>
     <message>
-        <source>Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…</source>
-        <translation>Checking: %1 trials per cell, seed %2, k up to %3, %4 update…</translation>
-    </message>
-    <message>
-        <source>Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.</source>
-        <translation>Done: %1 trials per cell, seed %2, k up to %3, %4 update.</translation>
-    </message>
-    <message>
         <source>От&amp;менить</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
         <translation>For each sample and k = 0 … %1 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
+    </message>
+    <message>
+        <source>Процент точных вспоминаний; %1</source>
+        <translation>Percentage of exact recalls; %1</translation>
+    </message>
+    <message>
+        <source>как в сети</source>
+        <translation>as the network’s</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно шума:</source>
+        <translation>Noise &amp;seed:</translation>
+    </message>
+    <message>
+        <source>Зерно по&amp;рядка:</source>
+        <translation>Order s&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Об&amp;новление:</source>
+        <translation>U&amp;pdate:</translation>
+    </message>
+    <message>
+        <source>Идёт проверка: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5…</source>
+        <translation>Checking: %1 trials per cell, noise seed %2, k up to %3, %4 update, order seed %5…</translation>
+    </message>
+    <message>
+        <source>Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.</source>
+        <translation>Done: %1 trials per cell, noise seed %2, k up to %3, %4 update, order seed %5.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +696,10 @@ sample %1 edit</translation>
     <message>
         <source>Рисунок SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1125,18 @@ such as -platform and -style, are accepted too.</translation>
         <source>Итог: %1.</source>
         <translation>Result: %1.</translation>
     </message>
+    <message>
+        <source>Зерно порядка асинхронного обновления: %1</source>
+        <translation>Seed of the asynchronous update’s order: %1</translation>
+    </message>
+    <message>
+        <source>Две картинки цикла</source>
+        <translation>The two pictures of the cycle</translation>
+    </message>
+    <message>
+        <source>Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до него; в рамке — чередующиеся клетки.</source>
+        <translation>Cycle: %1. On the left the state the step read, on the right the one accepted before it; framed: the cells that alternate.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSeedQuestion</name>
@@ -1224,6 +1284,22 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>синхронное</source>
         <translation>synchronous</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>состояние чередуется между двумя картинками; чередующихся клеток: %1 (%2)</source>
+        <translation>the state alternates between two pictures; cells that alternate: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>опытов на клетку: %1; обновление: %2; зерно шума: %3; зерно порядка: %4</source>
+        <translation>trials per cell: %1; update: %2; noise seed: %3; order seed: %4</translation>
+    </message>
+    <message>
+        <source>Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, нейрон принимает знак своего поля</source>
+        <translation>Hebbian rule; self-connections: 0 (w_ii = 0); temperature: none, a neuron takes the sign of its field</translation>
     </message>
 </context>
 </TS>
