@@ -18,8 +18,9 @@ public:
     explicit Heard(const MemoryDocument& document)
         : memory_(document.memory())
     {
-        QObject::connect(&document, &MemoryDocument::samplesChanged,
-                         [this] { add(QStringLiteral("samples %1").arg(memory_.sample(2)[3][4])); });
+        QObject::connect(&document, &MemoryDocument::samplesChanged, [this](bool continuesEdit) {
+            add(QStringLiteral("samples %1 %2").arg(memory_.sample(2)[3][4]).arg(continuesEdit));
+        });
         QObject::connect(&document, &MemoryDocument::trained,
                          [this] { add(QStringLiteral("trained %1").arg(memory_.weights().trained())); });
         QObject::connect(&document, &MemoryDocument::inputDrawn, [this](const QString& note) {
@@ -70,9 +71,13 @@ private slots:
             QStringList expected;
         };
         const Case cases[] = {
-            {"sample cell", [&] { document.editSampleCell(2, 3, 4, true); }, {"samples 1"}},
+            {"sample cell", [&] { document.editSampleCell(2, 3, 4, true); }, {"samples 1 0"}},
+            // A cell that already holds the value is no change, and the trace has no row for it.
+            {"same sample cell", [&] { document.editSampleCell(2, 3, 4, true, true); }, {}},
+            {"later cell of a stroke", [&] { document.editSampleCell(2, 3, 5, true, true); }, {"samples 1 1"}},
             {"training", [&] { document.train(); }, {"trained 1"}},
             {"input cell", [&] { document.drawInputCell(1, 1, true); }, {"drawn '' 1"}},
+            {"same input cell", [&] { document.drawInputCell(1, 1, true); }, {}},
             {"sample taken", [&] { document.takeSample(0); }, {"drawn 'взят образец 1' -1", "taken 0"}},
             {"press", [&] { document.press(); }, {"pressed 0 step 1"}},
             {"reset", [&] { document.reset(); }, {"reset 0 -1"}},
