@@ -6,6 +6,9 @@
 #include "cli/grid_picture.h"
 #include "files/standard_stream.h"
 #include "model/memory/associative_memory.h"
+#include "samples/builtin_sets.h"
+#include "samples/drawn_samples.h"
+#include "samples/random_samples.h"
 #include "samples/sample_file.h"
 
 namespace hopfield::cli {
@@ -28,14 +31,42 @@ void runWeights(const Arguments& arguments, std::ostream& out)
     }
 }
 
+namespace {
+
+void writeSamples(const SampleTexts& texts, const std::string& fileName, std::ostream& out)
+{
+    if (fileName == kStandardStreamName)
+        out << formatSampleFile(texts);
+    else
+        saveSampleFile(fileName, texts);
+}
+
+SamplePlanes setAskedFor(const Arguments& arguments)
+{
+    if (arguments.randomShare)
+        return randomSamples(*arguments.randomShare, arguments.setSeed);
+    if (arguments.builtinSet)
+        return builtinSamples(*builtinSetNamed(*arguments.builtinSet));
+    return clearedSamplePlanes();
+}
+
+}  // namespace
+
 void runNormalize(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    if (arguments.operand == kStandardStreamName)
-        out << formatSampleFile(memory.sampleTexts());
-    else
-        memory.saveSamples(arguments.operand);
+    writeSamples(memory.sampleTexts(), arguments.operand, out);
+}
+
+void runSamples(const Arguments& arguments, std::ostream& out)
+{
+    if (arguments.builtinSet == kListOfSets) {
+        for (const BuiltinSet& set : builtinSets())
+            out << set.name << "  " << set.description << '\n';
+        return;
+    }
+    writeSamples(drawnSamples(setAskedFor(arguments)).texts, arguments.operand, out);
 }
 
 }  // namespace hopfield::cli

@@ -1,0 +1,24 @@
+#include "samples/drawn_samples.h"
+
+#include "samples/plane_edits.h"
+
+namespace hopfield {
+
+SamplePlanes clearedSamplePlanes()
+{
+    SamplePlanes planes;
+    planes.fill(planeOf(kClear));
+    return planes;
+}
+
+LoadedSamples drawnSamples(const SamplePlanes& planes)
+{
+    LoadedSamples samples{clearedSampleTexts(), planes};
+    for (int sample = 0; sample < kSamplePlanes; ++sample)
+        for (int column = 0; column < kSide; ++column)
+            for (int row = 0; row < kSide; ++row)
+                samples.texts[sample][column][row] = cellTextOf(planes[sample][column][row] == kSet);
+    return samples;
+}
+
+}  // namespace hopfield
