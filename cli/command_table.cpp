@@ -32,7 +32,9 @@ const Command kCommands[] = {
 )",
      runNormalize},
     {"samples", "OUT", "an OUT file",
-     R"(--empty|--random SHARE [--seed S]|--builtin NAME OUT
+     R"(--empty OUT
+--random SHARE [--seed S] OUT
+--builtin NAME OUT
 --builtin list
 )",
      R"(        Writes OUT, a sample file as "Сохранить в файл" writes one (64 row
@@ -42,9 +44,9 @@ const Command kCommands[] = {
         set, SHARE from 0 to 1 (rounded to the nearest cell, halves up),
         the cells drawn as "Случайный набор…" draws them from std::mt19937
         seeded with S (1 by default): for each sample in turn the neurons
-        0 to 63 are shuffled by swapping the i-th, for i = 0, 1, ..., with
+        0 to 63 are shuffled by swapping the i-th, for i = 0 to k - 1, with
         one drawn uniformly from the i-th to the last, and the first
-        round(64 * SHARE) of them are set; with --builtin NAME a set that
+        k = round(64 * SHARE) of them are set; with --builtin NAME a set that
         comes with the program, as "Встроенные наборы" holds them.
         "--builtin list" prints their names, one a line, each followed by
         what the set shows. OUT is replaced in one step, as normalize

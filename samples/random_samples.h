@@ -14,12 +14,13 @@ inline constexpr std::uint32_t kDefaultRandomSetSeed = 1;
 // 1 counts as the nearer end.
 int setCellsForShare(double share);
 
-// Eight random drawings with setCellsForShare(share) set cells each, the
+// Eight random drawings with k = setCellsForShare(share) set cells each, the
 // same for a seed everywhere: one std::mt19937 seeded with `seed` draws
 // sample 1 first; for each sample the neurons 0 to 63 (neuron n at column
-// n mod 8, row n div 8) are put in order and, for i = 0, 1, ..., the i-th
-// changes place with the one at i + uniformBelow(64 - i); the first
-// setCellsForShare(share) of the order are set.
+// n mod 8, row n div 8) are put in order and, for i = 0 to k - 1, the i-th
+// changes place with the one at i + uniformBelow(64 - i); the first k of the
+// order are set. A share is exact in every sample, as a lesson compares
+// samples of one share.
 SamplePlanes randomSamples(double share, std::uint32_t seed);
 
 }  // namespace hopfield

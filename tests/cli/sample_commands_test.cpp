@@ -6,8 +6,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,101 @@ TEST(CliNormalize, LeavesOutUntouchedOnFailure)
     EXPECT_EQ(loadFails.err, "Cannot open file none.txt.\n");
     EXPECT_EQ(readFile(folder.file("kept.txt")), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+// The cells of a sample file, by line, as "1" and "-1".
+std::vector<std::vector<std::string>> cellsOf(const std::string& content)
+{
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& line : linesOf(content)) {
+        std::istringstream row(line.substr(0, line.find('\r')));
+        cells.emplace_back();
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.back().push_back(cell);
+    }
+    return cells;
+}
+
+TEST(CliSamples, WritesEachSetAsASampleFile)
+{
+    TemporaryFolder folder;
+    std::string empty;
+    for (int line = 0; line < 64; ++line)
+        empty += "-1,-1,-1,-1,-1,-1,-1,-1\r\n";
+
+    const CliRun letters = runCli({"samples", "--builtin", "letters", "letters.txt"}, folder.path());
+    const CliRun cleared = runCli({"samples", "--empty", "empty.txt"}, folder.path());
+
+    EXPECT_EQ(letters.exitCode, 0);
+    EXPECT_EQ(letters.out + letters.err, "");
+    EXPECT_EQ(readFile(folder.file("letters.txt")), readFile(HOPFIELD_EXAMPLE_SAMPLE_FILE));
+    EXPECT_EQ(cleared.exitCode, 0);
+    EXPECT_EQ(readFile(folder.file("empty.txt")), empty);
+}
+
+TEST(CliSamples, RandomSetHasItsShareAndFollowsItsSeed)
+{
+    TemporaryFolder folder;
+    const CliRun first = runCli({"samples", "--random", "0.25", "--seed", "7", "-"}, folder.path());
+    const CliRun again = runCli({"samples", "--random=0.25", "--seed=7", "-"}, folder.path());
+    const CliRun other = runCli({"samples", "--random", "0.25", "--seed", "8", "-"}, folder.path());
+
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_NE(other.out, first.out);
+    const auto cells = cellsOf(first.out);
+    ASSERT_EQ(cells.size(), 64u);
+    for (int sample = 0; sample < 8; ++sample) {
+        int set = 0;
+        for (int line = sample * 8; line < sample * 8 + 8; ++line) {
+            ASSERT_EQ(cells[line].size(), 8u);
+            set += static_cast<int>(std::count(cells[line].begin(), cells[line].end(), "1"));
+            EXPECT_EQ(std::count(cells[line].begin(), cells[line].end(), "-1")
+                          + std::count(cells[line].begin(), cells[line].end(), "1"),
+                      8);
+        }
+        EXPECT_EQ(set, 16) << "sample " << sample + 1;
+    }
+}
+
+TEST(CliSamples, ListsTheBuiltinSetsThatItWrites)
+{
+    TemporaryFolder folder;
+    const CliRun list = runCli({"samples", "--builtin", "list"}, folder.path());
+
+    ASSERT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err, "");
+    const std::vector<std::string> lines = linesOf(list.out);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const std::string& line : lines) {
+        const std::string name = line.substr(0, line.find(' '));
+        EXPECT_GT(line.size(), name.size() + 10) << line;
+        const CliRun written = runCli({"samples", "--builtin", name, name + ".txt"}, folder.path());
+        const CliRun check = runCli({"check", "--samples", name + ".txt"}, folder.path());
+        EXPECT_EQ(written.exitCode, 0) << name;
+        EXPECT_EQ(check.exitCode, 0) << name << ": " << check.err;
+    }
+}
+
+TEST(CliSamples, LeavesOutUntouchedOnFailure)
+{
+    TemporaryFolder folder;
+    const std::string old = "old content\n";
+    writeFile(folder.file("read_only.txt"), old);
+    ::chmod(folder.file("read_only.txt").c_str(), 0444);
+
+    const CliRun readOnly = runCli({"samples", "--empty", "read_only.txt"}, folder.path());
+    const CliRun noFolder = runCli({"samples", "--builtin", "digits", "no/such/folder.txt"}, folder.path());
+    const CliRun badShare = runCli({"samples", "--random", "1.5", "read_only.txt"}, folder.path());
+
+    EXPECT_EQ(readOnly.exitCode, 1);
+    EXPECT_EQ(readOnly.err, "Cannot create file read_only.txt.\n");
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.err, "Cannot create file no/such/folder.txt.\n");
+    EXPECT_EQ(badShare.exitCode, 2);
+    EXPECT_EQ(readFile(folder.file("read_only.txt")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace
