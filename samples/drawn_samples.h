@@ -11,4 +11,8 @@ SamplePlanes clearedSamplePlanes();
 // cell edit writes, so the file saved from them holds only 1 and -1.
 LoadedSamples drawnSamples(const SamplePlanes& planes);
 
+// Sample k (0 to 7) of `samples` replaced by a drawing, with its texts as
+// drawnSamples writes them; the other samples keep their texts.
+void drawSample(LoadedSamples& samples, int sample, const Plane& plane);
+
 }  // namespace hopfield

@@ -20,7 +20,7 @@ Plane invertedPlane(const Plane& plane)
     Plane inverted;
     for (int column = 0; column < kSide; ++column)
         for (int row = 0; row < kSide; ++row)
-            inverted[column][row] = plane[column][row] == kClear ? kSet : kClear;
+            inverted[column][row] = plane[column][row] == kSet ? kClear : kSet;
     return inverted;
 }
 

@@ -11,8 +11,8 @@ enum class PlaneEdit { Clear, Fill, Invert, ShiftUp, ShiftDown, ShiftLeft, Shift
 
 Plane planeOf(std::int32_t value);
 
-// Each cell negated; a cell that is neither set nor clear becomes clear,
-// since a drawing holds only the two.
+// Each cell negated as the grid shows it: a cell that is neither set nor
+// clear shows clear (as a plane of zeros does at start), so it becomes set.
 Plane invertedPlane(const Plane& plane);
 
 // A shift wraps round, as a shifted pattern of the textbooks does: the row or

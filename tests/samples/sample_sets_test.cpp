@@ -60,15 +60,16 @@ TEST(PlaneEdits, OppositeShiftsAndDoubleInversionGiveTheDrawingBack)
     EXPECT_EQ(shifted, corner);
 }
 
-// A file may hold any integer; the drawing it inverts to holds only set and clear.
-TEST(PlaneEdits, InvertingACellOfAnotherValueClearsIt)
+// A file may hold any integer, and the planes start as zeros: such a cell
+// shows clear and inverts to set.
+TEST(PlaneEdits, InvertingACellOfAnotherValueSetsIt)
 {
     Plane plane = picture(kCorner);
     plane[3][4] = 0;
     plane[4][4] = 7;
     const Plane inverted = invertedPlane(plane);
-    EXPECT_EQ(inverted[3][4], kClear);
-    EXPECT_EQ(inverted[4][4], kClear);
+    EXPECT_EQ(inverted[3][4], kSet);
+    EXPECT_EQ(inverted[4][4], kSet);
     EXPECT_EQ(inverted[0][0], kClear);
     EXPECT_EQ(inverted[2][0], kSet);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
+#include "ui/main_window/random_set_dialog.h"
 
 #include <QObject>
 
@@ -9,6 +10,7 @@
 
 class CompanionWindows;
 class EditHistory;
+class GridCommands;
 class LanguageChoice;
 class MemoryDocument;
 class MenuScrollArea;
@@ -40,11 +42,12 @@ class MainMenu : public QObject {
 
 public:
     MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows, MemoryDocument& document,
-             EditHistory& history, SampleFiles& sampleFiles);
+             EditHistory& history, SampleFiles& sampleFiles, GridCommands& gridCommands);
 
 private:
-    void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void createMenus(const FormButtons& buttons, CompanionWindows& windows, GridCommands& gridCommands);
     void addSampleFileDialogs(QMenu* file);
+    void addSetCommands(QMenu* file);
     void addUndoCommands(QMenu* edit);
     void addDrawingCommands(QMenu* edit);
     void addHelpCommands(QMenu* help);
@@ -66,4 +69,6 @@ private:
     QAction* synchronousAction_ = nullptr;
     QAction* asynchronousAction_ = nullptr;
     QAction* updateSeedAction_ = nullptr;
+    // The random set's dialog offers what it was last given.
+    RandomSetChoice lastRandomSet_;
 };
