@@ -126,6 +126,24 @@ TEST(BuiltinSets, EachIsEightDistinctDrawingsThatTheSampleFileHolds)
     EXPECT_EQ(builtinSetNamed("list"), nullptr);
 }
 
+// A drawing stored as a sample writes its own texts and leaves the others'.
+TEST(DrawnSamples, ASampleDrawnKeepsTheOtherSamplesTexts)
+{
+    LoadedSamples samples = drawnSamples(clearedSamplePlanes());
+    samples.texts[1][0][0] = "+1";
+    samples.planes[1][0][0] = kSet;
+    Plane drawing = picture(kCorner);
+    drawing[5][5] = 0;  // never drawn: shown clear
+
+    drawSample(samples, 0, drawing);
+
+    EXPECT_EQ(pictureText(samples.planes[0]), kCorner);
+    EXPECT_EQ(samples.texts[0][0][0], "1");
+    EXPECT_EQ(samples.texts[0][5][5], "-1");
+    EXPECT_EQ(samples.texts[1][0][0], "+1");
+    EXPECT_EQ(parseSampleFile(formatSampleFile(samples.texts)), samples);
+}
+
 // The draw as its documentation states it, written out step by step.
 SamplePlanes documentedDraw(int setCells, std::uint32_t seed)
 {
