@@ -11,14 +11,6 @@
 namespace hopfield {
 namespace {
 
-std::vector<double> neuronValues(const Plane& plane)
-{
-    std::vector<double> values(kNeurons);
-    for (int n = 0; n < kNeurons; ++n)
-        values[n] = plane[columnOfNeuron(n)][rowOfNeuron(n)];
-    return values;
-}
-
 void setPlane(Plane& plane, const std::vector<double>& values)
 {
     for (int n = 0; n < kNeurons; ++n)
@@ -46,7 +38,7 @@ Branch realStep(PlaneStore& planes, const WeightMatrix& weights, const Dynamics&
 {
     const RealWeights& real = *weights.realWeights();
     const double threshold = thresholdUnder(weights.training().rule, dynamics);
-    std::vector<double> x = neuronValues(planes.plane(kStatePlane));
+    std::vector<double> x = neuronValuesOf(planes.plane(kStatePlane));
     switch (dynamics.mode) {
     case UpdateMode::Synchronous: {
         std::vector<double> output(kNeurons);
@@ -83,7 +75,7 @@ Plane synchronousOutput(const WeightMatrix& weights, const Dynamics& dynamics, c
     }
     std::vector<double> values(kNeurons);
     realSynchronousUpdate(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics),
-                          neuronValues(state), values);
+                          neuronValuesOf(state), values);
     setPlane(output, values);
     return output;
 }
@@ -92,7 +84,7 @@ double networkEnergy(const WeightMatrix& weights, const Dynamics& dynamics, cons
 {
     if (!weights.realWeights())
         return -static_cast<double>(weightedPairs(weights, state)) / 2;
-    return realEnergy(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics), neuronValues(state));
+    return realEnergy(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics), neuronValuesOf(state));
 }
 
 }  // namespace hopfield

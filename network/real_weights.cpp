@@ -51,6 +51,14 @@ PatternRows patternRowsOf(std::span<const Plane> planes)
     return rows;
 }
 
+std::vector<double> neuronValuesOf(const Plane& plane)
+{
+    std::vector<double> values(kNeurons);
+    for (int n = 0; n < kNeurons; ++n)
+        values[n] = plane[columnOfNeuron(n)][rowOfNeuron(n)];
+    return values;
+}
+
 RealWeights trainRealWeights(const PatternRows& patterns, const Training& training)
 {
     if (patterns.neurons < kMinRealNeurons || patterns.neurons > kMaxRealNeurons)

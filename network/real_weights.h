@@ -28,6 +28,7 @@ struct PatternRows {
 
 // The planes' cells in neuron order, each as the value it holds.
 PatternRows patternRowsOf(std::span<const Plane> planes);
+std::vector<double> neuronValuesOf(const Plane& plane);
 
 // w(i, j) at i * neurons + j, each row on its own contiguous run.
 struct RealWeights {

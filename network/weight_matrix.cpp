@@ -22,6 +22,13 @@ std::string WeightMatrix::text(int i, int j) const
     return digits.data();
 }
 
+RealWeights WeightMatrix::asRealWeights() const
+{
+    if (realWeights_)
+        return *realWeights_;
+    return {kNeurons, std::vector<double>(weights_.begin(), weights_.end())};
+}
+
 void WeightMatrix::train(const PlaneStore& planes, const Training& training)
 {
     const bool signPath = training == Training{};

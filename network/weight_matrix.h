@@ -26,6 +26,8 @@ public:
     const std::optional<RealWeights>& realWeights() const { return realWeights_; }
     // w(i, j) whichever rule trained it.
     double value(int i, int j) const { return realWeights_ ? realWeights_->at(i, j) : at(i, j); }
+    // All of them as real numbers, the Hebbian integers exactly.
+    RealWeights asRealWeights() const;
 
     // The text of w(i, j) as the weights grid shows it: empty until the first
     // training, the integer in plain decimal under Hebb, and three significant
