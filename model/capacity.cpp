@@ -1,11 +1,8 @@
 #include "model/capacity.h"
 
 #include "model/basin_table.h"
-#include "network/asynchronous_step.h"
 #include "network/flipped_cells.h"
-#include "network/hebbian_weights.h"
-#include "network/output_judgement.h"
-#include "network/weighted_update.h"
+#include "network/network_step.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,24 +11,17 @@
 namespace hopfield {
 namespace {
 
-Branch step(PlaneStore& planes, const WeightValues& weights, UpdateMode update, std::mt19937& order)
-{
-    if (update == UpdateMode::Asynchronous)
-        return asynchronousStep(planes, weights, randomNeuronOrder(order));
-    weightedUpdate(weights, planes.plane(kStatePlane), planes.plane(kOutputPlane));
-    return judgeOutput(planes);
-}
-
 // A run as AssociativeMemory makes it after a reset: every press is counted
 // until an exact match, a cycle, or the advance of the tenth.
-Plane finalState(const WeightValues& weights, const Plane& drawing, UpdateMode update, std::mt19937& order)
+Plane finalState(const WeightMatrix& weights, const Plane& drawing, const Dynamics& dynamics,
+                 UpdateGenerators& generators)
 {
     PlaneStore planes;
     for (const int plane : {kOutputPlane, kLastOutputPlane, kEarlierOutputPlane})
         planes.fill(plane, kClear);
     planes.setPlane(kStatePlane, drawing);
     for (int counter = 1; counter <= kStepLimit; ++counter)
-        if (step(planes, weights, update, order) != Branch::Advance)
+        if (networkStep(planes, weights, dynamics, generators) != Branch::Advance)
             break;
     return planes.plane(kStatePlane);
 }
@@ -44,25 +34,28 @@ void checkBounds(const CapacitySettings& settings)
         throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));
     if (settings.flips < 0 || settings.flips > kNeurons)
         throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(kNeurons));
+    if (!(settings.bias > 0 && settings.bias < 1))
+        throw std::invalid_argument("the share of set cells must lie between 0 and 1");
+    checkDynamics(settings.dynamics());
     if (capacityRuns(settings) > kMaxRecognitionRuns)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
 }
 
-// The set's counts, its patterns drawn with the cells of `flips` flipped.
-CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips, UpdateMode update,
-                            std::mt19937& order)
+// The set's counts, its patterns drawn with the cells of `flips` flipped;
+// `weights` is trained anew for the set.
+CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips,
+                            const Training& training, const Dynamics& dynamics, WeightMatrix& weights,
+                            UpdateGenerators& generators)
 {
-    const WeightValues weights = hebbianWeights(patterns);
+    weights.train(patterns, training);
     CapacityRow row;
     row.patterns = static_cast<int>(patterns.size());
     row.stored = row.patterns;
     for (std::size_t k = 0; k < patterns.size(); ++k) {
         const Plane& pattern = patterns[k];
-        // A state that no neuron would change stays in either mode.
-        Plane output;
-        weightedUpdate(weights, pattern, output);
-        row.stable += output == pattern;
-        row.recalled += finalState(weights, withCellsFlipped(pattern, flips[k]), update, order) == pattern;
+        // A state that no neuron would change stays under every order but the stochastic one.
+        row.stable += synchronousOutput(weights, dynamics, pattern) == pattern;
+        row.recalled += finalState(weights, withCellsFlipped(pattern, flips[k]), dynamics, generators) == pattern;
     }
     return row;
 }
@@ -91,13 +84,25 @@ Plane randomPattern(std::mt19937& generator)
     return pattern;
 }
 
-CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, UpdateMode update, std::mt19937& noise,
-                              std::mt19937& order)
+Plane randomPattern(std::mt19937& generator, double bias)
+{
+    if (bias == kUnbiasedPatterns)
+        return randomPattern(generator);
+    const double below = bias * 4294967296.0;
+    Plane pattern;
+    for (int n = 0; n < kNeurons; ++n)
+        pattern[columnOfNeuron(n)][rowOfNeuron(n)] = generator() < below ? kSet : kClear;
+    return pattern;
+}
+
+CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, const Training& training,
+                              const Dynamics& dynamics, std::mt19937& noise, UpdateGenerators& generators)
 {
     std::vector<std::uint64_t> masks;
     for (std::size_t k = 0; k < patterns.size(); ++k)
         masks.push_back(flippedCellsMask(flips, noise));
-    return countPatternSet(patterns, masks, update, order);
+    WeightMatrix weights;
+    return countPatternSet(patterns, masks, training, dynamics, weights, generators);
 }
 
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings, const std::stop_token& stop,
@@ -115,13 +120,16 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         std::vector<Plane> patterns;
         std::vector<std::uint64_t> flips;
         std::uint32_t orderSeed = 0;
-        std::mt19937 order;
+        UpdateGenerators generators;
+        WeightMatrix weights;
         std::vector<CapacityRow> rows;
     };
     const int workers = trialWorkers(threads, settings.maxPatterns * batchesPerRow);
     std::vector<Worker> state(static_cast<std::size_t>(workers));
     for (Worker& worker : state)
         worker.rows.resize(static_cast<std::size_t>(settings.maxPatterns));
+    const Dynamics dynamics = settings.dynamics();
+    const bool drawsOrders = settings.update != UpdateMode::Synchronous;
 
     std::mt19937 patternsAndNoise(settings.seed);
     std::mt19937 orderSeeds(settings.seed);
@@ -134,11 +142,11 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         for (int trial = 0; trial < trialsOf(batch); ++trial) {
             const std::size_t first = worker.patterns.size();
             for (int k = 0; k < patternsOf(batch); ++k)
-                worker.patterns.push_back(randomPattern(patternsAndNoise));
+                worker.patterns.push_back(randomPattern(patternsAndNoise, settings.bias));
             for (std::size_t k = first; k < worker.patterns.size(); ++k)
                 worker.flips.push_back(flippedCellsMask(settings.flips, patternsAndNoise));
         }
-        if (settings.update == UpdateMode::Asynchronous)
+        if (drawsOrders)
             worker.orderSeed = orderSeeds();
     };
     batches.run = [&](int batch, int w) {
@@ -147,13 +155,14 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         const std::span<const Plane> patterns(worker.patterns);
         const std::span<const std::uint64_t> flips(worker.flips);
         // Seeded here rather than in the draw, which the workers take in turns.
-        if (settings.update == UpdateMode::Asynchronous)
-            worker.order.seed(worker.orderSeed);
+        if (drawsOrders)
+            worker.generators.reseed(worker.orderSeed);
         for (std::size_t first = 0; first < patterns.size(); first += p) {
             if (stop.stop_requested())
                 return false;
             add(worker.rows[p - 1],
-                countPatternSet(patterns.subspan(first, p), flips.subspan(first, p), settings.update, worker.order));
+                countPatternSet(patterns.subspan(first, p), flips.subspan(first, p), settings.training, dynamics,
+                                worker.weights, worker.generators));
         }
         return true;
     };

@@ -3,6 +3,8 @@
 #include "model/associative_memory.h"
 #include "model/trial_batches.h"
 #include "network/plane_store.h"
+#include "network/update_order.h"
+#include "network/weight_matrix.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 namespace hopfield {
 
 inline constexpr int kMaxCapacityPatterns = kNeurons;
+inline constexpr double kUnbiasedPatterns = 0.5;
 
 // How many random patterns the network holds: trained on p of them for
 // p = 1 to maxPatterns, `trials` fresh sets for each p.
@@ -25,6 +28,15 @@ struct CapacitySettings {
     int flips = 6;
     std::uint32_t seed = 1;
     UpdateMode update = UpdateMode::Synchronous;
+    // The odds of +1 for each cell of a random pattern, above 0 and below 1.
+    double bias = kUnbiasedPatterns;
+    Training training;
+    // Read by the stochastic order.
+    double temperature = kDefaultTemperature;
+    // The covariance rule's threshold.
+    double threshold = 0;
+
+    Dynamics dynamics() const { return {update, temperature, threshold}; }
 };
 
 // Of the p · trials patterns stored for one p: how many are fixed points of
@@ -43,31 +55,36 @@ struct CapacityRow {
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
 long long capacityRuns(const CapacitySettings& settings);
 
-// A pattern of 64 random cells, +1 or -1, from two draws.
+// A pattern of 64 random cells, +1 or -1 at even odds, from two draws.
 Plane randomPattern(std::mt19937& generator);
+// Each cell +1 where a draw falls below `bias` of the generator's range, in
+// neuron order; at even odds the two draws above.
+Plane randomPattern(std::mt19937& generator, double bias);
 
-// One set of patterns, trained by the Hebbian rule: counts the fixed points,
-// and the patterns that a run as the window makes it (reset, draw the pattern
-// with `flips` distinct cells flipped, press until the run has finished)
-// brings back exactly. `noise` draws the flipped cells, pattern by pattern;
-// `order` the neuron orders of asynchronous presses.
-CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, UpdateMode update, std::mt19937& noise,
-                              std::mt19937& order);
+// One set of patterns, trained by `training`: counts the fixed points of the
+// synchronous update, and the patterns that a run as the window makes it
+// (reset, draw the pattern with `flips` distinct cells flipped, press until
+// the run has finished) brings back exactly. `noise` draws the flipped
+// cells, pattern by pattern; `generators` the presses' neuron orders and
+// stochastic draws.
+CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, const Training& training,
+                              const Dynamics& dynamics, std::mt19937& noise, UpdateGenerators& generators);
 
 // Told after each number of patterns: `done` of `total`.
 using CapacityProgress = std::function<void(int done, int total)>;
 
 // One row for each p, from one std::mt19937 seeded with the seed for the
 // patterns and their noise, drawn set by set as a single thread would, so
-// that a seed gives the same rows everywhere and both modes see the same
-// patterns. The sets run in batches of up to kCapacityBatchTrials of one p,
-// each batch drawing its asynchronous neuron orders from a std::mt19937 of
-// its own, seeded by the next draw of another seeded with the seed. The
-// batches run on `threads` threads, the calling one among them, with the
-// same rows for any number. Returns nothing once `stop` is requested; throws
-// std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to
-// kMaxBasinTrials, flips outside 0 to 64, or more runs than
-// kMaxRecognitionRuns.
+// that a seed gives the same rows everywhere and every order and rule sees
+// the same patterns. The sets run in batches of up to kCapacityBatchTrials
+// of one p, each batch but the synchronous ones drawing its neuron orders
+// and stochastic draws from UpdateGenerators of its own, seeded by the next
+// draw of a std::mt19937 seeded with the seed. The batches run on `threads`
+// threads, the calling one among them, with the same rows for any number.
+// Returns nothing once `stop` is requested; throws std::invalid_argument for
+// maxPatterns outside 1 to 64, trials outside 1 to kMaxBasinTrials, flips
+// outside 0 to 64, a bias outside 0 to 1 (both excluded), dynamics that
+// checkDynamics refuses, or more runs than kMaxRecognitionRuns.
 inline constexpr int kCapacityBatchTrials = 10;
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,
                                                         const std::stop_token& stop = {},
