@@ -9,7 +9,8 @@ namespace hopfield {
 // side by side: a single running sum would make every addition wait for the
 // one before, and the compiler may not reorder additions of doubles itself.
 // The same order of additions on every processor, so the same value.
-inline double dotProduct(const double* a, const double* b, std::size_t n)
+// Always inlined, so that it takes the vector registers of the clone that calls it.
+[[gnu::always_inline]] inline double dotProduct(const double* a, const double* b, std::size_t n)
 {
     constexpr std::size_t kLanes = 8;
     std::array<double, kLanes> partial{};

@@ -9,7 +9,7 @@
 namespace hopfield {
 namespace {
 
-double fieldOf(const RealWeights& weights, const double* state, int j)
+[[gnu::always_inline]] inline double fieldOf(const RealWeights& weights, const double* state, int j)
 {
     return dotProduct(weights.values.data() + static_cast<std::size_t>(j) * weights.neurons, state,
                       static_cast<std::size_t>(weights.neurons));
