@@ -30,7 +30,7 @@ void checkBounds(const TemperatureSettings& settings)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " sweeps in all");
 }
 
-double overlap(const std::vector<double>& state, const std::vector<double>& sample)
+double overlap(std::span<const double> state, const RealNeurons& sample)
 {
     int equal = 0;
     for (int n = 0; n < kNeurons; ++n)
@@ -52,8 +52,8 @@ std::optional<std::vector<TemperaturePoint>> measureTemperatureCurve(const Assoc
     const LearningRule rule = memory.training().rule;
     const double threshold = thresholdUnder(rule, memory.dynamics());
     const double fieldScale = textbookFieldScale(rule, kNeurons);
-    const std::vector<double> sample = neuronValuesOf(memory.sample(settings.sample));
-    const std::vector<double> start = neuronValuesOf(asDrawing(memory.sample(settings.sample)));
+    const RealNeurons sample = neuronValuesOf(memory.sample(settings.sample));
+    const RealNeurons start = neuronValuesOf(asDrawing(memory.sample(settings.sample)));
 
     const int temperatures = static_cast<int>(settings.temperatures.size());
     const int batchesPerTemperature = (settings.runs + kTemperatureBatchRuns - 1) / kTemperatureBatchRuns;
@@ -64,7 +64,7 @@ std::optional<std::vector<TemperaturePoint>> measureTemperatureCurve(const Assoc
         std::uint32_t seed = 0;
         UpdateGenerators generators;
         std::vector<int> order = std::vector<int>(kNeurons);
-        std::vector<double> state;
+        RealNeurons state;
     };
     std::vector<Worker> state(static_cast<std::size_t>(trialWorkers(threads, temperatures * batchesPerTemperature)));
     std::mt19937 seeds(settings.seed);

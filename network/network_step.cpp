@@ -6,12 +6,12 @@
 #include "network/real_update.h"
 #include "network/weighted_update.h"
 
-#include <vector>
+#include <array>
 
 namespace hopfield {
 namespace {
 
-void setPlane(Plane& plane, const std::vector<double>& values)
+void setPlane(Plane& plane, const RealNeurons& values)
 {
     for (int n = 0; n < kNeurons; ++n)
         plane[columnOfNeuron(n)][rowOfNeuron(n)] = static_cast<std::int32_t>(values[n]);
@@ -38,12 +38,11 @@ Branch realStep(PlaneStore& planes, const WeightMatrix& weights, const Dynamics&
 {
     const RealWeights& real = *weights.realWeights();
     const double threshold = thresholdUnder(weights.training().rule, dynamics);
-    std::vector<double> x = neuronValuesOf(planes.plane(kStatePlane));
+    RealNeurons x = neuronValuesOf(planes.plane(kStatePlane));
     switch (dynamics.mode) {
     case UpdateMode::Synchronous: {
-        std::vector<double> output(kNeurons);
-        realSynchronousUpdate(real, threshold, x, output);
-        x = std::move(output);
+        const RealNeurons state = x;
+        realSynchronousUpdate(real, threshold, state, x);
         break;
     }
     case UpdateMode::Asynchronous: realOrderedUpdate(real, threshold, randomNeuronOrder(generators.order), x); break;
@@ -73,7 +72,7 @@ Plane synchronousOutput(const WeightMatrix& weights, const Dynamics& dynamics, c
         weightedUpdate(weights.values(), state, output);
         return output;
     }
-    std::vector<double> values(kNeurons);
+    RealNeurons values;
     realSynchronousUpdate(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics),
                           neuronValuesOf(state), values);
     setPlane(output, values);

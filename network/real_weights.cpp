@@ -51,9 +51,9 @@ PatternRows patternRowsOf(std::span<const Plane> planes)
     return rows;
 }
 
-std::vector<double> neuronValuesOf(const Plane& plane)
+RealNeurons neuronValuesOf(const Plane& plane)
 {
-    std::vector<double> values(kNeurons);
+    RealNeurons values;
     for (int n = 0; n < kNeurons; ++n)
         values[n] = plane[columnOfNeuron(n)][rowOfNeuron(n)];
     return values;

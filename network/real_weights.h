@@ -3,6 +3,7 @@
 #include "network/learning_rule.h"
 #include "network/plane_store.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct PatternRows {
 
 // The planes' cells in neuron order, each as the value it holds.
 PatternRows patternRowsOf(std::span<const Plane> planes);
-std::vector<double> neuronValuesOf(const Plane& plane);
+using RealNeurons = std::array<double, kNeurons>;
+RealNeurons neuronValuesOf(const Plane& plane);
 
 // w(i, j) at i * neurons + j, each row on its own contiguous run.
 struct RealWeights {
