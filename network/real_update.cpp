@@ -5,6 +5,7 @@
 #include "network/vector_clones.h"
 
 #include <numeric>
+#include <vector>
 
 namespace hopfield {
 namespace {
@@ -17,12 +18,32 @@ namespace {
 
 double valueOfField(double field, double threshold) { return field < threshold ? kClear : kSet; }
 
-}  // namespace
-
-HOPFIELD_VECTOR_CLONES double realField(const RealWeights& weights, std::span<const double> state, int j)
+// The neurons in `order`, each given the value that `valueOf` finds for its
+// field. The fields start as the synchronous update's sums; when neuron j
+// changes by d every field h(k) moves by w(k, j) d, which the rules'
+// weights, symmetric to the last bit, hold in row j: n products a change
+// rather than n a neuron, and none of them waiting for the one before.
+template<typename ValueOf>
+[[gnu::always_inline]] inline void updateInOrder(const RealWeights& weights, std::span<const int> order,
+                                                 std::span<double> state, ValueOf valueOf)
 {
-    return fieldOf(weights, state.data(), j);
+    const auto n = static_cast<std::size_t>(weights.neurons);
+    std::vector<double> fields(n);
+    for (std::size_t j = 0; j < n; ++j)
+        fields[j] = fieldOf(weights, state.data(), static_cast<int>(j));
+    for (const int j : order) {
+        const double value = valueOf(fields[j]);
+        const double change = value - state[j];
+        if (change == 0)
+            continue;
+        const double* row = weights.values.data() + static_cast<std::size_t>(j) * n;
+        for (std::size_t k = 0; k < n; ++k)
+            fields[k] += row[k] * change;
+        state[j] = value;
+    }
 }
+
+}  // namespace
 
 HOPFIELD_VECTOR_CLONES void realSynchronousUpdate(const RealWeights& weights, double threshold,
                                                   std::span<const double> state, std::span<double> output)
@@ -31,24 +52,20 @@ HOPFIELD_VECTOR_CLONES void realSynchronousUpdate(const RealWeights& weights, do
         output[j] = valueOfField(fieldOf(weights, state.data(), j), threshold);
 }
 
-// Each field is summed afresh from the state as it stands rather than moved
-// by the changes before it, so that it is the same sum to the last bit as a
-// synchronous update of that state would take.
 HOPFIELD_VECTOR_CLONES void realOrderedUpdate(const RealWeights& weights, double threshold, std::span<const int> order,
                                               std::span<double> state)
 {
-    for (const int j : order)
-        state[j] = valueOfField(fieldOf(weights, state.data(), j), threshold);
+    updateInOrder(weights, order, state, [threshold](double field) { return valueOfField(field, threshold); });
 }
 
 HOPFIELD_VECTOR_CLONES void realStochasticUpdate(const RealWeights& weights, const StochasticUpdate& update,
                                                  std::span<const int> order, std::mt19937& noise,
                                                  std::span<double> state)
 {
-    for (const int j : order) {
-        const double field = (fieldOf(weights, state.data(), j) - update.threshold) * update.fieldScale;
-        state[j] = stochasticValue(field, update.temperature, noise);
-    }
+    updateInOrder(weights, order, state, [&update, &noise](double field) {
+        return static_cast<double>(
+            stochasticValue((field - update.threshold) * update.fieldScale, update.temperature, noise));
+    });
 }
 
 HOPFIELD_VECTOR_CLONES double realEnergy(const RealWeights& weights, double threshold, std::span<const double> state)

@@ -7,12 +7,11 @@
 
 namespace hopfield {
 
-// Updates of a state of +1 and -1 in neuron order under real weights. Neuron
-// j's field is h(j) = sum over i of w(j, i) x(i), the diagonal term included
-// (the rules' weights are symmetric, so row j is column j), and a field below
-// `threshold` clears the neuron, any other sets it.
-double realField(const RealWeights& weights, std::span<const double> state, int j);
-
+// Updates of a state of +1 and -1 in neuron order under real weights,
+// symmetric to the last bit as every rule makes them, so that row j is
+// column j. Neuron j's field is h(j) = sum over i of w(j, i) x(i), the
+// diagonal term included, and a field below `threshold` clears the neuron,
+// any other sets it.
 // Every neuron from the same state.
 void realSynchronousUpdate(const RealWeights& weights, double threshold, std::span<const double> state,
                            std::span<double> output);

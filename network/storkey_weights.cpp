@@ -31,7 +31,10 @@ HOPFIELD_VECTOR_CLONES void addStorkeyWeights(const PatternRows& patterns, RealW
                 const double w = row[j];
                 const double hij = hi - w * x[j];
                 const double hji = fields[j] - diagonal[j] * x[j] - w * xi;
-                row[j] = w + share * (xi * x[j] - xi * hji - hij * x[j]);
+                // The two terms added before they are taken off, in either
+                // order the same sum, so that w(j, i) comes out as w(i, j)
+                // to the last bit.
+                row[j] = w + share * (xi * x[j] - (xi * hji + hij * x[j]));
             }
             // For j = i the sum leaves out k = i once only.
             row[i] = diagonal[i] + share * (xi * xi - 2 * xi * hi);

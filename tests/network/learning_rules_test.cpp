@@ -195,6 +195,20 @@ TEST(WeightTexts, ShowTheRealRulesWeightsToThreeSignificantDigits)
     EXPECT_EQ(weights.at(1, 2), 0) << "the integer weights are left at 0";
 }
 
+// The ordered updates move each field by row j of the matrix when neuron j
+// changes, which is column j only where the weights are symmetric exactly.
+TEST(RealWeights, AreSymmetricToTheLastBitUnderEveryRule)
+{
+    const PatternRows patterns = randomRows(64, 20, 3);
+    for (const LearningRule rule :
+         {LearningRule::Hebb, LearningRule::Storkey, LearningRule::Projection, LearningRule::Covariance}) {
+        const RealWeights w = trainRealWeights(patterns, {rule, SelfConnections::Keep});
+        for (int i = 0; i < w.neurons; ++i)
+            for (int j = 0; j < i; ++j)
+                ASSERT_EQ(w.at(i, j), w.at(j, i)) << nameOf(rule) << " " << i << "," << j;
+    }
+}
+
 TEST(RuleNames, NameEveryRuleAndChoiceBackAndRefuseOthers)
 {
     for (const LearningRule rule :

@@ -37,6 +37,37 @@ TEST(SequentialOrder, UpdatesFromTheFirstNeuronToTheLastOnAHandCheckedCase)
     EXPECT_EQ(state, (std::vector<double>{-1, -1, -1}));
 }
 
+// Neuron by neuron, each field summed afresh over the values so far, under
+// symmetric random weights and thresholds either side of 0.
+TEST(OrderedUpdate, AgreesWithFieldsSummedAfreshForEveryNeuron)
+{
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> weight(-1, 1);
+    for (const int n : {16, 100}) {
+        RealWeights weights{n, std::vector<double>(static_cast<std::size_t>(n) * n)};
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j <= i; ++j)
+                weights.values[static_cast<std::size_t>(i) * n + j]
+                    = weights.values[static_cast<std::size_t>(j) * n + i] = weight(random);
+        for (const double threshold : {0.0, 0.7, -0.7}) {
+            std::vector<double> state(static_cast<std::size_t>(n));
+            for (double& x : state)
+                x = random() % 2 ? 1 : -1;
+            std::vector<int> order(static_cast<std::size_t>(n));
+            shuffleNeurons(order, random);
+            std::vector<double> expected = state;
+            for (const int j : order) {
+                double field = 0;
+                for (int i = 0; i < n; ++i)
+                    field += weights.at(i, j) * expected[i];
+                expected[j] = field < threshold ? -1 : 1;
+            }
+            realOrderedUpdate(weights, threshold, order, state);
+            EXPECT_EQ(state, expected) << n << " neurons, threshold " << threshold;
+        }
+    }
+}
+
 TEST(SequentialOrder, IsTheNeuronsInTurn)
 {
     const NeuronOrder order = sequentialNeuronOrder();
