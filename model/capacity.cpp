@@ -91,7 +91,7 @@ Plane randomPattern(std::mt19937& generator, double bias)
     const double below = bias * 4294967296.0;
     Plane pattern;
     for (int n = 0; n < kNeurons; ++n)
-        pattern[columnOfNeuron(n)][rowOfNeuron(n)] = generator() < below ? kSet : kClear;
+        pattern[columnOfNeuron(n)][rowOfNeuron(n)] = static_cast<double>(generator()) < below ? kSet : kClear;
     return pattern;
 }
 

@@ -102,6 +102,7 @@ std::optional<std::vector<TemperaturePoint>> measureTemperatureCurve(const Assoc
         return std::nullopt;
 
     std::vector<TemperaturePoint> curve;
+    curve.reserve(static_cast<std::size_t>(temperatures));
     for (int t = 0; t < temperatures; ++t)
         curve.push_back({settings.temperatures[t], studentInterval(overlaps[t])});
     return curve;

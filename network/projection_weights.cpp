@@ -1,6 +1,6 @@
 #include "network/projection_weights.h"
 
-#include "network/real_dot.h"
+#include "network/real_loops.h"
 #include "network/vector_clones.h"
 
 #include <algorithm>

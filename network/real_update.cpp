@@ -1,6 +1,6 @@
 #include "network/real_update.h"
 
-#include "network/real_dot.h"
+#include "network/real_loops.h"
 #include "network/stochastic_choice.h"
 #include "network/vector_clones.h"
 

@@ -1,6 +1,7 @@
 #include "network/real_weights.h"
 
 #include "network/projection_weights.h"
+#include "network/real_loops.h"
 #include "network/storkey_weights.h"
 #include "network/vector_clones.h"
 

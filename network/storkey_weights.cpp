@@ -1,6 +1,6 @@
 #include "network/storkey_weights.h"
 
-#include "network/real_dot.h"
+#include "network/real_loops.h"
 #include "network/vector_clones.h"
 
 namespace hopfield {

@@ -192,6 +192,7 @@ double recalledShare(const Training& training, int p, double bias = kUnbiasedPat
     CapacityRow all;
     for (int set = 0; set < 20; ++set) {
         std::vector<Plane> patterns;
+        patterns.reserve(static_cast<std::size_t>(p));
         for (int k = 0; k < p; ++k)
             patterns.push_back(randomPattern(random, bias));
         const CapacityRow row

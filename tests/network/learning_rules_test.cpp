@@ -162,6 +162,7 @@ TEST(HebbRule, KeepsTheNumberOfPatternsOnAKeptDiagonalOnEitherPath)
 {
     std::mt19937 random(28);
     std::vector<Plane> patterns;
+    patterns.reserve(5);
     for (int k = 0; k < 5; ++k)
         patterns.push_back(testing_support::randomSigns(random));
     for (const SelfConnections self : {SelfConnections::Zero, SelfConnections::Keep}) {

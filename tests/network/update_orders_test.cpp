@@ -81,6 +81,7 @@ TEST(StochasticOrder, AsTheTemperatureFallsBehavesAsTheAsynchronousOrder)
 {
     std::mt19937 random(5);
     std::vector<Plane> patterns;
+    patterns.reserve(3);
     for (int k = 0; k < 3; ++k)
         patterns.push_back(testing_support::randomSigns(random));
     const WeightValues weights = hebbianWeights(patterns);

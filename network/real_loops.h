@@ -3,6 +3,15 @@
 #include <array>
 #include <cstddef>
 
+// The real rules' loops run over any number of neurons, which needs a tail
+// after the vector loop or a check that two rows do not overlap; the
+// cheapest cost model, GCC's default at -O2, refuses both and leaves them
+// scalar, four to six times slower. This header is for the files of those
+// loops alone, as the setting holds for the rest of the file that includes it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("vect-cost-model=dynamic")
+#endif
+
 namespace hopfield {
 
 // The sum of a[i] * b[i], in eight partial sums that a vector register holds
