@@ -81,10 +81,8 @@ void BM_TemperatureCurve(benchmark::State& state)
 }
 BENCHMARK(BM_TemperatureCurve)
     ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+    ->RangeMultiplier(2)
+    ->Range(1, 8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

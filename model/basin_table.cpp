@@ -105,12 +105,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         }
         return true;
     };
-    int cellsTold = 0;
-    batches.done = [&](int done) {
-        for (; cellsTold < done / batchesPerCell && !stop.stop_requested(); ++cellsTold)
-            if (progress)
-                progress(cellsTold + 1, cells);
-    };
+    batches.done = stepsDone(batchesPerCell, cells, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

@@ -166,12 +166,7 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         }
         return true;
     };
-    int rowsTold = 0;
-    batches.done = [&](int done) {
-        for (; rowsTold < done / batchesPerRow && !stop.stop_requested(); ++rowsTold)
-            if (progress)
-                progress(rowsTold + 1, settings.maxPatterns);
-    };
+    batches.done = stepsDone(batchesPerRow, settings.maxPatterns, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

@@ -92,12 +92,7 @@ std::optional<std::vector<TemperaturePoint>> measureTemperatureCurve(const Assoc
         }
         return true;
     };
-    int told = 0;
-    batches.done = [&](int done) {
-        for (; told < done / batchesPerTemperature && !stop.stop_requested(); ++told)
-            if (progress)
-                progress(told + 1, temperatures);
-    };
+    batches.done = stepsDone(batchesPerTemperature, temperatures, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

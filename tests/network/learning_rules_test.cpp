@@ -161,10 +161,7 @@ TEST(CovarianceRule, TakesTheMeanOfEveryCellOffEachCell)
 TEST(HebbRule, KeepsTheNumberOfPatternsOnAKeptDiagonalOnEitherPath)
 {
     std::mt19937 random(28);
-    std::vector<Plane> patterns;
-    patterns.reserve(5);
-    for (int k = 0; k < 5; ++k)
-        patterns.push_back(testing_support::randomSigns(random));
+    const std::vector<Plane> patterns = testing_support::randomSignPatterns(5, random);
     for (const SelfConnections self : {SelfConnections::Zero, SelfConnections::Keep}) {
         WeightMatrix matrix;
         matrix.train(patterns, {LearningRule::Hebb, self});

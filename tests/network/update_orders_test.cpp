@@ -80,10 +80,7 @@ TEST(SequentialOrder, IsTheNeuronsInTurn)
 TEST(StochasticOrder, AsTheTemperatureFallsBehavesAsTheAsynchronousOrder)
 {
     std::mt19937 random(5);
-    std::vector<Plane> patterns;
-    patterns.reserve(3);
-    for (int k = 0; k < 3; ++k)
-        patterns.push_back(testing_support::randomSigns(random));
+    const std::vector<Plane> patterns = testing_support::randomSignPatterns(3, random);
     const WeightValues weights = hebbianWeights(patterns);
     PlaneStore asynchronous;
     asynchronous.setPlane(kStatePlane, testing_support::randomSigns(random));
