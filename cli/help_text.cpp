@@ -239,7 +239,10 @@ FILES
             pattern.txt:3: column 5 is '2', not 1 or -1.
         A PATTERN whose first character is '#' or '.' is a picture as recall
         prints one: eight lines of eight '#' (1) or '.' (-1), so a printed
-        state can be fed back.
+        state can be fed back; U+2588 (a full block) and U+00B7 (a middle
+        dot), as the README draws the samples, stand for them as well. A row
+        is counted in characters, for example
+            pattern.txt:3: row 3 has 7 cells; a picture row is 8 of '#' and '.'.
 
 EXIT STATUS
     0   success.

@@ -36,11 +36,16 @@ std::string reportDetails(const SampleFileError& error)
         addFact(details, "Line", std::to_string(*error.line()));
     if (error.quotedText())
         addFact(details, "Text", "'" + shortenedText(*error.quotedText(), escapedText) + "'");
-    if (error.systemError() != 0)
-        addFact(details, "Reason", systemErrorText(error.systemError()));
+    if (const std::string reason = failureReason(error); !reason.empty())
+        addFact(details, "Reason", reason);
     if (error.nulByteLine())
         addFact(details, "Reason", "a NUL byte in line " + std::to_string(*error.nulByteLine()) + " ends the content");
     return details;
+}
+
+std::string failureReason(const FileError& error)
+{
+    return error.systemError() != 0 ? systemErrorText(error.systemError()) : error.refusal();
 }
 
 std::string systemErrorText(int error)

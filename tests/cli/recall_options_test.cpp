@@ -210,15 +210,20 @@ TEST_F(CliRecallOptions, APrintedPictureReadsBackAsThePattern)
 {
     const std::string rows = fixture("fixed_point.txt");
     writeFile(folder.file("picture.txt"), converted(rows, "#", ".", false));
+    // As the README draws the samples.
+    writeFile(folder.file("drawn.txt"), converted(rows, "\u2588", "\u00B7", false));
     writeFile(folder.file("crlf.txt"),
               "..####..\r\n.#....#.\r\n.#......\r\n.#####..\r\n......#.\r\n......#.\r\n.#....#.\r\n..####..\r\n");
 
     const CliRun numbers = recall({"--reset", fixturePath("fixed_point.txt")});
     const CliRun picture = recall({"--reset", "picture.txt"});
     const CliRun printed = recall({"--reset", "crlf.txt"});
+    const CliRun drawn = recall({"--reset", "drawn.txt"});
 
     EXPECT_EQ(picture.exitCode, 0) << picture.err;
     EXPECT_EQ(picture.out, numbers.out);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, numbers.out);
     EXPECT_EQ(printed.exitCode, 0) << printed.err;
 }
 
@@ -230,13 +235,30 @@ TEST_F(CliRecallOptions, AFaultyPictureIsNamedByRowAndColumn)
     };
     const std::string row = "##..##..\n";
     const Case cases[] = {
-        {row + "##..x#..\n" + row + row + row + row + row + row, "p.txt:2: column 5 is 'x', not '#' or '.'.\n"},
+        {row + "##..x#..\n" + row + row + row + row + row + row,
+         "p.txt:2: column 5 is 'x'; a picture row is 8 of '#' and '.'.\n"},
         {row + row + row + "##..#\n" + row + row + row + row,
-         "p.txt:4: the row has 5 characters, not eight of '#' and '.'.\n"},
+         "p.txt:4: row 4 has 5 cells; a picture row is 8 of '#' and '.'.\n"},
         {row + row + row + row + row + row + row + "##..##..#\n",
-         "p.txt:8: the row has 9 characters, not eight of '#' and '.'.\n"},
-        {row + row + row, "p.txt:4: the row has 0 characters, not eight of '#' and '.'.\n"},
-        {row + "#?......\n" + row + row + row + row + row + row, "p.txt:2: column 2 is '?', not '#' or '.'.\n"},
+         "p.txt:8: row 8 has 9 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + row + row, "p.txt:4: row 4 has 0 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + "#?......\n" + row + row + row + row + row + row,
+         "p.txt:2: column 2 is '?'; a picture row is 8 of '#' and '.'.\n"},
+        // Counted in characters, not in the bytes of their UTF-8.
+        {row + "##..##.\xC2\xB7\xC2\xB7\n" + row + row + row + row + row + row,
+         "p.txt:2: row 2 has 9 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + "##..\x1B#..\n" + row + row + row + row + row + row,
+         "p.txt:2: column 5 is '\\x1b'; a picture row is 8 of '#' and '.'.\n"},
+        {row + "##..\xFF#..\n" + row + row + row + row + row + row,
+         "p.txt:2: the byte 0xFF in row 2 is not UTF-8 text.\n"},
+        {row + row + std::string("##.\0.##.\n", 9) + row,
+         "p.txt:3: row 3 holds a NUL byte, which ends the file there; a pattern is text "
+         "without one.\n"},
+        {"\xEF\xBB\xBF" + row + row + row + row + row + row + row + row,
+         "p.txt:1: the file starts with a byte-order mark (EF BB BF); a pattern is text without one.\n"},
+        {"\xEF\xBB\xBF"
+         "1,1,1,1,1,1,1,1\n",
+         "p.txt:1: the file starts with a byte-order mark (EF BB BF); a pattern is text without one.\n"},
     };
     for (const Case& c : cases) {
         writeFile(folder.file("p.txt"), c.picture);

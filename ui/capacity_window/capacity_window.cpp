@@ -51,6 +51,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("capacityWindow"));
     measuring_form::prepareWindow(this, tr("Ёмкость сети"));
     measuring_form::name({{patternsBox_, "patternsBox"},
                           {trialsBox_, "trialsBox"},

@@ -52,4 +52,4 @@ void TableExport::copy() const
 
 QString TableExport::csv() const { return commaSeparated(allCells(*view_.model()), note_ ? note_() : QString()); }
 
-QString TableExport::saveCsv(const QString& path) const { return saveWhole(path, csv().toUtf8()); }
+QString TableExport::saveCsv(const QString& path) const { return saveExport(path, csv().toUtf8()); }

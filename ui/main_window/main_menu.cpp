@@ -2,6 +2,7 @@
 
 #include "model/input_drawings.h"
 #include "ui/companion_windows.h"
+#include "ui/export/whole_name_dialog.h"
 #include "ui/language.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/help_window.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -139,14 +139,14 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
         &QAction::triggered, this, [this, filters] {
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(), filters);
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });
     connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"), QKeySequence::SaveAs),
             &QAction::triggered, this, [this, filters] {
-                const QString fileName = QFileDialog::getSaveFileName(
-                    &window_, tr("Сохранить образцы как"), QString::fromLatin1(hopfield::kSampleFileName), filters);
+                const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
+                                                         QString::fromLatin1(hopfield::kSampleFileName), filters);
                 if (!fileName.isEmpty())
                     emit saveSamplesAsChosen(fileName);
             });

@@ -36,6 +36,8 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("memoryTestWindow"));
     measuring_form::prepareWindow(this, tr("Проверка памяти"));
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},

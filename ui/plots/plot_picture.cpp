@@ -50,7 +50,7 @@ QByteArray pictureSvg(const Picture& picture)
 
 QString savePicture(const Picture& picture, const QString& path, const QString& suffix)
 {
-    return saveWhole(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
+    return saveExport(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
 }
 
 void savePictureThroughDialog(QWidget* parent, const Picture& picture)

@@ -666,6 +666,23 @@ Distributed under the MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+File not found.
+Please verify the correct file name was given.</translation>
+    </message>
+</context>
+<context>
     <name>RecallPlot</name>
     <message>
         <source>Доля точных вспоминаний</source>
@@ -1054,6 +1071,25 @@ sample %1 edit</translation>
     <message>
         <source>Итог: %1.</source>
         <translation>Result: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeNameDialog</name>
+    <message>
+        <source>В имени есть байт, который не является текстом UTF-8; такое имя здесь не сохранить, переименуйте файл или выберите другое имя.</source>
+        <translation>The name holds a byte that is not UTF-8 text; it cannot be saved to here: rename the file or choose another name.</translation>
+    </message>
+    <message>
+        <source>В имени есть перевод строки или другой управляющий знак; выберите другое имя.</source>
+        <translation>The name holds a line break or another control character; choose another name.</translation>
+    </message>
+    <message>
+        <source>Имя длиннее %1 байт, больше, чем принимает система; выберите имя короче.</source>
+        <translation>The name is longer than %1 bytes, more than the system takes; choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>Путь длиннее %1 байт, больше, чем принимает система; выберите папку или имя короче.</source>
+        <translation>The path is longer than %1 bytes, more than the system takes; choose a shorter folder or name.</translation>
     </message>
 </context>
 <context>
