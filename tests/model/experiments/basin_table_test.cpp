@@ -114,6 +114,28 @@ TEST(BasinTable, GivesTheSameCensusOnAnyNumberOfThreads)
     }
 }
 
+// The order seed starts the asynchronous and stochastic orders' draws alone:
+// the same seed given or left to the noise seed gives the same census, and
+// the orders that draw nothing ignore it.
+TEST(BasinTable, TheOrderSeedMovesOnlyTheOrdersThatDraw)
+{
+    AssociativeMemory memory = mixedSamples();
+    for (const auto& [update, draws] :
+         {std::pair{UpdateMode::Synchronous, false}, std::pair{UpdateMode::Asynchronous, true},
+          std::pair{UpdateMode::Sequential, false}, std::pair{UpdateMode::Stochastic, true}}) {
+        memory.setUpdateMode(update);
+        const auto measured = [&memory](std::optional<std::uint32_t> orderSeed) {
+            return *measureBasins(memory, 20, 3, {}, {}, 16, defaultTrialThreads(), orderSeed);
+        };
+        const BasinTable byNoiseSeed = measured(std::nullopt);
+        EXPECT_EQ(byNoiseSeed.orderSeed, 3u);
+        EXPECT_EQ(measured(3).census, byNoiseSeed.census);
+        const BasinTable other = measured(8);
+        EXPECT_EQ(other.orderSeed, 8u);
+        EXPECT_EQ(other.census != byNoiseSeed.census, draws) << static_cast<int>(update);
+    }
+}
+
 // Eight random samples are not all fixed points under
 // Hebb's rule, but every pattern is one under the projection rule, whose
 // field at a stored pattern is x(i) (1 - P(i, i)): the table follows the

@@ -109,6 +109,35 @@ TEST(Capacity, ASeedRepeatsTheRowsAndBothModesSeeTheSamePatterns)
         EXPECT_EQ((*again)[p].recalled, (*async)[p].recalled);
 }
 
+// The order seed starts the asynchronous and stochastic orders' draws alone:
+// the patterns, their noise and so the fixed points stay, the same seed
+// given or left to the noise seed gives the same rows, and the orders that
+// draw nothing ignore it.
+TEST(Capacity, TheOrderSeedMovesOnlyTheOrdersThatDraw)
+{
+    CapacitySettings settings;
+    settings.maxPatterns = 8;
+    settings.trials = 20;
+    settings.flips = 10;
+    for (const auto& [update, draws] :
+         {std::pair{UpdateMode::Synchronous, false}, std::pair{UpdateMode::Asynchronous, true},
+          std::pair{UpdateMode::Sequential, false}, std::pair{UpdateMode::Stochastic, true}}) {
+        settings.update = update;
+        settings.orderSeed.reset();
+        const auto byNoiseSeed = measureCapacity(settings);
+        settings.orderSeed = settings.seed;
+        EXPECT_EQ(*measureCapacity(settings), *byNoiseSeed) << static_cast<int>(update);
+        settings.orderSeed = 8;
+        const auto other = measureCapacity(settings);
+        bool moved = false;
+        for (std::size_t p = 0; p < other->size(); ++p) {
+            EXPECT_EQ((*other)[p].stable, (*byNoiseSeed)[p].stable);
+            moved = moved || (*other)[p].recalled != (*byNoiseSeed)[p].recalled;
+        }
+        EXPECT_EQ(moved, draws) << static_cast<int>(update);
+    }
+}
+
 // 25 trials are two whole batches and half of one for every p.
 TEST(Capacity, GivesTheSameRowsOnAnyNumberOfThreadsAndTellsEveryRowInOrder)
 {
