@@ -43,6 +43,25 @@ double fractionOf(std::string_view option, std::string_view text)
     return number;
 }
 
+// Eight file names joined by ",", one for each sample.
+std::vector<std::string> imageFilesOf(std::string_view option, std::string_view text)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        names.emplace_back(text.substr(start, comma - start));
+        if (names.back().empty())
+            throw UsageError(std::string(option) + " has an empty file name in '" + std::string(text) + "'");
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    if (names.size() != kSamplePlanes)
+        throw UsageError(std::string(option) + " needs " + std::to_string(kSamplePlanes) + " files joined by ',', not "
+                         + std::to_string(names.size()));
+    return names;
+}
+
 template<typename Value>
 struct Choice {
     std::string_view word;
@@ -116,6 +135,10 @@ private:
             arguments_.randomShare = fractionOf(option_, value());
         } else if (option_ == "--builtin" && samples) {
             arguments_.builtinSet = std::string(value());
+        } else if (option_ == "--images" && samples) {
+            arguments_.imageFiles = imageFilesOf(option_, value());
+        } else if (option_ == "--threshold" && samples) {
+            arguments_.threshold = fractionOf(option_, value());
         } else if (option_ == "--noise-seed" && (recall || experiment)) {
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--order-seed" && (recall || experiment)) {
@@ -150,6 +173,8 @@ private:
                 arguments_.census = true;
             else if (option_ == "--empty" && samples)
                 arguments_.emptySet = true;
+            else if (option_ == "--invert" && samples)
+                arguments_.invertImages = true;
             else
                 throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option_) + "'");
         }
@@ -221,10 +246,13 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
                   "--trials " + std::to_string(arguments.trials) + " with --max-k "
                       + std::to_string(arguments.maxFlips));
     } else if (command == "samples") {
-        const int sources
-            = int{arguments.emptySet} + int{arguments.randomShare.has_value()} + int{arguments.builtinSet.has_value()};
+        const int sources = int{arguments.emptySet} + int{arguments.randomShare.has_value()}
+            + int{arguments.builtinSet.has_value()} + int{!arguments.imageFiles.empty()};
         if (sources != 1)
-            throw UsageError("'samples' needs one of --empty, --random SHARE and --builtin NAME");
+            throw UsageError("'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES");
+        for (const std::string_view option : {"--threshold", "--invert"})
+            if (options.given(option) && arguments.imageFiles.empty())
+                throw UsageError(std::string(option) + " needs --images");
         if (options.given("--seed") && !arguments.randomShare)
             throw UsageError("--seed needs --random");
         if (arguments.builtinSet && *arguments.builtinSet != kListOfSets && !builtinSetNamed(*arguments.builtinSet))

@@ -65,6 +65,10 @@ struct Arguments {
     std::uint32_t setSeed = kDefaultRandomSetSeed;
     // A name of builtinSets(), or "list".
     std::optional<std::string> builtinSet;
+    // Eight image files, sample 1 first, and how their grey becomes cells.
+    std::vector<std::string> imageFiles;
+    double threshold = 0.5;
+    bool invertImages = false;
 };
 
 // Wrong arguments; what() says which, on one line.

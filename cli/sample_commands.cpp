@@ -5,6 +5,7 @@
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
 #include "files/standard_stream.h"
+#include "images/image_drawing.h"
 #include "model/memory/associative_memory.h"
 #include "samples/builtin_sets.h"
 #include "samples/drawn_samples.h"
@@ -47,6 +48,14 @@ SamplePlanes setAskedFor(const Arguments& arguments)
         return randomSamples(*arguments.randomShare, arguments.setSeed);
     if (arguments.builtinSet)
         return builtinSamples(*builtinSetNamed(*arguments.builtinSet));
+    if (!arguments.imageFiles.empty()) {
+        SamplePlanes samples;
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            const QImage image = readImageFile(QString::fromStdString(arguments.imageFiles[sample]));
+            samples[sample] = drawingFromGreys(cellGreys(image), {arguments.threshold, arguments.invertImages});
+        }
+        return samples;
+    }
     return clearedSamplePlanes();
 }
 

@@ -39,10 +39,14 @@ TEST(ParseArguments, SaysWhatIsWrong)
         {{"recall", "--reset=yes", "pattern.txt"}, "--reset takes no value"},
         {{"--help", "check"}, "--help stands alone"},
         {{"recall", "--noise", "3", "pattern.txt"}, "--noise needs --from-sample"},
-        {{"samples", "out.txt"}, "'samples' needs one of --empty, --random SHARE and --builtin NAME"},
+        {{"samples", "out.txt"}, "'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES"},
         {{"samples", "--empty", "--builtin", "digits", "out.txt"},
-         "'samples' needs one of --empty, --random SHARE and --builtin NAME"},
+         "'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES"},
         {{"samples", "--empty", "--seed", "3", "out.txt"}, "--seed needs --random"},
+        {{"samples", "--empty", "--invert", "out.txt"}, "--invert needs --images"},
+        {{"samples", "--random", "0.5", "--threshold", "0.2", "out.txt"}, "--threshold needs --images"},
+        {{"samples", "--images", "a.png,b.png", "out.txt"}, "--images needs 8 files joined by ',', not 2"},
+        {{"samples", "--images", "1,2,3,,5,6,7,8", "out.txt"}, "--images has an empty file name in '1,2,3,,5,6,7,8'"},
         {{"samples", "--samples", "ss.txt", "--empty", "out.txt"}, "'samples' has no option '--samples'"},
         {{"samples", "--builtin", "list", "out.txt"}, "'samples' does not take 'out.txt'"},
         {{"samples", "--builtin", "dots", "out.txt"},
@@ -110,7 +114,8 @@ TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
            {"--patterns", "4"},     {"--noise", "2"},   {"--from-sample", "1"}};
     // The values the forms name by a placeholder; a word of its own after an
     // option without a value here, as "list", is given as it stands.
-    const std::map<std::string, std::string_view> placeholders = {{"SHARE", "0.5"}, {"NAME", "digits"}};
+    const std::map<std::string, std::string_view> placeholders
+        = {{"SHARE", "0.5"}, {"NAME", "digits"}, {"FILE1,...,FILE8", "1,2,3,4,5,6,7,8"}, {"LEVEL", "0.4"}};
     for (const Command& command : commandTable()) {
         std::istringstream forms{std::string(command.synopsis)};
         std::vector<std::vector<std::string>> formsWords;

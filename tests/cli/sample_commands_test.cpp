@@ -314,5 +314,76 @@ TEST(CliSamples, LeavesOutUntouchedOnFailure)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A 24-bit BMP of width x height pixels, each grey(x, y), rows bottom first
+// and padded to four bytes, as the format lays them out.
+template<typename Grey>
+std::string bmpOf(int width, int height, Grey grey)
+{
+    const auto little = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at)
+            text += static_cast<char>(value >> (8 * at));
+        return text;
+    };
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    std::string pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += std::string(3, static_cast<char>(grey(x, y)));
+        pixels += row + std::string(rowBytes - row.size(), '\0');
+    }
+    return "BM" + little(54 + pixels.size(), 4) + little(0, 4) + little(54, 4) + little(40, 4) + little(width, 4)
+        + little(height, 4) + little(1, 2) + little(24, 2) + little(0, 4) + little(pixels.size(), 4) + little(2835, 4)
+        + little(2835, 4) + little(0, 8) + pixels;
+}
+
+TEST(CliSamples, MakesEachSampleFromAnImage)
+{
+    TemporaryFolder folder;
+    // Black on the left, white on the right; sample k's image is dark up to column k.
+    std::string names;
+    for (int sample = 0; sample < 8; ++sample) {
+        const std::string name = "sample" + std::to_string(sample + 1) + ".bmp";
+        writeFile(folder.file(name), bmpOf(16, 16, [sample](int x, int) { return x / 2 <= sample ? 0 : 255; }));
+        names += (sample > 0 ? "," : "") + name;
+    }
+
+    const CliRun dark = runCli({"samples", "--images", names, "-"}, folder.path());
+    const CliRun light = runCli({"samples", "--images", names, "--invert", "--threshold", "0.9", "-"}, folder.path());
+
+    ASSERT_EQ(dark.exitCode, 0) << dark.err;
+    const auto darkCells = cellsOf(dark.out);
+    const auto lightCells = cellsOf(light.out);
+    ASSERT_EQ(darkCells.size(), 64u);
+    ASSERT_EQ(lightCells.size(), 64u);
+    for (int line = 0; line < 64; ++line)
+        for (int column = 0; column < 8; ++column) {
+            const bool set = column <= line / 8;
+            EXPECT_EQ(darkCells[line][column], set ? "1" : "-1") << line << ", " << column;
+            EXPECT_EQ(lightCells[line][column], set ? "-1" : "1") << line << ", " << column;
+        }
+}
+
+TEST(CliSamples, ARefusedImageLeavesOutAsItWas)
+{
+    TemporaryFolder folder;
+    const std::string good = bmpOf(8, 8, [](int, int) { return 0; });
+    writeFile(folder.file("good.bmp"), good);
+    writeFile(folder.file("cut.bmp"), good.substr(0, 20));
+    writeFile(folder.file("text.bmp"), "not an image\n");
+    writeFile(folder.file("out.txt"), "old content\n");
+    const auto eight = [](const std::string& first) {
+        return first + ",good.bmp,good.bmp,good.bmp,good.bmp,good.bmp,good.bmp,good.bmp";
+    };
+
+    for (const char* refused : {"cut.bmp", "text.bmp", "missing.bmp"}) {
+        const CliRun run = runCli({"samples", "--images", eight(refused), "out.txt"}, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << refused;
+        EXPECT_NE(run.err.find(refused), std::string::npos) << run.err;
+        EXPECT_EQ(readFile(folder.file("out.txt")), "old content\n") << refused;
+    }
+}
+
 }  // namespace
 }  // namespace hopfield::testing_support
