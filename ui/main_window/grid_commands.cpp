@@ -1,7 +1,10 @@
 #include "ui/main_window/grid_commands.h"
 
+#include "images/image_drawing.h"
 #include "samples/picture_text.h"
+#include "ui/export/whole_name_dialog.h"
 #include "ui/main_window/edit_history.h"
+#include "ui/main_window/image_dialog.h"
 #include "ui/main_window/pattern_grid.h"
 #include "ui/main_window/status_line.h"
 #include "ui/memory_document.h"
@@ -9,11 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -54,6 +63,8 @@ GridCommands::GridCommands(const Grids& grids, MemoryDocument& document, EditHis
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
                 [this, plane](const QPoint& position) { showContextMenu(plane, position); });
+        grid->setAcceptDrops(true);
+        grid->installEventFilter(this);
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         followFocus(now);
@@ -127,6 +138,8 @@ void GridCommands::fillMenu(QMenu* menu, const std::function<int()>& plane, bool
     add("actionGridCopy", tr("&Копировать"), QKeySequence::Copy, [this](int target) { copy(target); });
     add("actionGridPaste", tr("Вст&авить"), QKeySequence::Paste, [this](int target) { paste(target); });
     menu->addSeparator();
+    add("actionGridFromImage", tr("Образец из &изображения…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+        [this](int target) { drawFromImage(target); });
     QAction* put = add("actionPutDrawingHere", tr("Поместить &рисунок сюда"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this](int target) { putDrawingHere(target); });
     QAction* take = add("actionTakeThisSample", tr("Взять &образец"), QKeySequence(),
@@ -176,4 +189,79 @@ void GridCommands::putDrawingHere(int sample)
 {
     if (isSample(sample))
         history_.putDrawingInSample(sample);
+}
+
+namespace {
+
+// The one local file a drag carries, if it carries exactly one.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+QString refusalOf(const hopfield::ImageError& error, const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    switch (error.reason()) {
+    case hopfield::ImageError::Reason::CannotOpen:
+        return GridCommands::tr("Не удалось открыть %1; ничего не изменено").arg(name);
+    case hopfield::ImageError::Reason::NotAnImage:
+        return GridCommands::tr("%1 — не изображение (нужен PNG, JPEG, BMP, GIF или SVG); ничего не изменено")
+            .arg(name);
+    case hopfield::ImageError::Reason::TooLarge:
+        return GridCommands::tr("%1: изображение %2 × %3 точек, больше %4 по стороне; ничего не изменено")
+            .arg(name)
+            .arg(error.width())
+            .arg(error.height())
+            .arg(hopfield::kMostImageSide);
+    case hopfield::ImageError::Reason::Broken:
+        return GridCommands::tr("%1: изображение повреждено или обрезано; ничего не изменено").arg(name);
+    }
+    return name;
+}
+
+}  // namespace
+
+void GridCommands::drawFromImage(int plane, const QString& fileName)
+{
+    QString chosen = fileName;
+    if (chosen.isEmpty())
+        chosen = askOpenFileName(&window_, tr("Образец из изображения"),
+                                 tr("Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.svg)") + QStringLiteral(";;")
+                                     + tr("Все файлы (*)"));
+    if (chosen.isEmpty())
+        return;
+    hopfield::CellGreys greys;
+    try {
+        greys = hopfield::cellGreys(hopfield::readImageFile(chosen));
+    } catch (const hopfield::ImageError& error) {
+        statusLine_.say(refusalOf(error, chosen));
+        return;
+    }
+    ImageDialog dialog(greys, chosen, &window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    history_.drawGrid(plane, dialog.drawing(),
+                      isSample(plane) ? tr("образец %1 из изображения").arg(plane + 1) : tr("рисунок из изображения"));
+}
+
+bool GridCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString fileName = droppedFile(drop->mimeData());
+    if (fileName.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop) {
+        const auto found = std::find(grids_.begin(), grids_.end(), watched);
+        // The dialog opens after the drop has ended, so that the source is not kept waiting.
+        QTimer::singleShot(0, this, [this, plane = static_cast<int>(found - grids_.begin()), fileName] {
+            drawFromImage(plane, fileName);
+        });
+    }
+    return true;
 }

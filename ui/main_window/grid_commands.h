@@ -41,6 +41,13 @@ public:
     void copy(int plane) const;
     void paste(int plane);
     void putDrawingHere(int sample);
+    // Asks for an image file, or takes the one given, and draws what the
+    // image dialog makes of it; a file that is no image changes nothing.
+    void drawFromImage(int plane, const QString& fileName = QString());
+
+protected:
+    // A file dropped on a grid is drawn from as an image.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The commands on the plane that `plane` gives when one is run; with

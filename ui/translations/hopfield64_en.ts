@@ -519,6 +519,46 @@ pasting into sample %1</translation>
         <translation>pasting the drawing
 pasting the drawing</translation>
     </message>
+    <message>
+        <source>Образец из &amp;изображения…</source>
+        <translation>Sample from i&amp;mage…</translation>
+    </message>
+    <message>
+        <source>%1 — не изображение (нужен PNG, JPEG, BMP, GIF или SVG); ничего не изменено</source>
+        <translation>%1 is not an image (PNG, JPEG, BMP, GIF or SVG is needed); nothing changed</translation>
+    </message>
+    <message>
+        <source>%1: изображение %2 × %3 точек, больше %4 по стороне; ничего не изменено</source>
+        <translation>%1: the image is %2 × %3 pixels, more than %4 on a side; nothing changed</translation>
+    </message>
+    <message>
+        <source>%1: изображение повреждено или обрезано; ничего не изменено</source>
+        <translation>%1: the image is damaged or cut short; nothing changed</translation>
+    </message>
+    <message>
+        <source>Образец из изображения</source>
+        <translation>Sample from image</translation>
+    </message>
+    <message>
+        <source>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>образец %1 из изображения</source>
+        <translation>sample %1 from an image</translation>
+    </message>
+    <message>
+        <source>рисунок из изображения</source>
+        <translation>drawing from an image</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1; ничего не изменено</source>
+        <translation>Cannot open %1; nothing changed</translation>
+    </message>
 </context>
 <context>
     <name>HeatmapPicture</name>
@@ -540,6 +580,37 @@ pasting the drawing</translation>
     <message>
         <source>Как пользоваться</source>
         <translation>How to use</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDialog</name>
+    <message>
+        <source>&amp;Светлые клетки закрашены</source>
+        <translation>&amp;Light cells are set</translation>
+    </message>
+    <message>
+        <source>Образец из изображения</source>
+        <translation>Sample from image</translation>
+    </message>
+    <message>
+        <source>Порог серого</source>
+        <translation>Grey threshold</translation>
+    </message>
+    <message>
+        <source>%1, разделённое на 8 × 8 клеток: тёмные клетки закрашиваются.</source>
+        <translation>%1, divided into 8 × 8 cells: dark cells are set.</translation>
+    </message>
+    <message>
+        <source>&amp;Порог:</source>
+        <translation>&amp;Threshold:</translation>
+    </message>
+    <message>
+        <source>Закрашено %1 клеток из 64</source>
+        <translation>%1 of 64 cells set</translation>
+    </message>
+    <message>
+        <source>Порог %1 (0 — чёрный, 1 — белый); %2</source>
+        <translation>Threshold %1 (0 black, 1 white); %2</translation>
     </message>
 </context>
 <context>

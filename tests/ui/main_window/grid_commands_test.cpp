@@ -4,17 +4,28 @@
 #include "samples/picture_text.h"
 #include "samples/random_samples.h"
 #include "ui/main_window/edit_history.h"
+#include "ui/main_window/grid_commands.h"
+#include "ui/main_window/image_dialog.h"
 #include "ui/main_window/random_set_dialog.h"
 #include "ui/main_window/status_line.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <initializer_list>
@@ -57,6 +68,19 @@ QString undoText(const Program& program) { return action(program, "actionUndo")-
 
 // Runs `choose` on the popup menu or dialog that the next event loop opens.
 void onNextModal(const std::function<void()>& choose) { QTimer::singleShot(0, choose); }
+
+// Runs `choose` on the dialog of type Dialog once it is open, however many
+// events away; a dialog that never opens fails the test at its QTRY.
+template<typename Dialog>
+void whenDialogOpens(const std::function<void(Dialog*)>& choose, int tries = 200)
+{
+    QTimer::singleShot(10, [choose, tries] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            choose(dialog);
+        else if (tries > 0)
+            whenDialogOpens<Dialog>(choose, tries - 1);
+    });
+}
 
 }  // namespace
 
@@ -201,6 +225,58 @@ private slots:
         QCOMPARE(undoText(program), QStringLiteral("&Отменить помещение рисунка в образец 3"));
         action(program, "actionUndo")->trigger();
         QCOMPARE(program.cell(2, 3, 4), hopfield::kClear);
+    }
+
+    // The dialog previews the drawing; its threshold and invert choice make
+    // what is drawn, as one step; a file dropped on a grid opens it too.
+    void anImageBecomesTheSampleItIsDroppedOn()
+    {
+        Program program;
+        Program::writeFile(cornerSamples());
+        QVERIFY(program.start());
+        QImage image(80, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 30; ++x)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+        QVERIFY(image.save(QStringLiteral("left.png")));
+        whenDialogOpens<ImageDialog>([](ImageDialog* dialog) {
+            namedChild<QCheckBox>(dialog, "invertBox")->setChecked(true);
+            QVERIFY(!namedChild<QLabel>(dialog, "imagePreview")->accessibleDescription().isEmpty());
+            dialog->accept();
+        });
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("left.png")))});
+        const QPoint centre = program.matrix(5)->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.matrix(5), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.matrix(5), &drop);
+        QTRY_COMPARE(undoText(program), QStringLiteral("&Отменить образец 6 из изображения"));
+        // Columns 0 to 2 are dark (column 2 mostly), so inverted the light five are set.
+        for (int column = 0; column < 8; ++column)
+            QCOMPARE(program.cell(5, column, 4), column < 3 ? hopfield::kClear : hopfield::kSet);
+        delete data;
+    }
+
+    void aFileThatIsNoImageChangesNothing()
+    {
+        Program program;
+        Program::writeFile(cornerSamples());
+        QVERIFY(program.start());
+        QFile text(QStringLiteral("notes.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not an image\n");
+        text.close();
+        const hopfield::Plane before = program.memory.inputPicture();
+
+        program.Form1.findChild<GridCommands*>()->drawFromImage(hopfield::kStatePlane, QStringLiteral("notes.png"));
+
+        QCOMPARE(program.memory.inputPicture(), before);
+        QCOMPARE(program.history().stack().count(), 0);
+        QCOMPARE(program.Form1.statusLine()->message(),
+                 QStringLiteral("notes.png — не изображение (нужен PNG, JPEG, BMP, GIF или SVG); ничего не изменено"));
     }
 
     // Each set replaces all eight samples in one step and waits for a training.
