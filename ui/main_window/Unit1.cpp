@@ -211,13 +211,14 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
     const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     const bool continuesStroke = grids_[plane]->continuesStroke();
-    if (plane == hopfield::kStatePlane)
-        history_->editDrawing(
-            tr("рисование"), [&] { memory_.drawInputCell(column, row, set); }, continuesStroke);
-    else
+    if (plane == hopfield::kStatePlane) {
+        const auto draw = [&] { memory_.drawInputCell(column, row, set); };
+        history_->editDrawing(tr("рисование"), draw, continuesStroke);
+    } else {
         history_->editSamples(
             tr("правка образца %1\nправку образца %1").arg(plane + 1),
             [&] { memory_.editSampleCell(plane, column, row, set); }, continuesStroke);
+    }
     grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
     if (plane == hopfield::kStatePlane)
         emit changes_.inputDrawn(QString());
