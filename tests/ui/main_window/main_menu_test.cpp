@@ -322,6 +322,7 @@ private slots:
         QVERIFY(menu->aboutBox() && menu->aboutBox()->isVisible());
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
         QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("MIT")));
+        QVERIFY(menu->aboutBox()->text().endsWith(QStringLiteral("\n" HOPFIELD_HOMEPAGE)));
         menu->aboutBox()->accept();
     }
 
