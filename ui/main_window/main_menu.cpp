@@ -223,7 +223,7 @@ void MainMenu::addLanguageMenu(QMenu* menu)
         action->setChecked(language == installedLanguage());
         action->setStatusTip(tr("Язык окна сменится при следующем запуске."));
         languages->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language = language] { chooseLanguage(language); });
+        connect(action, &QAction::triggered, this, [this, chosen = language] { chooseLanguage(chosen); });
     }
 }
 
