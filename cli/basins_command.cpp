@@ -110,8 +110,11 @@ void runBasins(const Arguments& arguments, std::ostream& out)
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     memory.setUpdateMode(arguments.update);
     memory.setUpdateSeed(arguments.seed);
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const BasinTable table
         = *measureBasins(memory, arguments.trials, arguments.seed, {}, {}, arguments.maxFlips, arguments.threads);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     if (arguments.json) {
         printJson(out, table, arguments.census);
         return;

@@ -42,6 +42,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.flips = arguments.noise;
     settings.seed = arguments.seed;
     settings.update = arguments.update;
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);

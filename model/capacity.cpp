@@ -95,6 +95,7 @@ CapacityRow measurePatternSet(std::span<const Plane> patterns, int flips, Update
                               std::mt19937& order)
 {
     std::vector<std::uint64_t> masks;
+    masks.reserve(patterns.size());
     for (std::size_t k = 0; k < patterns.size(); ++k)
         masks.push_back(flippedCellsMask(flips, noise));
     return countPatternSet(patterns, masks, update, order);
