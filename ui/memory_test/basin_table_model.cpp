@@ -9,6 +9,29 @@ namespace {
 constexpr int kAllSamples = hopfield::kSamplePlanes;
 constexpr int kAllSamplesInterval = kAllSamples + 1;
 
+// The Wilson interval of the exact recalls in per cent: "95.1–98.8".
+QString interval(const hopfield::BasinTable& table, int flips, int column)
+{
+    int recalls = 0;
+    int trials = table.trials;
+    if (column == kAllSamples) {
+        for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
+            recalls += table.recalls(flips, sample);
+        trials *= hopfield::kSamplePlanes;
+    } else {
+        recalls = table.recalls(flips, column);
+    }
+    const hopfield::ShareInterval range = hopfield::wilsonInterval(recalls, trials);
+    return recall_words::percent(range.low) + QStringLiteral("–") + recall_words::percent(range.high);
+}
+
+QString text(const hopfield::BasinTable& table, int flips, int column)
+{
+    if (column == kAllSamplesInterval)
+        return interval(table, flips, kAllSamples);
+    return recall_words::percent(column == kAllSamples ? table.shareOfAll(flips) : table.share(flips, column));
+}
+
 }  // namespace
 
 int BasinTableModel::rowCount(const QModelIndex& parent) const
@@ -34,35 +57,12 @@ QVariant BasinTableModel::data(const QModelIndex& index, int role) const
     const int flips = index.row();
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return text(flips, column);
+    case Qt::DisplayRole: return text(*table_, flips, column);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return column == kAllSamplesInterval ? QVariant() : QStringLiteral("95 %: ") + interval(flips, column);
+        return column == kAllSamplesInterval ? QVariant() : QStringLiteral("95 %: ") + interval(*table_, flips, column);
     default: return {};
     }
-}
-
-QString BasinTableModel::text(int flips, int column) const
-{
-    if (column == kAllSamplesInterval)
-        return interval(flips, kAllSamples);
-    return recall_words::percent(column == kAllSamples ? table_->shareOfAll(flips) : table_->share(flips, column));
-}
-
-// The Wilson interval of the exact recalls in per cent: "95.1–98.8".
-QString BasinTableModel::interval(int flips, int column) const
-{
-    int recalls = 0;
-    int trials = table_->trials;
-    if (column == kAllSamples) {
-        for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
-            recalls += table_->recalls(flips, sample);
-        trials *= hopfield::kSamplePlanes;
-    } else {
-        recalls = table_->recalls(flips, column);
-    }
-    const hopfield::ShareInterval range = hopfield::wilsonInterval(recalls, trials);
-    return recall_words::percent(range.low) + QStringLiteral("–") + recall_words::percent(range.high);
 }
 
 QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
