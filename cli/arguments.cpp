@@ -88,6 +88,8 @@ public:
     }
 
     bool given(std::string_view option) const { return std::find(seen_.begin(), seen_.end(), option) != seen_.end(); }
+    // The value of --seed, if given.
+    std::optional<std::uint32_t> seed() const { return seed_; }
 
 private:
     void readOption()
@@ -106,7 +108,11 @@ private:
         } else if (option_ == "--trials" && experiment) {
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
         } else if (option_ == "--seed" && (recall || experiment)) {
-            arguments_.seed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+            seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+        } else if (option_ == "--noise-seed" && (recall || experiment)) {
+            arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+        } else if (option_ == "--order-seed" && (recall || experiment)) {
+            arguments_.orderSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--update" && (recall || experiment)) {
             arguments_.update = choiceOf<UpdateMode>(option_, value(), {"sync", UpdateMode::Synchronous},
                                                      {"async", UpdateMode::Asynchronous});
@@ -131,6 +137,8 @@ private:
                 arguments_.json = true;
             else if (option_ == "--fields" && recall)
                 arguments_.fields = true;
+            else if (option_ == "--show-start" && recall)
+                arguments_.showStart = true;
             else if (option_ == "--census" && basins)
                 arguments_.census = true;
             else
@@ -165,7 +173,18 @@ private:
     std::optional<std::string_view> following_;
     bool takesValue_ = false;
     bool takesFollowing_ = false;
+    std::optional<std::uint32_t> seed_;
 };
+
+// --seed sets both seeds, --noise-seed and --order-seed one each, whatever their order.
+void resolveSeeds(Arguments& arguments, const OptionReader& options, std::uint32_t commandDefault)
+{
+    const std::uint32_t both = options.seed().value_or(commandDefault);
+    if (!options.given("--noise-seed"))
+        arguments.noiseSeed = both;
+    if (!options.given("--order-seed"))
+        arguments.orderSeed = both;
+}
 
 void checkRuns(long long runs, const std::string& options)
 {
@@ -180,16 +199,14 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
 {
     switch (arguments.command) {
     case Command::Recall:
-        if (!options.given("--seed"))
-            arguments.seed = kDefaultUpdateSeed;
+        resolveSeeds(arguments, options, kDefaultUpdateSeed);
         if (options.given("--noise") && !arguments.fromSample)
             throw UsageError("--noise needs --from-sample");
         if (arguments.fields && !arguments.json)
             throw UsageError("--fields needs --json");
         break;
     case Command::Basins:
-        if (!options.given("--seed"))
-            arguments.seed = kDefaultBasinSeed;
+        resolveSeeds(arguments, options, kDefaultBasinSeed);
         if (!options.given("--trials"))
             arguments.trials = kDefaultBasinTrials;
         checkRuns(1LL * arguments.trials * (arguments.maxFlips + 1) * kSamplePlanes,
@@ -198,8 +215,7 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
         break;
     case Command::Capacity: {
         CapacitySettings settings;
-        if (!options.given("--seed"))
-            arguments.seed = settings.seed;
+        resolveSeeds(arguments, options, settings.seed);
         if (!options.given("--trials"))
             arguments.trials = settings.trials;
         if (!options.given("--noise"))

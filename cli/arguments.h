@@ -21,7 +21,7 @@ inline constexpr int kMaxPresses = 100000;
 enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins, Capacity };
 
 // The language of recall's step and result lines: the window's own Russian
-// unless English is asked for.
+// unless English is asked for or the locale names another language.
 enum class LinesLanguage { Russian, English };
 
 struct Arguments {
@@ -34,13 +34,19 @@ struct Arguments {
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
     UpdateMode update = UpdateMode::Synchronous;
-    // Of the update order, and of the noise and trials; each command has its default.
-    std::uint32_t seed = 0;
+    // Of the noise (for capacity the patterns too) and of the asynchronous
+    // update's orders, as the window has one of each; --seed sets both, and
+    // each command has its default.
+    std::uint32_t noiseSeed = 0;
+    std::uint32_t orderSeed = 0;
     // Recall draws sample 1 to 8, with `noise` cells flipped, instead of PATTERN.
     std::optional<int> fromSample;
     int noise = 0;
     bool fields = false;
-    LinesLanguage lines = LinesLanguage::Russian;
+    // Recall prints the drawing and its energy as press 0 first.
+    bool showStart = false;
+    // Unless told, the language follows the locale, as the window's does.
+    std::optional<LinesLanguage> lines;
     // The experiments of basins and capacity.
     int trials = 0;
     int maxFlips = kMaxFlippedCells;

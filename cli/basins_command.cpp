@@ -1,9 +1,10 @@
 #include "cli/commands.h"
 
 #include "cli/file_location.h"
+#include "cli/made_with.h"
 #include "model/basin_table.h"
+#include "model/percent_text.h"
 
-#include <cstdio>
 #include <iomanip>
 #include <string>
 #include <string_view>
@@ -31,26 +32,19 @@ constexpr EndName kEndNames[kRecallEnds] = {
     {"not_recognised", "not recognised"},
 };
 
-// A share in per cent with one decimal, right-aligned in `width` columns.
-std::string percentColumn(double share, int width)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%*.1f", width, 100.0 * share);
-    return text;
-}
-
 void printRecallTable(std::ostream& out, const BasinTable& table)
 {
-    out << "exact recall in per cent, " << table.trials << " trials per sample and row, seed " << table.seed
-        << "\nflipped";
+    out << "exact recall in per cent, " << table.trials << " trials per sample and row, "
+        << madeWithText(table.seed, table.orderSeed, table.update) << "\nflipped";
     for (int k = 0; k < kSamplePlanes; ++k)
         out << "  sample " << k + 1;
     out << "    all\n";
     for (int flips = 0; flips <= table.maxFlips(); ++flips) {
         out << std::setw(kFlipsWidth) << flips;
         for (int k = 0; k < kSamplePlanes; ++k)
-            out << percentColumn(table.share(flips, k), kSampleWidth);
-        out << percentColumn(table.shareOfAll(flips), kAllWidth) << '\n';
+            out << std::setw(kSampleWidth) << percentText(table.recalls(flips, k), table.trials);
+        out << std::setw(kAllWidth) << percentText(table.recallsOfAll(flips), 1LL * table.trials * kSamplePlanes)
+            << '\n';
     }
 }
 
@@ -89,7 +83,8 @@ void printRows(std::ostream& out, const BasinTable& table, PrintEntry printEntry
 
 void printJson(std::ostream& out, const BasinTable& table, bool census)
 {
-    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed << ", \"recalls\": ";
+    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed
+        << madeWithJson(table.seed, table.orderSeed, table.update) << ", \"recalls\": ";
     printRows(out, table, [&out](const RecallCensus& ends) { out << ends[static_cast<int>(RecallEnd::Sample)]; });
     if (census) {
         out << ", \"census\": ";
@@ -109,11 +104,10 @@ void runBasins(const Arguments& arguments, std::ostream& out)
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     memory.setUpdateMode(arguments.update);
-    memory.setUpdateSeed(arguments.seed);
     // Only a stop request leaves the measurement empty, and none is made here.
     // NOLINTBEGIN(bugprone-unchecked-optional-access)
-    const BasinTable table
-        = *measureBasins(memory, arguments.trials, arguments.seed, {}, {}, arguments.maxFlips, arguments.threads);
+    const BasinTable table = *measureBasins(memory, arguments.trials, arguments.noiseSeed, {}, {}, arguments.maxFlips,
+                                            arguments.threads, arguments.orderSeed);
     // NOLINTEND(bugprone-unchecked-optional-access)
     if (arguments.json) {
         printJson(out, table, arguments.census);

@@ -1,10 +1,12 @@
 #include "cli/commands.h"
 
+#include "cli/made_with.h"
 #include "model/capacity.h"
+#include "model/percent_text.h"
 #include "model/wilson_interval.h"
 
 #include <charconv>
-#include <cstdio>
+#include <iomanip>
 #include <string>
 
 namespace hopfield::cli {
@@ -21,14 +23,13 @@ std::string jsonNumber(double value)
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
     out << "fixed points and exact recalls in per cent, " << settings.trials << " trials of fresh patterns, "
-        << settings.flips << " flipped cells, seed " << settings.seed
+        << settings.flips << " flipped cells, " << madeWithText(settings.seed, settings.ordersSeed(), settings.update)
         << "\npatterns  stable  recalled  recalled 95 % interval\n";
     for (const CapacityRow& row : rows) {
         const ShareInterval interval = wilsonInterval(row.recalled, row.stored);
-        char line[96];
-        std::snprintf(line, sizeof line, "%8d  %6.1f  %8.1f  %5.1f to %5.1f\n", row.patterns, 100.0 * row.stableShare(),
-                      100.0 * row.recalledShare(), 100.0 * interval.low, 100.0 * interval.high);
-        out << line;
+        out << std::setw(8) << row.patterns << std::setw(8) << percentText(row.stable, row.stored) << std::setw(10)
+            << percentText(row.recalled, row.stored) << std::setw(7) << percentText(interval.low) << " to "
+            << std::setw(5) << percentText(interval.high) << '\n';
     }
 }
 
@@ -40,7 +41,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.maxPatterns = arguments.patterns;
     settings.trials = arguments.trials;
     settings.flips = arguments.noise;
-    settings.seed = arguments.seed;
+    settings.seed = arguments.noiseSeed;
+    settings.orderSeed = arguments.orderSeed;
     settings.update = arguments.update;
     // Only a stop request leaves the measurement empty, and none is made here.
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
@@ -51,7 +53,9 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     }
     for (const CapacityRow& row : rows)
         out << "{\"patterns\": " << row.patterns << ", \"stable\": " << jsonNumber(row.stableShare())
-            << ", \"recalled\": " << jsonNumber(row.recalledShare()) << "}\n";
+            << ", \"recalled\": " << jsonNumber(row.recalledShare()) << ", \"trials\": " << settings.trials
+            << ", \"noise\": " << settings.flips << ", \"seed\": " << settings.seed
+            << madeWithJson(settings.seed, settings.ordersSeed(), settings.update) << "}\n";
 }
 
 }  // namespace hopfield::cli

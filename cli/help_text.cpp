@@ -12,17 +12,20 @@ SYNOPSIS
     hopfield64-cli weights   [--samples FILE]
     hopfield64-cli normalize [--samples FILE] OUT
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S] [--lang ru|en]
-                             [--json [--fields]] PATTERN
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]] PATTERN
     hopfield64-cli recall    [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [--seed S] [--lang ru|en]
-                             [--json [--fields]] --from-sample N [--noise K]
-    hopfield64-cli basins    [--samples FILE] [--trials N] [--seed S]
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]]
+                             --from-sample N [--noise K]
+    hopfield64-cli basins    [--samples FILE] [--trials N] [SEEDS]
                              [--max-k K] [--update sync|async] [--census]
                              [--threads T] [--json]
-    hopfield64-cli capacity  [--patterns P] [--trials N] [--noise K] [--seed S]
+    hopfield64-cli capacity  [--patterns P] [--trials N] [--noise K] [SEEDS]
                              [--update sync|async] [--threads T] [--json]
     hopfield64-cli --help | -h | help | --version
+
+    where SEEDS is [--seed S] [--noise-seed S] [--order-seed S]
 
 DESCRIPTION
     The command-line face of hopfield64. It works on the same sample file and
@@ -64,7 +67,11 @@ COMMANDS
         cycle, or "Не распознать" after the tenth counted step, so at most
         ten presses. With --from-sample N the drawing is sample N instead,
         as "Взять образец" puts it on the input grid, with K distinct random
-        cells flipped as "Добавить шум" flips them with seed S.
+        cells flipped as "Добавить шум" flips them with the noise seed.
+        With --show-start it first prints the drawing it starts from as
+        press 0, "press 0: start", with its energy, the drawing in place of
+        the result grid, and a last line "made with:" naming the seeds, the
+        update, the rule, the self-connections and the temperature.
 
         After each press it prints the branch the step took (advance, exact
         or cycle), the step line, the result line (nothing after the colon
@@ -97,7 +104,7 @@ COMMANDS
 
         With --update async each press updates the 64 neurons one at a
         time, in an order drawn afresh for each press from std::mt19937
-        seeded with S, each neuron seeing the values already updated in
+        seeded with the order seed, each neuron seeing the values already updated in
         that press; the tests of the run are the same. Its energy never
         rises from press to press.
 
@@ -106,14 +113,20 @@ COMMANDS
         for k = 0 to 16 flipped cells and each sample, N trials of "Очистить",
         drawing the sample with k distinct random cells flipped and pressing
         "Распознать" until the result line is no longer empty. It prints the
-        share of trials that end on the sample exactly, in per cent, one row
-        per k, for k = 0 to K with --max-k K. The draws come from
-        std::mt19937 seeded with S, so a seed gives the same table
+        share of trials that end on the sample exactly, in per cent with one
+        decimal (from the exact count, halves away from zero, as the window
+        rounds every share), one row
+        per k, for k = 0 to K with --max-k K, under a line that names the
+        trials, the seeds, the update, the rule (Hebbian), the
+        self-connections (0) and the temperature (none). The flipped cells
+        come from std::mt19937 seeded with the noise seed, so a seed gives
+        the same table
         everywhere; --trials 1000 --seed 64 gives the table of the README
         for the bundled letters. With --update async the presses update
         as recall's do; each batch of up to 100 trials of one sample and k
         draws its orders from a std::mt19937 of its own, seeded by the next
-        draw of a second std::mt19937 seeded with S. The trials run on every
+        draw of a second std::mt19937 seeded with the order seed. The trials
+        run on every
         core, with the same table for any number of them.
 
         With --census it also tells where every trial ended, for each k a
@@ -132,10 +145,12 @@ COMMANDS
         fixed points and the share that a run brings back exactly from K
         distinct flipped cells (reset, draw, press until the message, as
         recall does), with the 95 % Wilson interval of the latter, in per
-        cent. Patterns and noise come from one std::mt19937 seeded with S,
-        so both modes see the same patterns; each batch of up to 10 sets of
-        one p draws its asynchronous orders from a std::mt19937 of its own,
-        seeded by the next draw of another seeded with S. The sets run on
+        cent, under a line that names what made them as basins' does.
+        Patterns and noise come from one std::mt19937 seeded with the noise
+        seed, so both modes see the same patterns; each batch of up to 10
+        sets of one p draws its asynchronous orders from a std::mt19937 of
+        its own, seeded by the next draw of another seeded with the order
+        seed. The sets run on
         every core, with the same figures for any number of them.
 
 OPTIONS
@@ -154,14 +169,25 @@ OPTIONS
         once (sync, the default, as the window does) or one at a time in a
         random order (async).
     --seed S
-        The generators' seed, from 0 to 4294967295: (recall) of the update
-        order and of --noise, 1 by default; (basins) of the trials, 64 by
-        default; (capacity) of the patterns, 1 by default.
+        Both seeds below at once, from 0 to 4294967295; each command has
+        its default for both: (recall) 1, (basins) 64, (capacity) 1.
+    --noise-seed S
+        (recall) The seed of --noise, as "Добавить шум" takes it; (basins)
+        of the flipped cells of the trials; (capacity) of the patterns and
+        their noise. It wins over --seed.
+    --order-seed S
+        The seed of the asynchronous update's orders, as "Зерно порядка" in
+        the Сеть menu sets it for recall. It wins over --seed.
     --lang ru|en
-        (recall) The language of the step and result lines: the window's
-        Russian (ru, the default) or English (en): "Step - 2",
-        "Exact match, iteration - 2", "Cycle, iteration - 2",
-        "Not recognised".
+        (recall) The language of the step and result lines: Russian (ru)
+        or English (en): "Step - 2", "Exact match, iteration - 2",
+        "Cycle, iteration - 2", "Not recognised". By default the language
+        of the locale, as the window chooses its own: the first entry of
+        LANGUAGE, else LC_ALL, LC_MESSAGES or LANG, the first that is set;
+        Russian where none is set or it is C or POSIX, English for any
+        language but Russian. So LANG=en_US.UTF-8 gives English lines.
+    --show-start
+        (recall) Print the drawing the run starts from as press 0 first.
     --from-sample N
         (recall) Draw sample N, from 1 to 8, instead of reading PATTERN.
     --noise K
@@ -194,24 +220,32 @@ OPTIONS
         {"press": k, "branch": "advance"|"exact"|"cycle", "counter": c,
          "step_line": "...", "result_line": "...", "energy": E,
          "state": [[row 0, columns 0 to 7], ..., [row 7]],
-         "nearest_sample": n, "nearest_inverse": false|true, "distance": d}
+         "nearest_sample": n, "nearest_inverse": false|true, "distance": d,
+         MADE-WITH}
         where state is the state plane after the press and nearest_sample
-        is numbered from 0. With --fields the object ends in
+        is numbered from 0; press 0 of --show-start has the branch "start"
+        and the drawing as its state. MADE-WITH names what made the result,
+        in every command's JSON:
+         "noise_seed": S, "order_seed": S, "update": "sync"|"async",
+         "rule": "hebb", "self_connections": 0, "temperature": null
+        With --fields the object has, before MADE-WITH,
          "fields": [h(0), ..., h(63)]
         the local fields h(j) = sum over i of w(i, j) * x(i) of the state the
         press read, in neuron order, in 32 bits as the step sums them: a
         negative field clears the neuron, any other sets it.
         (basins) Print one JSON object:
-        {"trials": N, "seed": S, "recalls": [[k = 0, samples 0 to 7], ...,
-         [k = K]]}
+        {"trials": N, "seed": S, MADE-WITH, "recalls": [[k = 0, samples 0
+         to 7], ..., [k = K]]}
+        where seed is the noise seed.
         where each number counts the trials that ended on the sample. With
         --census it gains "census" in the same shape, each entry
         {"sample": n, "other_sample": n, "inverse": n, "other_inverse": n,
          "spurious": n, "cycle": n, "not_recognised": n}
         counts that add up to N.
         (capacity) Print one JSON object per p, one per line:
-        {"patterns": p, "stable": share, "recalled": share}
-        with the shares from 0 to 1.
+        {"patterns": p, "stable": share, "recalled": share, "trials": N,
+         "noise": K, "seed": S, MADE-WITH}
+        with the shares from 0 to 1 and seed the noise seed.
     --
         Ends the options, for a file name that begins with "-".
 
@@ -239,7 +273,10 @@ FILES
             pattern.txt:3: column 5 is '2', not 1 or -1.
         A PATTERN whose first character is '#' or '.' is a picture as recall
         prints one: eight lines of eight '#' (1) or '.' (-1), so a printed
-        state can be fed back.
+        state can be fed back; U+2588 (a full block) and U+00B7 (a middle
+        dot), as the README draws the samples, stand for them as well. A row
+        is counted in characters, for example
+            pattern.txt:3: row 3 has 7 cells; a picture row is 8 of '#' and '.'.
 
 EXIT STATUS
     0   success.

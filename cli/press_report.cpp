@@ -2,6 +2,7 @@
 
 #include "cli/grid_picture.h"
 #include "cli/json_text.h"
+#include "cli/made_with.h"
 
 namespace hopfield::cli {
 namespace {
@@ -33,9 +34,11 @@ std::string resultLine(const PressReport& report)
 
 }  // namespace
 
-const char* branchName(Branch branch)
+const char* branchName(std::optional<Branch> branch)
 {
-    switch (branch) {
+    if (!branch)
+        return "start";
+    switch (*branch) {
     case Branch::Advance: return "advance";
     case Branch::ExactMatch: return "exact";
     case Branch::Cycle: return "cycle";
@@ -47,18 +50,23 @@ void printPressText(std::ostream& out, const PressReport& report)
 {
     const AssociativeMemory& memory = report.memory;
     const std::string result = resultLine(report);
-    if (report.press > 1)
-        out << '\n';
     out << "press " << report.press << ": " << branchName(report.branch) << '\n';
     out << "step line: " << stepLine(report) << '\n';
     out << "result line:" << (result.empty() ? "" : " ") << result << '\n';
     out << "energy: " << memory.energy() << '\n';
-    // Repainted only by an advance or the reset, so it can differ from the state.
-    out << "result grid:\n";
-    printPicture(out, memory.resultPicture());
+    if (report.branch) {
+        // Repainted only by an advance or the reset, so it can differ from the state.
+        out << "result grid:\n";
+        printPicture(out, memory.resultPicture());
+    } else {
+        out << "drawing:\n";
+        printPicture(out, memory.state());
+    }
     // Numbered from 1, as the window numbers the samples.
     out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample + 1
         << ", distance " << report.nearest.distance << '\n';
+    if (!report.branch)
+        out << "made with: " << madeWithText(report.noiseSeed, report.orderSeed, memory.updateMode()) << '\n';
 }
 
 void printPressJson(std::ostream& out, const PressReport& report)
@@ -83,7 +91,7 @@ void printPressJson(std::ostream& out, const PressReport& report)
             out << (n > 0 ? ", " : "") << (*report.fields)[n];
         out << ']';
     }
-    out << "}\n";
+    out << madeWithJson(report.noiseSeed, report.orderSeed, memory.updateMode()) << "}\n";
 }
 
 }  // namespace hopfield::cli

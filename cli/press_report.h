@@ -5,25 +5,32 @@
 #include "network/local_fields.h"
 #include "network/nearest_sample.h"
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
 namespace hopfield::cli {
 
-// What one press of "Распознать" leaves, as the window would show it.
+// What one press of "Распознать" leaves, as the window would show it, or,
+// as press 0 without a branch, the drawing the run starts from.
 struct PressReport {
     int press;
-    Branch branch;
+    std::optional<Branch> branch;
     const AssociativeMemory& memory;
     // Of the state plane.
     NearestSample nearest;
     // Of the state the press read, when asked for.
     std::optional<LocalFields> fields;
     LinesLanguage lines = LinesLanguage::Russian;
+    // What made the run, besides the memory's update.
+    std::uint32_t noiseSeed = 0;
+    std::uint32_t orderSeed = 0;
 };
 
-const char* branchName(Branch branch);
+// "advance", "exact", "cycle", or "start" for press 0.
+const char* branchName(std::optional<Branch> branch);
 
+// Press 0 shows the drawing and what made the run; a press the result grid.
 void printPressText(std::ostream& out, const PressReport& report);
 // One JSON object on one line; `state` is the state plane, row by row, and
 // `fields` the local fields in neuron order.

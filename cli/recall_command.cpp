@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/file_location.h"
+#include "cli/locale_language.h"
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
 #include "model/associative_memory.h"
@@ -27,31 +28,48 @@ void runRecall(const Arguments& arguments, std::ostream& out)
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamplesAndTrain(arguments.samplesFile); });
     memory.setUpdateMode(arguments.update);
-    memory.setUpdateSeed(arguments.seed);
+    memory.setUpdateSeed(arguments.orderSeed);
     if (arguments.reset)
         memory.reset();
     if (arguments.fromSample) {
         // As "Взять образец" and "Добавить шум" draw it in the window.
         drawSampleAsInput(memory, *arguments.fromSample - 1);
-        addInputNoise(memory, arguments.noise, arguments.seed);
+        addInputNoise(memory, arguments.noise, arguments.noiseSeed);
     } else {
         memory.drawInput(loadingFrom(arguments.operand, [&] { return loadPattern(arguments.operand); }));
     }
 
+    const LinesLanguage lines = arguments.lines.value_or(localeLanguage());
+    bool printed = false;
+    const auto print = [&](int press, std::optional<Branch> branch, const std::optional<LocalFields>& fields) {
+        const PressReport report{press,
+                                 branch,
+                                 memory,
+                                 nearestSample(memory.planes(), memory.state()),
+                                 fields,
+                                 lines,
+                                 arguments.noiseSeed,
+                                 arguments.orderSeed};
+        if (arguments.json) {
+            printPressJson(out, report);
+        } else {
+            if (printed)
+                out << '\n';
+            printPressText(out, report);
+        }
+        printed = true;
+        // Once the output is lost, the presses still to come are work for no one.
+        if (!out)
+            throw streamWriteError();
+    };
+    if (arguments.showStart)
+        print(0, std::nullopt, std::nullopt);
     for (int press = 1; morePresses(arguments, press - 1, memory); ++press) {
         std::optional<LocalFields> fields;
         if (arguments.fields)
             fields = localFields(memory.weights().values(), memory.state());
         const Branch branch = memory.press().branch;
-        const PressReport report{press,  branch,         memory, nearestSample(memory.planes(), memory.state()),
-                                 fields, arguments.lines};
-        if (arguments.json)
-            printPressJson(out, report);
-        else
-            printPressText(out, report);
-        // Once the output is lost, the presses still to come are work for no one.
-        if (!out)
-            throw streamWriteError();
+        print(press, branch, fields);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace hopfield {
@@ -55,12 +56,22 @@ int takeOverAttributes(int fd, const struct stat& old)
     return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
-// The whole content, on the disk, before the file gets its name.
+// The whole content, on the disk, before the file gets its name; a file
+// system that says it took more or less than was written is not believed.
 void writeWhole(TemporaryFile& temporary, std::string_view content)
 {
     if (const auto error = writeAll(temporary.fd(), content))
-        throw streamWriteError(*error);
-    if (::fsync(temporary.fd()) != 0 || !temporary.close())
+        throw *error == 0 ? streamWriteError().because("the file system took none of the bytes written")
+                          : streamWriteError(*error);
+    if (::fsync(temporary.fd()) != 0)
+        throw streamWriteError(errno);
+    struct stat written;
+    if (::fstat(temporary.fd(), &written) != 0)
+        throw streamWriteError(errno);
+    if (static_cast<std::uintmax_t>(written.st_size) != content.size())
+        throw streamWriteError().because("the file holds " + std::to_string(written.st_size) + " bytes of "
+                                         + std::to_string(content.size()) + " written");
+    if (!temporary.close())
         throw streamWriteError(errno);
 }
 
@@ -71,39 +82,33 @@ void syncFolder(const FileDescriptor& folder)
         ::fsync(opened.get());
 }
 
-void replace(const std::string& fileName, std::string_view content)
+void replace(const std::string& fileName, std::string_view content, Links links)
 {
-    int reason = 0;
-    const auto destination = saveDestination(fileName, reason);
-    if (!destination)
-        throw cannotCreateFile(fileName, reason);
-    if (const int refusal = refusalToReplace(*destination))
+    const SaveDestination destination = saveDestination(fileName, links);
+    if (const int refusal = refusalToReplace(destination))
         throw cannotCreateFile(fileName, refusal);
-    removeStaleTemporaryFiles(destination->folder, destination->name);
+    removeStaleTemporaryFiles(destination.folder, destination.name);
 
     // A new file gets what the folder gives any file made in it (the umask or
     // a default ACL); a replaced one takes over the old file's.
-    const auto& existing = destination->existing;
-    TemporaryFile temporary(destination->folder, destination->name, existing ? S_IRUSR | S_IWUSR : 0666);
+    const auto& existing = destination.existing;
+    TemporaryFile temporary(destination.folder, destination.name, existing ? S_IRUSR | S_IWUSR : 0666);
     if (!temporary.isOpen())
         throw cannotCreateFile(fileName, temporary.openError());
     if (const int error = existing ? takeOverAttributes(temporary.fd(), *existing) : 0)
         throw cannotCreateFile(fileName, error);
 
     writeWhole(temporary, content);
-    if (const int error = temporary.renameTo(destination->name))
+    if (const int error = temporary.renameTo(destination.name))
         throw cannotCreateFile(fileName, error);
-    syncFolder(destination->folder);
+    syncFolder(destination.folder);
 }
 
 bool create(const std::string& fileName, std::string_view content)
 {
-    int reason = 0;
-    const auto place = placeOf(fileName, reason);
-    if (!place)
-        throw cannotCreateFile(fileName, reason);
-    const FileDescriptor& folder = place->folder;
-    const std::string& name = place->name;
+    const SaveDestination place = placeOf(fileName);
+    const FileDescriptor& folder = place.folder;
+    const std::string& name = place.name;
     removeStaleTemporaryFiles(folder, name);
 
     TemporaryFile temporary(folder, name, 0666);
@@ -123,9 +128,9 @@ bool create(const std::string& fileName, std::string_view content)
 
 }  // namespace
 
-void replaceFileAtomically(const std::string& fileName, std::string_view content)
+void replaceFileAtomically(const std::string& fileName, std::string_view content, Links links)
 {
-    aboutFile(fileName, [&] { replace(fileName, content); });
+    aboutFile(fileName, [&] { replace(fileName, content, links); });
 }
 
 bool createFileAtomically(const std::string& fileName, std::string_view content)

@@ -19,6 +19,12 @@ FileError& FileError::endedByNulByteIn(std::optional<int> line)
     return *this;
 }
 
+FileError& FileError::because(std::string_view refusal)
+{
+    refusal_ = std::string(refusal);
+    return *this;
+}
+
 FileError& FileError::about(const std::string& fileName)
 {
     if (path_.empty())

@@ -35,9 +35,13 @@ public:
     // The line in which a NUL byte ended the content, when that made the file
     // too short.
     std::optional<int> nulByteLine() const { return nulByteLine_; }
+    // Why, in words, where no call failed but the file was refused: "a FIFO
+    // (named pipe) has that name, not a regular file". Empty otherwise.
+    const std::string& refusal() const { return refusal_; }
 
     FileError& quoting(std::string_view text);
     FileError& endedByNulByteIn(std::optional<int> line);
+    FileError& because(std::string_view refusal);
     // Names the file, unless the error names one already.
     FileError& about(const std::string& fileName);
 
@@ -47,6 +51,7 @@ private:
     std::string path_;
     std::optional<std::string> quotedText_;
     std::optional<int> nulByteLine_;
+    std::string refusal_;
 };
 
 // The absolute path of fileName, as the current folder makes it; empty for

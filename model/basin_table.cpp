@@ -35,17 +35,22 @@ void checkBounds(int trials, int maxFlips)
 
 }  // namespace
 
-double BasinTable::shareOfAll(int flips) const
+int BasinTable::recallsOfAll(int flips) const
 {
     int total = 0;
     for (int k = 0; k < kSamplePlanes; ++k)
         total += recalls(flips, k);
-    return static_cast<double>(total) / (trials * kSamplePlanes);
+    return total;
+}
+
+double BasinTable::shareOfAll(int flips) const
+{
+    return static_cast<double>(recallsOfAll(flips)) / (trials * kSamplePlanes);
 }
 
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
                                         const std::stop_token& stop, const BasinProgress& progress, int maxFlips,
-                                        int threads)
+                                        int threads, std::optional<std::uint32_t> orderSeed)
 {
     checkBounds(trials, maxFlips);
     const int cells = (maxFlips + 1) * kSamplePlanes;
@@ -77,7 +82,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         return std::min(kBasinBatchTrials, trials - batch % batchesPerCell * kBasinBatchTrials);
     };
     MersenneTwister cellsGenerator(seed);
-    std::mt19937 orderSeeds(seed);
+    std::mt19937 orderSeeds(orderSeed.value_or(seed));
     TrialBatches batches;
     batches.count = cells * batchesPerCell;
     batches.draw = [&](int batch, int w) {
@@ -117,6 +122,8 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     BasinTable table;
     table.trials = trials;
     table.seed = seed;
+    table.update = memory.updateMode();
+    table.orderSeed = orderSeed.value_or(seed);
     table.census = std::move(state[0].census);
     for (std::size_t w = 1; w < state.size(); ++w)
         for (int flipCount = 0; flipCount <= maxFlips; ++flipCount)

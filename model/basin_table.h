@@ -27,7 +27,11 @@ inline constexpr std::uint32_t kDefaultBasinSeed = 64;
 // from 0 to maxFlips.
 struct BasinTable {
     int trials = 0;
+    // Of the flipped cells.
     std::uint32_t seed = 0;
+    // How the presses updated, and the seed of the asynchronous orders.
+    UpdateMode update = UpdateMode::Synchronous;
+    std::uint32_t orderSeed = 0;
     // census[flips][sample], each adding up to `trials`.
     std::vector<std::array<RecallCensus, kSamplePlanes>> census;
 
@@ -36,6 +40,8 @@ struct BasinTable {
     int recalls(int flips, int sample) const { return census[flips][sample][static_cast<int>(RecallEnd::Sample)]; }
     double share(int flips, int sample) const { return static_cast<double>(recalls(flips, sample)) / trials; }
     double shareOfAll(int flips) const;
+    // Of all the samples together, out of trials · 8.
+    int recallsOfAll(int flips) const;
 };
 
 // Told after each sample's trials for one number of flips: `done` of `total` such cells.
@@ -50,14 +56,16 @@ using BasinProgress = std::function<void(int done, int total)>;
 // trials run in batches of up to kBasinBatchTrials of one sample and number
 // of flips, and in the asynchronous mode each batch draws its neuron orders
 // from a std::mt19937 of its own, seeded by the next draw of a second one
-// seeded with `seed`. The batches run on `threads` threads, the calling one
-// among them, with the same table for any number. Returns nothing once
+// seeded with `orderSeed`, or with `seed` when none is given. The batches
+// run on `threads` threads, the calling one among them, with the same table
+// for any number. The table names the update and both seeds. Returns nothing once
 // `stop` is requested; throws std::invalid_argument for trials outside 1 to
 // kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
 // kMaxRecognitionRuns.
 inline constexpr int kBasinBatchTrials = 100;
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
                                         const std::stop_token& stop = {}, const BasinProgress& progress = {},
-                                        int maxFlips = kMaxFlippedCells, int threads = defaultTrialThreads());
+                                        int maxFlips = kMaxFlippedCells, int threads = defaultTrialThreads(),
+                                        std::optional<std::uint32_t> orderSeed = std::nullopt);
 
 }  // namespace hopfield

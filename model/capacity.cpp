@@ -125,7 +125,7 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         worker.rows.resize(static_cast<std::size_t>(settings.maxPatterns));
 
     std::mt19937 patternsAndNoise(settings.seed);
-    std::mt19937 orderSeeds(settings.seed);
+    std::mt19937 orderSeeds(settings.ordersSeed());
     TrialBatches batches;
     batches.count = settings.maxPatterns * batchesPerRow;
     batches.draw = [&](int batch, int w) {

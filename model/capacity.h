@@ -23,8 +23,13 @@ struct CapacitySettings {
     int trials = 100;
     // Cells flipped in each stored pattern before its recall.
     int flips = 6;
+    // Of the patterns and their noise.
     std::uint32_t seed = 1;
     UpdateMode update = UpdateMode::Synchronous;
+    // Of the asynchronous orders; the seed's unless given.
+    std::optional<std::uint32_t> orderSeed;
+
+    std::uint32_t ordersSeed() const { return orderSeed.value_or(seed); }
 };
 
 // Of the p · trials patterns stored for one p: how many are fixed points of
@@ -62,7 +67,7 @@ using CapacityProgress = std::function<void(int done, int total)>;
 // that a seed gives the same rows everywhere and both modes see the same
 // patterns. The sets run in batches of up to kCapacityBatchTrials of one p,
 // each batch drawing its asynchronous neuron orders from a std::mt19937 of
-// its own, seeded by the next draw of another seeded with the seed. The
+// its own, seeded by the next draw of another seeded with ordersSeed(). The
 // batches run on `threads` threads, the calling one among them, with the
 // same rows for any number. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to

@@ -36,11 +36,16 @@ std::string reportDetails(const SampleFileError& error)
         addFact(details, "Line", std::to_string(*line));
     if (const std::optional<std::string>& text = error.quotedText())
         addFact(details, "Text", "'" + shortenedText(*text, escapedText) + "'");
-    if (error.systemError() != 0)
-        addFact(details, "Reason", systemErrorText(error.systemError()));
+    if (const std::string reason = failureReason(error); !reason.empty())
+        addFact(details, "Reason", reason);
     if (const std::optional<int> line = error.nulByteLine())
         addFact(details, "Reason", "a NUL byte in line " + std::to_string(*line) + " ends the content");
     return details;
+}
+
+std::string failureReason(const FileError& error)
+{
+    return error.systemError() != 0 ? systemErrorText(error.systemError()) : error.refusal();
 }
 
 std::string systemErrorText(int error)

@@ -15,6 +15,17 @@ void keepLatest(std::deque<Item>& items)
 
 }  // namespace
 
+std::vector<int> TraceRow::alternatingCells() const
+{
+    std::vector<int> cells;
+    if (event != TraceEvent::Press || branch != Branch::Cycle)
+        return cells;
+    for (int n = 0; n < kNeurons; ++n)
+        if (readState[columnOfNeuron(n)][rowOfNeuron(n)] != output[columnOfNeuron(n)][rowOfNeuron(n)])
+            cells.push_back(n);
+    return cells;
+}
+
 RunTrace::RunTrace(const AssociativeMemory& memory)
     : lastState_(memory.state())
     , nearest_(nearestSample(memory.planes(), memory.state()))
@@ -22,10 +33,19 @@ RunTrace::RunTrace(const AssociativeMemory& memory)
 {
 }
 
-void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch branch, std::string note)
+std::size_t RunTrace::currentRunStart() const
 {
-    const bool moreEdits = event == TraceEvent::InputDrawn && note.empty() && !rows_.empty()
-        && rows_.back().event == TraceEvent::InputDrawn && rows_.back().note.empty();
+    for (std::size_t row = rows_.size(); row > 0; --row)
+        if (rows_[row - 1].event == TraceEvent::Reset)
+            return row;
+    return 0;
+}
+
+void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch branch, std::string note,
+                      bool continuesLastEdit)
+{
+    const bool sameEdit = !rows_.empty() && rows_.back().event == event && rows_.back().note.empty() && note.empty();
+    const bool moreEdits = sameEdit && (event == TraceEvent::InputDrawn || continuesLastEdit);
     if (!moreEdits)
         changesSince_ = lastState_;
     const int changed = hammingDistance(changesSince_, memory.state());
@@ -42,6 +62,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
         runPresses_ = 0;
         runEnergies_.clear();
         origin_.reset();
+        verdict_.reset();
     }
 
     TraceRow row;
@@ -59,7 +80,10 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
         row.fields = localFields(memory.weights().values(), lastState_);
         row.readState = lastState_;
         row.update = memory.updateMode();
+        row.output = memory.planes().plane(kOutputPlane);
     }
+    if (row.finishedRun)
+        verdict_ = RunVerdict{memory.outcome(), nearest_, origin_};
     if (moreEdits) {
         rows_.back() = row;
     } else {

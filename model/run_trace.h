@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hopfield {
 
@@ -29,17 +30,24 @@ struct TraceRow {
     // Of the state after the operation.
     std::int64_t energy = 0;
     NearestSample nearest;
-    // State cells that the operation changed; edits that follow each other
-    // share one row, which counts the cells they changed together.
+    // State cells that the operation changed; drawings by hand that follow
+    // each other share one row, which counts the cells they changed together,
+    // and so do the cells of one stroke on a sample.
     int changedCells = 0;
     // What the caller says of the operation, such as the seed of its noise.
     std::string note;
     // For a press: the local field of each neuron in the state it read, whose
     // signs say which cells the press wanted to set, that state itself, and
-    // how the press updated the neurons.
+    // how the press updated the neurons, and the output it computed.
     LocalFields fields{};
     Plane readState{};
     UpdateMode update = UpdateMode::Synchronous;
+    Plane output{};
+
+    // For a press that found a cycle: the neurons, in order, in which the
+    // state it read and the one accepted before differ, the cells in which
+    // the state alternates between its two pictures; none for any other row.
+    std::vector<int> alternatingCells() const;
 };
 
 // The network's energy before the first press of a run (press 0, the
@@ -64,6 +72,15 @@ struct DrawingOrigin {
     bool operator==(const DrawingOrigin&) const = default;
 };
 
+// What a run ended on, as it stood when it finished.
+struct RunVerdict {
+    RunOutcome outcome = RunOutcome::Running;
+    NearestSample nearest;
+    std::optional<DrawingOrigin> origin;
+
+    bool operator==(const RunVerdict&) const = default;
+};
+
 // What happened to the memory, operation by operation, for the windows that
 // show a run as it goes. It keeps the latest rows only, so that a class
 // pressing all day long does not fill the memory.
@@ -75,9 +92,10 @@ public:
     explicit RunTrace(const AssociativeMemory& memory);
 
     // Call after each operation, with the memory as the operation left it. A
-    // row with a note stands alone.
+    // row with a note stands alone; an edit that continues the last row's
+    // edit, as the cells of one stroke do, joins that row.
     void record(TraceEvent event, const AssociativeMemory& memory, Branch branch = Branch::Advance,
-                std::string note = {});
+                std::string note = {}, bool continuesLastEdit = false);
 
     // Call after a sample has been drawn whole as the input; a reset forgets it.
     void sampleTaken(int sample) { origin_ = DrawingOrigin{sample}; }
@@ -92,6 +110,12 @@ public:
     const NearestSample& nearest() const { return nearest_; }
     // The sample taken since the latest reset, if one was.
     const std::optional<DrawingOrigin>& origin() const { return origin_; }
+    // Written once, by the press that finished the run, and kept until the
+    // reset: later edits of the samples have rows of their own.
+    const std::optional<RunVerdict>& verdict() const { return verdict_; }
+    // The first of the rows kept that belong to the run since the latest
+    // reset: the row after that reset, or 0 once it has been dropped.
+    std::size_t currentRunStart() const;
 
 private:
     Plane lastState_;
@@ -104,6 +128,7 @@ private:
     std::size_t rowsAppended_ = 0;
     std::deque<EnergyPoint> runEnergies_;
     std::optional<DrawingOrigin> origin_;
+    std::optional<RunVerdict> verdict_;
 };
 
 }  // namespace hopfield

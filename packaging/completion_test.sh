@@ -27,10 +27,11 @@ expect() {  # LINE EXPECTED: the sorted offers after the whole LINE, the cursor 
 }
 
 expect 'hopfield64-cli re' 'recall'
-expect 'hopfield64-cli recall --' '-- --fields --from-sample --json --lang --noise --presses --reset --samples --seed --update'
+expect 'hopfield64-cli recall --' '-- --fields --from-sample --json --lang --noise --noise-seed --order-seed --presses --reset --samples --seed --show-start --update'
 expect 'hopfield64-cli basins --s' '--samples --seed'
+expect 'hopfield64-cli basins --o' '--order-seed'
 expect 'hopfield64-cli ca' 'capacity'
-expect 'hopfield64-cli capacity --' '-- --json --noise --patterns --seed --threads --trials --update'
+expect 'hopfield64-cli capacity --' '-- --json --noise --noise-seed --order-seed --patterns --seed --threads --trials --update'
 expect 'hopfield64-cli basins --update a' 'async'
 expect 'hopfield64-cli recall --lang e' 'en'
 expect 'hopfield64-cli basins --max-k ' ''

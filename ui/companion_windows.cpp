@@ -1,11 +1,13 @@
 #include "ui/companion_windows.h"
 
+#include "files/program_settings.h"
 #include "ui/capacity_window/capacity_window.h"
 #include "ui/companion_placement.h"
 #include "ui/memory_notifier.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/menu_scroll_area.h"
 #include "ui/screen_fit.h"
+#include "ui/stored_settings.h"
 #include "ui/trace_window/trace_window.h"
 #include "ui/weights_window/Unit2.h"
 
@@ -15,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 
 namespace {
 
@@ -39,10 +40,6 @@ QList<QAction*> shortcutActions(const QList<QAction*>& actions)
     }
     return found;
 }
-
-QSettings placesBetweenStarts() { return QSettings(QStringLiteral("hopfield64"), QStringLiteral("hopfield64")); }
-
-QString placeKey(const QWidget* window) { return QStringLiteral("windows/") + window->objectName(); }
 
 QRect frameOf(const QWidget* window)
 {
@@ -170,7 +167,8 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    const QRect remembered = placesBetweenStarts().value(placeKey(window)).toRect();
+    const auto saved = hopfield::savedWindowFrame(readStoredSettings(), window->objectName().toStdString());
+    const QRect remembered = saved ? QRect(saved->x, saved->y, saved->width, saved->height) : QRect();
     if (const auto frame = rememberedFrame(remembered, screens)) {
         setFrame(window, *frame);
         return;
@@ -189,7 +187,11 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
 
 void CompanionWindows::remember(const QWidget* window) const
 {
-    placesBetweenStarts().setValue(placeKey(window), frameOf(window));
+    const QRect frame = frameOf(window);
+    changeStoredSettings([&](hopfield::SettingsValues& values) {
+        hopfield::setSavedWindowFrame(values, window->objectName().toStdString(),
+                                      {frame.x(), frame.y(), frame.width(), frame.height()});
+    });
 }
 
 bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
@@ -199,9 +201,9 @@ bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CompanionWindows::samplesChanged()
+void CompanionWindows::samplesChanged(bool continuesStroke)
 {
-    record(hopfield::TraceEvent::SamplesChanged);
+    record(hopfield::TraceEvent::SamplesChanged, hopfield::Branch::Advance, QString(), continuesStroke);
     if (memoryTestWindow_)
         memoryTestWindow_->samplesChanged();
     if (capacityWindow_)
@@ -215,9 +217,10 @@ void CompanionWindows::trained()
     record(hopfield::TraceEvent::Trained);
 }
 
-void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note)
+void CompanionWindows::record(hopfield::TraceEvent event, hopfield::Branch branch, const QString& note,
+                              bool continuesLastEdit)
 {
-    trace_.record(event, memory_, branch, note.toStdString());
+    trace_.record(event, memory_, branch, note.toStdString(), continuesLastEdit);
     if (traceWindow_)
         traceWindow_->traceChanged();
 }

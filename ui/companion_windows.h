@@ -52,7 +52,7 @@ public:
     CapacityWindow* capacityWindow() const { return capacityWindow_.get(); }
 
 private:
-    void samplesChanged();
+    void samplesChanged(bool continuesStroke);
     void trained();
     // Gives a window the main window's shortcuts, save those it has its own
     // use for, and Esc to close it.
@@ -62,7 +62,7 @@ private:
     void remember(const QWidget* window) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,
-                const QString& note = QString());
+                const QString& note = QString(), bool continuesLastEdit = false);
 
     const hopfield::AssociativeMemory& memory_;
     MenuScrollArea& mainWindow_;

@@ -1,21 +1,16 @@
 #include "ui/language.h"
 
+#include "files/program_settings.h"
+#include "ui/stored_settings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
 
-const QString kLanguageKey = QStringLiteral("language");
 Language installed = Language::Russian;
-
-QSettings programSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("hopfield64"),
-                     QStringLiteral("hopfield64"));
-}
 
 bool namesRussian(const QString& language)
 {
@@ -50,9 +45,17 @@ QString languageCode(Language language)
     return language == Language::Russian ? QStringLiteral("ru") : QStringLiteral("en");
 }
 
-QString savedLanguageChoice() { return programSettings().value(kLanguageKey).toString(); }
+QString savedLanguageChoice()
+{
+    return QString::fromStdString(hopfield::savedLanguage(readStoredSettings()).value_or(std::string()));
+}
 
-void saveLanguageChoice(Language language) { programSettings().setValue(kLanguageKey, languageCode(language)); }
+void saveLanguageChoice(Language language)
+{
+    changeStoredSettings([language](hopfield::SettingsValues& values) {
+        hopfield::setSavedLanguage(values, languageCode(language).toStdString());
+    });
+}
 
 Language startLanguage() { return chooseLanguage(QLocale::system().uiLanguages().value(0), savedLanguageChoice()); }
 

@@ -15,7 +15,8 @@ public:
     using QObject::QObject;
 
 signals:
-    void samplesChanged();
+    // A later cell of one stroke on a sample continues the edit of the cell before.
+    void samplesChanged(bool continuesStroke = false);
     void trained();
     // The input was drawn on; a menu's drawing says what it drew, a drawing by hand says nothing.
     void inputDrawn(const QString& note);

@@ -1,5 +1,7 @@
 #include "ui/recall_words.h"
 
+#include "model/percent_text.h"
+
 #include <QCoreApplication>
 
 namespace recall_words {
@@ -69,11 +71,43 @@ QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome o
     return QCoreApplication::translate("recall_words", "%1 → %2").arg(start, end);
 }
 
+QString alternation(const std::vector<int>& cells)
+{
+    QStringList names;
+    for (const int n : cells)
+        names << QCoreApplication::translate("recall_words", "строка %1, столбец %2")
+                     .arg(hopfield::rowOfNeuron(n) + 1)
+                     .arg(hopfield::columnOfNeuron(n) + 1);
+    return QCoreApplication::translate("recall_words",
+                                       "состояние чередуется между двумя картинками; чередующихся клеток: %1 (%2)")
+        .arg(cells.size())
+        .arg(names.join(QStringLiteral("; ")));
+}
+
+QString basinSettings(const hopfield::BasinTable& table)
+{
+    return QCoreApplication::translate("recall_words",
+                                       "опытов на клетку: %1; обновление: %2; зерно шума: %3; зерно порядка: %4")
+        .arg(table.trials)
+        .arg(update(table.update))
+        .arg(table.seed)
+        .arg(table.orderSeed);
+}
+
+QString network()
+{
+    return QCoreApplication::translate("recall_words",
+                                       "Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, "
+                                       "нейрон принимает знак своего поля");
+}
+
 QString update(hopfield::UpdateMode mode)
 {
     return mode == hopfield::UpdateMode::Asynchronous ? QCoreApplication::translate("recall_words", "асинхронное")
                                                       : QCoreApplication::translate("recall_words", "синхронное");
 }
-QString percent(double share) { return QString::number(100 * share, 'f', 1); }
+QString percent(long long part, long long whole) { return QString::fromStdString(hopfield::percentText(part, whole)); }
+
+QString percent(double share) { return QString::fromStdString(hopfield::percentText(share)); }
 
 }  // namespace recall_words

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/associative_memory.h"
+#include "model/basin_table.h"
 #include "model/run_trace.h"
 #include "network/nearest_sample.h"
 
 #include <QString>
+
+#include <vector>
 
 // The texts in which the windows name samples and what a run found. Samples
 // are counted from 1, as the grids stand from left to right.
@@ -23,9 +26,22 @@ QString outcome(const hopfield::NearestSample& nearest);
 // the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest);
+// How a memory test's table was measured: "опытов на клетку: 200;
+// обновление: синхронное; зерно шума: 64; зерно порядка: 64".
+QString basinSettings(const hopfield::BasinTable& table);
+// What every result of the network was made with besides its own settings:
+// the rule, the self-connections and the temperature, in a sentence.
+QString network();
+// What a cycle does, with the cells that alternate, neurons as a
+// TraceRow gives them: "состояние чередуется между двумя картинками;
+// чередующихся клеток: 2 (строка 1, столбец 3; строка 2, столбец 3)".
+QString alternation(const std::vector<int>& cells);
 // "синхронное" or "асинхронное", of an update.
 QString update(hopfield::UpdateMode mode);
-// A share of trials as a percentage with one decimal: "87.5".
+// A share of trials as a percentage with one decimal, from the exact count:
+// "87.5". The command line rounds the same.
+QString percent(long long part, long long whole);
+// A share worked out rather than counted, such as a bound of an interval.
 QString percent(double share);
 
 }  // namespace recall_words

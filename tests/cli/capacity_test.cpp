@@ -18,7 +18,8 @@ TEST(CliCapacity, PrintsARowForEachNumberOfPatterns)
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 2u + 20u) << run.out;
     EXPECT_EQ(lines[0],
-              "fixed points and exact recalls in per cent, 10 trials of fresh patterns, 6 flipped cells, seed 1");
+              "fixed points and exact recalls in per cent, 10 trials of fresh patterns, 6 flipped cells, seed 1, "
+              "synchronous update, Hebbian rule, self-connections 0, no temperature");
     EXPECT_EQ(lines[1], "patterns  stable  recalled  recalled 95 % interval");
     EXPECT_EQ(lines[2], "       1   100.0     100.0   72.2 to 100.0") << "one pattern always comes back";
     EXPECT_EQ(lines.back().rfind("      20", 0), 0u) << lines.back();
@@ -41,7 +42,10 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[0], "{\"patterns\": 1, \"stable\": 1, \"recalled\": 1}");
+    EXPECT_EQ(lines[0],
+              "{\"patterns\": 1, \"stable\": 1, \"recalled\": 1, \"trials\": 20, \"noise\": 10, \"seed\": 7, "
+              "\"noise_seed\": 7, \"order_seed\": 7, \"update\": \"sync\", \"rule\": \"hebb\", "
+              "\"self_connections\": 0, \"temperature\": null}");
     EXPECT_EQ(lines[11].rfind("{\"patterns\": 12, \"stable\": 0.", 0), 0u) << lines[11];
     EXPECT_EQ(again.out, run.out);
     EXPECT_EQ(asyncAlone.out, async.out) << "the same rows on one thread as on every core";

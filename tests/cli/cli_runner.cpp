@@ -30,8 +30,27 @@ std::string contentOf(std::FILE* file)
     return content;
 }
 
+bool namesLocale(std::string_view variable)
+{
+    for (const std::string_view name : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+        if (variable.rfind(name, 0) == 0)
+            return true;
+    return false;
+}
+
+// Made before the fork, which leaves the child only async-signal-safe calls.
+std::vector<std::string> environmentWith(const std::vector<std::string>& locale)
+{
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (!namesLocale(*variable))
+            variables.emplace_back(*variable);
+    variables.insert(variables.end(), locale.begin(), locale.end());
+    return variables;
+}
+
 [[noreturn]] void execCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder, int in,
-                          int out, int err)
+                          int out, int err, std::vector<char*>& environment)
 {
     std::vector<char*> argv;
     std::string program = HOPFIELD_CLI;
@@ -43,15 +62,21 @@ std::string contentOf(std::FILE* file)
     if (::chdir(folder.c_str()) != 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0
         || ::dup2(err, STDERR_FILENO) < 0)
         ::_exit(126);
-    ::execv(program.c_str(), argv.data());
+    ::execve(program.c_str(), argv.data(), environment.data());
     ::_exit(127);
 }
 
 }  // namespace
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-              const std::string& stdoutPath, std::string_view input)
+              const std::string& stdoutPath, std::string_view input, const std::vector<std::string>& locale)
 {
+    std::vector<std::string> variables = environmentWith(locale);
+    std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     File out = temporaryFile();
     File err = temporaryFile();
     const int outFd = stdoutPath.empty() ? ::fileno(out.get()) : ::open(stdoutPath.c_str(), O_WRONLY);
@@ -62,7 +87,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(in[1]);
-        execCli(arguments, folder, in[0], outFd, ::fileno(err.get()));
+        execCli(arguments, folder, in[0], outFd, ::fileno(err.get()), environment);
     }
     ::close(in[0]);
     // A program that ends without reading must not end the test by SIGPIPE;

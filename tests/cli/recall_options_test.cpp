@@ -68,11 +68,11 @@ class CliRecallOptions : public ::testing::Test {
 protected:
     void SetUp() override { writeFile(folder.file("ss.txt"), fixture("digits.txt")); }
 
-    CliRun recall(const std::vector<std::string>& options)
+    CliRun recall(const std::vector<std::string>& options, const std::vector<std::string>& locale = {})
     {
         std::vector<std::string> arguments = {"recall"};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        return runCli(arguments, folder.path());
+        return runCli(arguments, folder.path(), "", "", locale);
     }
 
     TemporaryFolder folder;
@@ -116,6 +116,96 @@ TEST_F(CliRecallOptions, ASeedRepeatsTheNoiseAndTheOrder)
     EXPECT_EQ(recall({"--reset", "--from-sample", "3"}).out,
               recall({"--reset", "--from-sample", "3", "--seed", "1"}).out)
         << "seed 1 by default";
+}
+
+// The window has a seed for the noise and one for the update's orders.
+TEST_F(CliRecallOptions, TheNoiseAndTheOrderHaveSeedsOfTheirOwn)
+{
+    const std::vector<std::string> noisy
+        = {"--reset", "--json", "--show-start", "--update", "async", "--from-sample", "3", "--noise", "14"};
+    auto with = [&noisy](std::vector<std::string> more) {
+        more.insert(more.begin(), noisy.begin(), noisy.end());
+        return more;
+    };
+    const CliRun apart = recall(with({"--noise-seed", "5", "--order-seed", "9"}));
+    const CliRun orderOverSeed = recall(with({"--order-seed", "9", "--seed", "5"}));
+    const CliRun noiseOverSeed = recall(with({"--seed", "9", "--noise-seed=5"}));
+    const CliRun sameNoise = recall(with({"--seed", "5"}));
+    const CliRun otherNoise = recall(with({"--noise-seed", "6", "--order-seed", "9"}));
+
+    EXPECT_EQ(apart.exitCode, 0) << apart.err;
+    EXPECT_EQ(orderOverSeed.out, apart.out) << "each seed of its own wins over --seed, whatever the order";
+    EXPECT_EQ(noiseOverSeed.out, apart.out);
+    const auto drawing = [](const CliRun& run) { return numbersAfter(linesOf(run.out).at(0), "state"); };
+    EXPECT_EQ(drawing(sameNoise), drawing(apart)) << "the order seed leaves the drawing";
+    EXPECT_NE(drawing(otherNoise), drawing(apart));
+    EXPECT_NE(linesOf(apart.out).at(0).find("\"noise_seed\": 5, \"order_seed\": 9, \"update\": \"async\""),
+              std::string::npos)
+        << apart.out;
+}
+
+// fixed_point.txt is a fixed point: the drawing is the state that press 1
+// accepts, whose energy was worked out by hand from the weights.
+TEST_F(CliRecallOptions, ShowStartPrintsTheDrawingAndItsEnergyAsPressZero)
+{
+    const std::string grid = "..####..\n.#....#.\n.#......\n.#####..\n......#.\n......#.\n.#....#.\n..####..\n";
+    const CliRun plain = recall({"--reset", fixturePath("fixed_point.txt")});
+    const CliRun started = recall({"--reset", "--show-start", fixturePath("fixed_point.txt")});
+    const CliRun json = recall({"--reset", "--json", fixturePath("fixed_point.txt")});
+    const CliRun startedJson = recall({"--reset", "--json", "--show-start", fixturePath("fixed_point.txt")});
+
+    EXPECT_EQ(started.exitCode, 0) << started.err;
+    EXPECT_EQ(started.out,
+              "press 0: start\n"
+              "step line:  \n"
+              "result line:\n"
+              "energy: -6468\n"
+              "drawing:\n"
+                  + grid
+                  + "nearest: sample 6, distance 3\n"
+                    "made with: seed 1, synchronous update, Hebbian rule, self-connections 0, no temperature\n"
+                    "\n"
+                  + plain.out);
+    const std::vector<std::string> lines = linesOf(startedJson.out);
+    ASSERT_EQ(lines.size(), linesOf(json.out).size() + 1) << startedJson.out;
+    EXPECT_EQ(lines[0].rfind("{\"press\": 0, \"branch\": \"start\", \"counter\": 0, \"step_line\": \" \", "
+                             "\"result_line\": \"\", \"energy\": -6468, \"state\": [[-1, -1, 1, 1, 1, 1, -1, -1], ",
+                             0),
+              0u)
+        << lines[0];
+    EXPECT_EQ(startedJson.out.substr(lines[0].size() + 1), json.out);
+}
+
+// As the window reads the locale: LANGUAGE's first entry, else LC_ALL,
+// LC_MESSAGES, LANG; Russian where none names a language.
+TEST_F(CliRecallOptions, TheLinesFollowTheLocaleUnlessLangSaysOtherwise)
+{
+    struct Case {
+        std::vector<std::string> locale;
+        std::vector<std::string> options;
+        bool english;
+    };
+    const Case cases[] = {
+        {{}, {}, false},
+        {{"LANG=en_US.UTF-8"}, {}, true},
+        {{"LANG=ru_RU.UTF-8"}, {}, false},
+        {{"LANG=C.UTF-8"}, {}, false},
+        {{"LC_ALL=POSIX", "LANG=en_US.UTF-8"}, {}, false},
+        {{"LC_MESSAGES=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, {}, false},
+        {{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}, {}, true},
+        {{"LANGUAGE=ru:en", "LANG=en_US.UTF-8"}, {}, false},
+        {{"LANGUAGE=en_GB:ru", "LANG=ru_RU.UTF-8"}, {}, true},
+        {{"LANGUAGE=", "LANG=en_GB.UTF-8"}, {}, true},
+        {{"LANG=en_US.UTF-8"}, {"--lang", "ru"}, false},
+        {{"LANG=ru_RU.UTF-8"}, {"--lang=en"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--from-sample", "1", "--presses", "1"});
+        const CliRun run = recall(options, c.locale);
+        EXPECT_NE(run.out.find(c.english ? "step line: Step - 1\n" : "step line: Шаг - 1\n"), std::string::npos)
+            << ::testing::PrintToString(c.locale) << ": " << run.out;
+    }
 }
 
 // The Russian lines with each pattern put in English, the rest as it stands.
@@ -201,24 +291,30 @@ TEST_F(CliRecallOptions, FieldsAreThoseOfTheStateEachPressRead)
     for (std::size_t n = 0; n < 64; ++n)
         EXPECT_EQ(state[n], fields[n] < 0 ? -1 : 1) << "neuron " << n;
     EXPECT_NE(numbersAfter(presses[1], "fields"), fields) << "the second press read the new state";
-    EXPECT_EQ(presses[0].substr(presses[0].size() - 1), "}");
-    EXPECT_EQ(presses[0].substr(0, presses[0].find(", \"fields\"")) + "}", linesOf(plain.out)[0])
-        << "the fields come last";
+    const std::string madeWith = ", \"noise_seed\": 1,";
+    EXPECT_EQ(presses[0].substr(0, presses[0].find(", \"fields\"")) + presses[0].substr(presses[0].find(madeWith)),
+              linesOf(plain.out)[0])
+        << "the fields come before what made the run";
 }
 
 TEST_F(CliRecallOptions, APrintedPictureReadsBackAsThePattern)
 {
     const std::string rows = fixture("fixed_point.txt");
     writeFile(folder.file("picture.txt"), converted(rows, "#", ".", false));
+    // As the README draws the samples.
+    writeFile(folder.file("drawn.txt"), converted(rows, "\u2588", "\u00B7", false));
     writeFile(folder.file("crlf.txt"),
               "..####..\r\n.#....#.\r\n.#......\r\n.#####..\r\n......#.\r\n......#.\r\n.#....#.\r\n..####..\r\n");
 
     const CliRun numbers = recall({"--reset", fixturePath("fixed_point.txt")});
     const CliRun picture = recall({"--reset", "picture.txt"});
     const CliRun printed = recall({"--reset", "crlf.txt"});
+    const CliRun drawn = recall({"--reset", "drawn.txt"});
 
     EXPECT_EQ(picture.exitCode, 0) << picture.err;
     EXPECT_EQ(picture.out, numbers.out);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, numbers.out);
     EXPECT_EQ(printed.exitCode, 0) << printed.err;
 }
 
@@ -230,13 +326,30 @@ TEST_F(CliRecallOptions, AFaultyPictureIsNamedByRowAndColumn)
     };
     const std::string row = "##..##..\n";
     const Case cases[] = {
-        {row + "##..x#..\n" + row + row + row + row + row + row, "p.txt:2: column 5 is 'x', not '#' or '.'.\n"},
+        {row + "##..x#..\n" + row + row + row + row + row + row,
+         "p.txt:2: column 5 is 'x'; a picture row is 8 of '#' and '.'.\n"},
         {row + row + row + "##..#\n" + row + row + row + row,
-         "p.txt:4: the row has 5 characters, not eight of '#' and '.'.\n"},
+         "p.txt:4: row 4 has 5 cells; a picture row is 8 of '#' and '.'.\n"},
         {row + row + row + row + row + row + row + "##..##..#\n",
-         "p.txt:8: the row has 9 characters, not eight of '#' and '.'.\n"},
-        {row + row + row, "p.txt:4: the row has 0 characters, not eight of '#' and '.'.\n"},
-        {row + "#?......\n" + row + row + row + row + row + row, "p.txt:2: column 2 is '?', not '#' or '.'.\n"},
+         "p.txt:8: row 8 has 9 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + row + row, "p.txt:4: row 4 has 0 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + "#?......\n" + row + row + row + row + row + row,
+         "p.txt:2: column 2 is '?'; a picture row is 8 of '#' and '.'.\n"},
+        // Counted in characters, not in the bytes of their UTF-8.
+        {row + "##..##.\xC2\xB7\xC2\xB7\n" + row + row + row + row + row + row,
+         "p.txt:2: row 2 has 9 cells; a picture row is 8 of '#' and '.'.\n"},
+        {row + "##..\x1B#..\n" + row + row + row + row + row + row,
+         "p.txt:2: column 5 is '\\x1b'; a picture row is 8 of '#' and '.'.\n"},
+        {row + "##..\xFF#..\n" + row + row + row + row + row + row,
+         "p.txt:2: the byte 0xFF in row 2 is not UTF-8 text.\n"},
+        {row + row + std::string("##.\0.##.\n", 9) + row,
+         "p.txt:3: row 3 holds a NUL byte, which ends the file there; a pattern is text "
+         "without one.\n"},
+        {"\xEF\xBB\xBF" + row + row + row + row + row + row + row + row,
+         "p.txt:1: the file starts with a byte-order mark (EF BB BF); a pattern is text without one.\n"},
+        {"\xEF\xBB\xBF"
+         "1,1,1,1,1,1,1,1\n",
+         "p.txt:1: the file starts with a byte-order mark (EF BB BF); a pattern is text without one.\n"},
     };
     for (const Case& c : cases) {
         writeFile(folder.file("p.txt"), c.picture);

@@ -165,7 +165,9 @@ TEST(CliRecall, JsonLineHoldsTheStatePlaneRowByRow)
               "[-1, 1, -1, -1, -1, -1, -1, -1], [-1, 1, 1, 1, 1, 1, -1, -1], "
               "[-1, -1, -1, -1, -1, -1, 1, -1], [-1, -1, -1, -1, -1, -1, 1, -1], "
               "[-1, 1, -1, -1, -1, -1, 1, -1], [-1, -1, 1, 1, 1, 1, -1, -1]], "
-              "\"nearest_sample\": 5, \"nearest_inverse\": false, \"distance\": 3}\n");
+              "\"nearest_sample\": 5, \"nearest_inverse\": false, \"distance\": 3, "
+              "\"noise_seed\": 1, \"order_seed\": 1, \"update\": \"sync\", \"rule\": \"hebb\", "
+              "\"self_connections\": 0, \"temperature\": null}\n");
 }
 
 TEST(CliRecall, AnInvertedSampleIsNamedAsSuch)
@@ -178,7 +180,7 @@ TEST(CliRecall, AnInvertedSampleIsNamedAsSuch)
     const CliRun json = runCli({"recall", "--reset", "--json", "pattern.txt"}, folder.path());
 
     EXPECT_EQ(text.out.substr(text.out.rfind("nearest: ")), "nearest: inverse of sample 1, distance 0\n");
-    EXPECT_NE(json.out.find("\"nearest_sample\": 0, \"nearest_inverse\": true, \"distance\": 0}"), std::string::npos)
+    EXPECT_NE(json.out.find("\"nearest_sample\": 0, \"nearest_inverse\": true, \"distance\": 0,"), std::string::npos)
         << json.out;
 }
 

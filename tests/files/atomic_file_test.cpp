@@ -2,6 +2,7 @@
 #include "files/file_error.h"
 #include "files/temporary_file.h"
 #include "support/file_size_limit.h"
+#include "support/folder_snapshot.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
@@ -19,6 +20,7 @@ namespace hopfield {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::endedProcessId;
 using testing_support::readFile;
 using testing_support::TemporaryFolder;
 using testing_support::writeFile;
@@ -169,16 +171,6 @@ TEST_F(AtomicFile, RemovesOnlyItsOwnStaleTemporaryFiles)
     replaceFileAtomically(name, "new");
 
     EXPECT_EQ(entries(), kept);
-}
-
-// The id of a process that has ended and been reaped.
-pid_t endedProcessId()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 TEST_F(AtomicFile, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone)

@@ -184,6 +184,94 @@ TEST_F(RunTraceOfABar, AResetStartsTheEnergiesAndPressesAfreshAndOldRowsGo)
     EXPECT_EQ(trace.runEnergies().back().press, static_cast<int>(RunTrace::kMaxRows) + 1);
 }
 
+TEST_F(RunTraceOfABar, TheVerdictIsTheStateAndSamplesAtTheEndUntilTheReset)
+{
+    RunTrace trace(memory);
+    drawSampleAsInput(memory, 0);
+    trace.sampleTaken(0);
+    addInputNoise(memory, 3, 11);
+    trace.record(TraceEvent::InputDrawn, memory);
+    while (!memory.finished()) {
+        EXPECT_FALSE(trace.verdict());
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+    }
+    const RunVerdict atTheEnd{RunOutcome::ExactMatch, NearestSample{0, false, 0}, DrawingOrigin{0, 3}};
+    EXPECT_EQ(trace.verdict(), atTheEnd);
+
+    // Samples edited after the end have rows of their own; the verdict stays.
+    memory.replaceSamples(testing_support::samplesOfValues({}));
+    trace.record(TraceEvent::SamplesChanged, memory);
+    EXPECT_NE(trace.nearest(), atTheEnd.nearest);
+    EXPECT_EQ(trace.rows().back().nearest, trace.nearest());
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.verdict(), atTheEnd) << "a press after the end does not finish the run again";
+
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    EXPECT_FALSE(trace.verdict());
+}
+
+TEST_F(RunTraceOfABar, TheCurrentRunStartsAfterTheLatestReset)
+{
+    RunTrace trace(memory);
+    EXPECT_EQ(trace.currentRunStart(), 0u);
+    memory.drawInputCell(7, 7, true);
+    trace.record(TraceEvent::InputDrawn, memory);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    memory.reset();
+    trace.record(TraceEvent::Reset, memory);
+    EXPECT_EQ(trace.currentRunStart(), 3u);
+    trace.record(TraceEvent::Press, memory, memory.press().branch);
+    EXPECT_EQ(trace.currentRunStart(), 3u);
+}
+
+TEST_F(RunTraceOfABar, AnEditJoinsTheRowOfTheEditItContinues)
+{
+    RunTrace trace(memory);
+    memory.editSampleCell(1, 0, 0, false);
+    trace.record(TraceEvent::SamplesChanged, memory);
+    memory.editSampleCell(1, 0, 1, false);
+    trace.record(TraceEvent::SamplesChanged, memory, Branch::Advance, {}, true);
+    EXPECT_EQ(trace.rows().size(), 1u) << "one stroke";
+    memory.editSampleCell(1, 0, 2, false);
+    trace.record(TraceEvent::SamplesChanged, memory);
+    EXPECT_EQ(trace.rows().size(), 2u) << "a stroke of its own";
+    trace.record(TraceEvent::Trained, memory, Branch::Advance, {}, true);
+    EXPECT_EQ(trace.rows().size(), 3u) << "another operation never joins";
+}
+
+// Eight all-clear samples weigh every pair 8: a state of 32 set cells flips
+// every cell at each press, so the run alternates between it and its inverse.
+TEST(RunTraceOfACycle, NamesTheCellsInWhichTheTwoStatesDiffer)
+{
+    AssociativeMemory memory;
+    SamplePlanes samples;
+    samples.fill(testing_support::filledWith(kClear));
+    memory.replaceSamples(testing_support::samplesOfValues(samples));
+    memory.train();
+    memory.reset();
+    Plane half = testing_support::filledWith(kClear);
+    for (int column = 0; column < 4; ++column)
+        half[column].fill(kSet);
+    memory.drawInput(half);
+    RunTrace trace(memory);
+    while (!memory.finished()) {
+        trace.record(TraceEvent::Press, memory, memory.press().branch);
+        if (!memory.finished()) {
+            EXPECT_TRUE(trace.rows().back().alternatingCells().empty());
+        }
+    }
+    const TraceRow& cycle = trace.rows().back();
+    ASSERT_EQ(cycle.branch, Branch::Cycle);
+    EXPECT_EQ(cycle.press, 3);
+    std::vector<int> every(kNeurons);
+    for (int n = 0; n < kNeurons; ++n)
+        every[static_cast<std::size_t>(n)] = n;
+    EXPECT_EQ(cycle.alternatingCells(), every);
+    EXPECT_EQ(cycle.output, testing_support::inverted(half));
+    EXPECT_EQ(cycle.readState, half);
+}
+
 TEST(InputNoise, FlipsThatManyShownCellsAndASeedRepeatsThem)
 {
     AssociativeMemory memory;

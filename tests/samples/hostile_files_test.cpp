@@ -6,6 +6,7 @@
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 #include "support/case_names.h"
+#include "support/folder_snapshot.h"
 #include "support/non_regular_files.h"
 #include "support/test_files.h"
 
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -25,23 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-
-// Everything in the folder: each entry's kind, and a regular file's content or
-// a link's target.
-std::map<std::string, std::string> snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::path& path = entry.path();
-        std::string description = std::to_string(static_cast<int>(entry.symlink_status().type()));
-        if (entry.is_symlink())
-            description += " -> " + fs::read_symlink(path).string();
-        else if (entry.is_regular_file())
-            description += " " + readFile(path.string());
-        entries[fs::relative(path, folder).string()] = description;
-    }
-    return entries;
-}
 
 bool protectedSymlinks()
 {

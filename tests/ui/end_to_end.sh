@@ -32,6 +32,13 @@ if [ "${LANGUAGE:-}" = en ]; then
     saved_prefix='Saved: ' trace_step_1='Step 1: new state'
     menu_bar='File Network Edit View Help' network_menu=Network recognise_item=$'Recognise\tCtrl+R'
     trace_header=$'\tEvent\tEnergy E\tCells changed\tNearest sample\tDistance\tUpdate'
+    sample_1='Sample 1' cell_1_3='row 1, column 3: filled'
+    open_title='Open samples' save_title='Save samples as' noise_title='Add noise'
+    cycle_line='Cycle, iteration - 7' fields_tab=alt+n
+    cycle_row='Step 7: cycle — the state alternates between two pictures; cells that alternate: 4 ('
+    cycle_words='Cycle: the state alternates between two pictures; cells that alternate: 4 ('
+    fields_of_step='The neuron fields that step %s read (synchronous update).'
+    trace_table='Recognition trace by operation'
 else
     sample_2='Образец 2' cell_4_3='строка 4, столбец 3: закрашена' cell_6_6='строка 6, столбец 6: пусто'
     cell_8_8='строка 8, столбец 8: закрашена' step_1='Шаг - 1'
@@ -39,6 +46,13 @@ else
     saved_prefix='Сохранено: ' trace_step_1='Шаг 1: новое состояние'
     menu_bar='Файл Сеть Правка Вид Справка' network_menu=Сеть recognise_item=$'Распознать\tCtrl+R'
     trace_header=$'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление'
+    sample_1='Образец 1' cell_1_3='строка 1, столбец 3: закрашена'
+    open_title='Открыть образцы' save_title='Сохранить образцы как' noise_title='Добавить шум'
+    cycle_line='Зацикливание, итерация - 7' fields_tab=alt+Cyrillic_pe
+    cycle_row='Шаг 7: зацикливание — состояние чередуется между двумя картинками; чередующихся клеток: 4 ('
+    cycle_words='Зацикливание: состояние чередуется между двумя картинками; чередующихся клеток: 4 ('
+    fields_of_step='Поля нейронов, которые прочитал шаг %s (синхронное обновление).'
+    trace_table='Ход распознавания по операциям'
 fi
 tab=$'\t'
 
@@ -144,9 +158,71 @@ for _ in $(seq 50); do
     timeout 5 xclip -out -selection clipboard >"$work/copied" 2>/dev/null && [ -s "$work/copied" ] && break
     sleep 0.1
 done
-[ "$(head -n 1 "$work/copied")" = "$trace_header" ] \
+# It says first what made it, in comment lines.
+[ "$(sed -n 3p "$work/copied")" = "$trace_header" ] && [ "$(head -c 2 "$work/copied")" = "# " ] \
     && grep -q "^[0-9]*$tab$trace_step_1$tab" "$work/copied" \
     || fail "copied trace: $(head -n 3 "$work/copied" | tr '\n\t' '|>')"
+
+# The bundled letters, kept under a name without a suffix, open from the
+# dialog; saved as "shapes" they go to shapes.txt.
+cp "$(dirname "$(realpath "$0")")/../../examples/ss.txt" letters
+xdotool windowfocus --sync "$form" key ctrl+shift+o
+dialog=$(find_window "$open_title") || fail "Ctrl+Shift+O opened no dialog"
+xdotool windowfocus --sync "$dialog" key ctrl+a type letters
+xdotool key Return
+# The letter 1 begins -1,-1,1,1,1,1,-1,-1; a screen reader finds it in "Образец 1".
+for _ in $(seq 50); do
+    "$read_accessible" table "$sample_1" >"$work/cells" && [ "$(sed -n 4p "$work/cells")" = "$cell_1_3" ] && break
+    sleep 0.1
+done
+[ "$(sed -n 4p "$work/cells")" = "$cell_1_3" ] || fail "sample 1 after opening letters: $(sed -n 2,5p "$work/cells" | tr '\n' '|')"
+xdotool windowfocus --sync "$form" key ctrl+shift+s
+dialog=$(find_window "$save_title") || fail "Ctrl+Shift+S opened no dialog"
+xdotool windowfocus --sync "$dialog" key ctrl+a type shapes
+xdotool key Return
+for _ in $(seq 50); do [ -s shapes.txt ] && break; sleep 0.1; done
+[ -e shapes ] && fail "the samples went to shapes, without .txt"
+cmp -s shapes.txt letters || fail "shapes.txt is not the letters: $(ls -l shapes.txt letters 2>&1 | tr '\n' '|')"
+
+# Trained on them, sample 1 with 24 cells flipped by seed 8 runs into a cycle
+# at press 7; the trace names it, and its field picture says which cells
+# alternate.
+xdotool windowfocus --sync "$form" key ctrl+t ctrl+l ctrl+1 ctrl+n
+dialog=$(find_window "$noise_title") || fail "Ctrl+N opened no noise dialog"
+xdotool windowfocus --sync "$dialog" type 24
+xdotool key Tab
+xdotool type 8
+xdotool key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name "^$noise_title\$" >/dev/null || break; sleep 0.1; done
+coproc watcher { "$read_accessible" watch 10 "$cycle_line"; }
+exec {heard}<&"${watcher[0]}"
+read -r ready <&"$heard" && [ "$ready" = ready ] || fail "the AT-SPI listener did not start"
+for _ in 1 2 3 4 5 6 7; do xdotool windowfocus --sync "$form" key ctrl+r; sleep 0.2; done
+cat <&"$heard" >"$work/heard"
+exec {heard}<&-
+grep -qxF "$cycle_line" "$work/heard" || fail "no cycle at press 7: $(tail -n 5 "$work/heard" | tr '\n' '|')"
+"$read_accessible" table "$trace_table" >"$work/trace" || fail "no trace table over AT-SPI"
+grep -qF "$cycle_row" "$work/trace" || fail "the trace's cycle row: $(tail -n 7 "$work/trace" | tr '\n' '|')"
+xdotool windowfocus --sync "$trace" key "$fields_tab"
+labels_say() {  # TEXT WHAT: waits up to 5 s for a label of the trace window to begin with TEXT
+    for _ in $(seq 50); do
+        "$read_accessible" labels "$trace_title" >"$work/labels" && grep -qF -- "$1" "$work/labels" && return 0
+        sleep 0.1
+    done
+    fail "$2: $(tr '\n' '|' <"$work/labels")"
+}
+labels_say "$cycle_words" "the field picture of the cycle"
+
+# Press 1 chosen in the table, then a new run: the field picture follows the new run.
+# shellcheck disable=SC2059 # the texts hold the step's number as %s
+xdotool windowfocus --sync "$trace" key shift+Tab ctrl+End Up Up Up Up Up Up
+labels_say "$(printf "$fields_of_step" 1)" "the fields of the chosen press 1"
+xdotool key ctrl+l ctrl+2 ctrl+r
+sleep 0.2
+xdotool key ctrl+r
+# shellcheck disable=SC2059
+labels_say "$(printf "$fields_of_step" 2)" "the fields after a new run's press 2"
+
 xdotool windowfocus --sync "$form" key ctrl+shift+m
 find_window "$memory_test_title" >/dev/null || fail "the memory test window did not appear"
 "$close_window" "$form"

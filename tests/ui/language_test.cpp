@@ -10,8 +10,6 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -140,8 +138,6 @@ private slots:
     // The menu shows the running language and keeps a choice for the next start.
     void theLanguageMenuKeepsTheChoice()
     {
-        QTemporaryDir settings;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         Program program;
         QVERIFY(program.start());
         auto* russian = program.Form1.findChild<QAction*>(QStringLiteral("actionRussian"));

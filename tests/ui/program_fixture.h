@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,14 +27,18 @@ public:
         , Form1(memory, std::move(samples))
     {
         QDir::setCurrent(directory_.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
         Form1.setWeightsWindow(&Form2);
         Form1.setErrorReporter([this](const ErrorReport& report) {
             reports << report.text;
             details << report.details;
         });
     }
-    ~Program() { QDir::setCurrent(previousDirectory_); }
+    ~Program()
+    {
+        QDir::setCurrent(previousDirectory_);
+        qputenv("XDG_CONFIG_HOME", previousSettings_);
+    }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -50,6 +53,9 @@ public:
     {
         return Form1.findChild<PatternGrid*>(QStringLiteral("Matrix%1").arg(plane));
     }
+
+    // Where this program keeps its settings: $XDG_CONFIG_HOME for it.
+    QString settingsFolder() const { return settings_.path(); }
 
     MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
     CompanionWindows* windows() const { return Form1.findChild<CompanionWindows*>(); }
@@ -81,6 +87,7 @@ private:
     QTemporaryDir directory_;
     QTemporaryDir settings_;
     QString previousDirectory_;
+    QByteArray previousSettings_ = qgetenv("XDG_CONFIG_HOME");
 
 public:
     hopfield::AssociativeMemory memory;

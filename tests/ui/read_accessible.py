@@ -10,6 +10,8 @@ read_accessible.py menus WINDOW [MENU]
                                    children of that window, one per line, or
                                    the items of one of them with their
                                    shortcuts after a tab
+read_accessible.py labels WINDOW  prints the text of every label showing in
+                                   that window, one per line
 read_accessible.py watch SECONDS [NAME...]
                                    prints "ready", then the new name of every
                                    object whose name changes, for that long
@@ -60,12 +62,27 @@ def print_table(name):
             print(table.get_accessible_at(row, column).get_name())
 
 
-def print_menus(window_name, menu_name):
+def window_named(window_name):
     application = program()
     window = next((application.get_child_at_index(index) for index in range(application.get_child_count())
                    if application.get_child_at_index(index).get_name() == window_name), None)
     if window is None:
         sys.exit(f"no window {window_name}")
+    return window
+
+
+def print_labels(accessible):
+    showing = accessible.get_state_set().contains(Atspi.StateType.SHOWING)
+    if accessible.get_role() == Atspi.Role.LABEL and showing:
+        print(accessible.get_name().replace("\n", " "))
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child:
+            print_labels(child)
+
+
+def print_menus(window_name, menu_name):
+    window = window_named(window_name)
     children = [window.get_child_at_index(index) for index in range(window.get_child_count())]
     bar = next((child for child in children if child.get_role() == Atspi.Role.MENU_BAR), None)
     if bar is None:
@@ -110,6 +127,8 @@ if __name__ == "__main__":
         print_table(sys.argv[2])
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "menus":
         print_menus(sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
+    elif len(sys.argv) == 3 and sys.argv[1] == "labels":
+        print_labels(window_named(sys.argv[2]))
     elif len(sys.argv) >= 3 and sys.argv[1] == "watch":
         watch(float(sys.argv[2]), sys.argv[3:])
     else:

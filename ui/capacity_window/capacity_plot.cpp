@@ -1,5 +1,6 @@
 #include "ui/capacity_window/capacity_plot.h"
 
+#include "model/wilson_interval.h"
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
@@ -45,12 +46,41 @@ CapacityPlot::CapacityPlot(QWidget* parent)
     describe();
 }
 
-void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, int flips)
+void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, const hopfield::CapacitySettings& settings)
 {
     rows_ = rows;
-    flips_ = flips;
+    settings_ = settings;
+    flips_ = settings.flips;
     describe();
     update();
+}
+
+TableCells CapacityPlot::figures() const
+{
+    if (rows_.empty())
+        return {};
+    TableCells cells{{QStringLiteral("p"), tr("устойчивы, %"), tr("вспомнены, %"), tr("вспомнены, 95 %: от"),
+                      tr("вспомнены, 95 %: до")}};
+    for (const hopfield::CapacityRow& row : rows_) {
+        const hopfield::ShareInterval interval = hopfield::wilsonInterval(row.recalled, row.stored);
+        cells << QStringList{QString::number(row.patterns), recall_words::percent(row.stable, row.stored),
+                             recall_words::percent(row.recalled, row.stored), recall_words::percent(interval.low),
+                             recall_words::percent(interval.high)};
+    }
+    return cells;
+}
+
+QString CapacityPlot::figuresNote() const
+{
+    if (rows_.empty())
+        return {};
+    return tr("Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5")
+               .arg(settings_.trials)
+               .arg(settings_.flips)
+               .arg(recall_words::update(settings_.update))
+               .arg(settings_.seed)
+               .arg(settings_.ordersSeed())
+        + QLatin1Char('\n') + recall_words::network();
 }
 
 void CapacityPlot::describe()
@@ -66,7 +96,8 @@ void CapacityPlot::describe()
     for (const hopfield::CapacityRow& row : rows_)
         points << tr("%1: %2 и %3")
                       .arg(row.patterns)
-                      .arg(recall_words::percent(row.stableShare()), recall_words::percent(row.recalledShare()));
+                      .arg(recall_words::percent(row.stable, row.stored),
+                           recall_words::percent(row.recalled, row.stored));
     setAccessibleDescription(
         tr("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
             .arg(flips_)

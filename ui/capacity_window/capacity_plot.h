@@ -16,8 +16,12 @@ public:
     explicit CapacityPlot(QWidget* parent = nullptr);
 
     // Empty rows clear the plot.
-    void setRows(const std::vector<hopfield::CapacityRow>& rows, int flips);
+    void setRows(const std::vector<hopfield::CapacityRow>& rows, const hopfield::CapacitySettings& settings);
     const std::vector<hopfield::CapacityRow>& rows() const { return rows_; }
+
+    // p, the per cent stable and recalled, and the recalls' 95 % interval, a row for each p.
+    TableCells figures() const override;
+    QString figuresNote() const override;
 
     QSize sizeHint() const override { return {720, 400}; }
 
@@ -28,5 +32,6 @@ private:
     void describe();
 
     std::vector<hopfield::CapacityRow> rows_;
+    hopfield::CapacitySettings settings_;
     int flips_ = 0;
 };

@@ -51,6 +51,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , overlapTable_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("capacityWindow"));
     measuring_form::prepareWindow(this, tr("Ёмкость сети"));
     measuring_form::name({{patternsBox_, "patternsBox"},
                           {trialsBox_, "trialsBox"},
@@ -182,7 +184,7 @@ void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRo
         status_->setText(tr("Измерение отменено; график прежний."));
         return;
     }
-    plot_->setRows(*rows, settings.flips);
+    plot_->setRows(*rows, settings);
     status_->setText(tr("Готово: %1.").arg(settingsWords(settings)));
 }
 

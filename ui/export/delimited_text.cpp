@@ -19,11 +19,21 @@ QString csvField(QString field)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-}  // namespace
-
-QString tabSeparated(const TableCells& cells)
+QString commentLines(const QString& comment, const QString& lineEnd)
 {
     QString text;
+    if (comment.isEmpty())
+        return text;
+    for (const QString& line : comment.split(QLatin1Char('\n')))
+        text += QStringLiteral("# ") + withoutBreaks(line) + lineEnd;
+    return text;
+}
+
+}  // namespace
+
+QString tabSeparated(const TableCells& cells, const QString& comment)
+{
+    QString text = commentLines(comment, QStringLiteral("\n"));
     for (const QStringList& row : cells) {
         QStringList fields;
         for (const QString& cell : row)
@@ -36,9 +46,7 @@ QString tabSeparated(const TableCells& cells)
 QString commaSeparated(const TableCells& cells, const QString& comment)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    QString text;
-    if (!comment.isEmpty())
-        text += QStringLiteral("# ") + withoutBreaks(comment) + lineEnd;
+    QString text = commentLines(comment, lineEnd);
     for (const QStringList& row : cells) {
         QStringList fields;
         for (const QString& cell : row)

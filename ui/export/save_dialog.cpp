@@ -1,20 +1,13 @@
 #include "ui/export/save_dialog.h"
 
 #include "ui/error_report.h"
+#include "ui/export/whole_name_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
-
-QString suffixOfFilter(const QString& filter)
-{
-    static const QRegularExpression kSuffix(QStringLiteral("\\*\\.(\\w+)"));
-    return kSuffix.match(filter).captured(1);
-}
 
 // A report is kept in one folder: each save starts where the last one went.
 QString& lastFolder()
@@ -28,16 +21,13 @@ QString& lastFolder()
 void saveThroughDialog(QWidget* parent, const QString& suggestedName, const QStringList& filters,
                        const SaveFunction& save)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Сохранить как"), lastFolder());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    WholeNameDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Сохранить как"), lastFolder());
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedName);
-    dialog.setDefaultSuffix(suffixOfFilter(filters.value(0)));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog.addFilterSuffixes();
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString path = dialog.chosenFile();
     QString suffix = QFileInfo(path).suffix().toLower();
     QStringList known;
     for (const QString& filter : filters)

@@ -1,14 +1,22 @@
 #include "ui/export/saved_file.h"
 
+#include "files/atomic_file.h"
+#include "files/file_error.h"
+#include "model/report_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
-QString saveWhole(const QString& path, const QByteArray& bytes)
+QString saveExport(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    try {
+        hopfield::replaceFileAtomically(QFile::encodeName(path).toStdString(),
+                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         return {};
-    return QCoreApplication::translate("SavedFile", "Не удалось сохранить файл %1: %2.")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
+    } catch (const hopfield::FileError& error) {
+        const std::string reason = hopfield::failureReason(error);
+        return QCoreApplication::translate("SavedFile", "Не удалось сохранить файл %1: %2.")
+            .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason.empty() ? error.what() : reason));
+    }
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Replaces the file at path by bytes, whole or not at all: they are written
-// to a temporary file beside it, which is then renamed over it. Returns what
-// went wrong in words for the user, or an empty text.
-QString saveWhole(const QString& path, const QByteArray& bytes);
+// Saves what an export made to path through the program's one writer, which
+// replaces a regular file whole or not at all and refuses every other kind of
+// file. Returns what went wrong in words for the user, with the reason, or an
+// empty text.
+QString saveExport(const QString& path, const QByteArray& bytes);

@@ -47,9 +47,10 @@ void TableExport::copy() const
 {
     const QModelIndexList selected
         = view_.selectionModel() ? view_.selectionModel()->selectedIndexes() : QModelIndexList();
-    QApplication::clipboard()->setText(tabSeparated(selectedCells(*view_.model(), selected)));
+    QApplication::clipboard()->setText(
+        tabSeparated(selectedCells(*view_.model(), selected), note_ ? note_() : QString()));
 }
 
 QString TableExport::csv() const { return commaSeparated(allCells(*view_.model()), note_ ? note_() : QString()); }
 
-QString TableExport::saveCsv(const QString& path) const { return saveWhole(path, csv().toUtf8()); }
+QString TableExport::saveCsv(const QString& path) const { return saveExport(path, csv().toUtf8()); }

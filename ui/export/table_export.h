@@ -15,8 +15,9 @@ class TableExport : public QObject {
     Q_OBJECT
 
 public:
-    // The note, when it gives a text, heads a saved file: the figures that
-    // reproduce the table, such as its seed.
+    // The note, when it gives a text, heads a saved file and a copy, a
+    // comment line for each of its lines: the figures that reproduce the
+    // table, such as its seeds.
     TableExport(QTableView& view, const QString& suggestedName, std::function<QString()> note = {});
 
     void copy() const;

@@ -211,6 +211,11 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
     const bool set = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     const bool continuesStroke = grids_[plane]->continuesStroke();
+    if (!continuesStroke)
+        strokeChanged_ = false;
+    const std::int32_t valueBefore = memory_.planes().cell(plane, column, row);
+    const std::string textBefore
+        = plane == hopfield::kStatePlane ? std::string() : memory_.sampleTexts()[plane][column][row];
     if (plane == hopfield::kStatePlane) {
         const auto draw = [&] { memory_.drawInputCell(column, row, set); };
         history_->editDrawing(tr("рисование"), draw, continuesStroke);
@@ -220,10 +225,16 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
             [&] { memory_.editSampleCell(plane, column, row, set); }, continuesStroke);
     }
     grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
+    // A cell that already held the value changes nothing, and is no row of the trace.
+    const bool changed = memory_.planes().cell(plane, column, row) != valueBefore
+        || (plane != hopfield::kStatePlane && memory_.sampleTexts()[plane][column][row] != textBefore);
+    if (!changed)
+        return;
     if (plane == hopfield::kStatePlane)
         emit changes_.inputDrawn(QString());
     else
-        emit changes_.samplesChanged();
+        emit changes_.samplesChanged(continuesStroke && strokeChanged_);
+    strokeChanged_ = true;
 }
 
 void TForm1::Button1Click()

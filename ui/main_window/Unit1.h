@@ -110,4 +110,6 @@ private:
     StatusLine* statusLine_ = nullptr;
     ErrorReporter reporter_;
     bool shown_ = false;
+    // The stroke under way has changed a cell, which the trace has a row for.
+    bool strokeChanged_ = false;
 };

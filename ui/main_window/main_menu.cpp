@@ -2,6 +2,7 @@
 
 #include "model/input_drawings.h"
 #include "ui/companion_windows.h"
+#include "ui/export/whole_name_dialog.h"
 #include "ui/language.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/help_window.h"
@@ -11,7 +12,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -132,21 +132,26 @@ void MainMenu::addHelpCommands(QMenu* help)
             &MainMenu::showAbout);
 }
 
-// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a dialog.
+// Beside the fixed ss.txt of the buttons, any file of samples, chosen in a
+// dialog. A name saved without a suffix takes ".txt"; the open dialog lists
+// every file at first, so that a file of samples named otherwise is found.
+// The keys are set here, as the desktop's standard Save As may have none.
 void MainMenu::addSampleFileDialogs(QMenu* file)
 {
-    const QString filters = tr("Образцы (*.txt);;Все файлы (*)");
+    const QString allFiles = tr("Все файлы (*)");
+    const QString filters = tr("Образцы (*.txt)") + QStringLiteral(";;") + allFiles;
     connect(
         addCommand(file, "actionOpenSamples", tr("&Открыть образцы…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
-        &QAction::triggered, this, [this, filters] {
-            const QString fileName = QFileDialog::getOpenFileName(&window_, tr("Открыть образцы"), QString(), filters);
+        &QAction::triggered, this, [this, filters, allFiles] {
+            const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters, allFiles);
             if (!fileName.isEmpty())
                 emit openSamplesChosen(fileName);
         });
-    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"), QKeySequence::SaveAs),
+    connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, [this, filters] {
-                const QString fileName = QFileDialog::getSaveFileName(
-                    &window_, tr("Сохранить образцы как"), QString::fromLatin1(hopfield::kSampleFileName), filters);
+                const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
+                                                         QString::fromLatin1(hopfield::kSampleFileName), filters);
                 if (!fileName.isEmpty())
                     emit saveSamplesAsChosen(fileName);
             });

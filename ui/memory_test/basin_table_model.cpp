@@ -5,31 +5,32 @@
 
 namespace {
 
-// The last columns speak for all the samples together.
-constexpr int kAllSamples = hopfield::kSamplePlanes;
-constexpr int kAllSamplesInterval = kAllSamples + 1;
+// The number of changed cells first, then a column for each sample; the
+// last columns speak for all the samples together, the interval's two ends
+// a column each, so that a spreadsheet computes with every figure.
+constexpr int kFlips = 0;
+constexpr int kFirstSample = 1;
+constexpr int kAllSamples = kFirstSample + hopfield::kSamplePlanes;
+constexpr int kAllSamplesLow = kAllSamples + 1;
+constexpr int kAllSamplesHigh = kAllSamples + 2;
 
-// The Wilson interval of the exact recalls in per cent: "95.1–98.8".
-QString interval(const hopfield::BasinTable& table, int flips, int column)
+// The Wilson interval of the exact recalls.
+hopfield::ShareInterval interval(const hopfield::BasinTable& table, int flips, int column)
 {
-    int recalls = 0;
-    int trials = table.trials;
-    if (column == kAllSamples) {
-        for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
-            recalls += table.recalls(flips, sample);
-        trials *= hopfield::kSamplePlanes;
-    } else {
-        recalls = table.recalls(flips, column);
-    }
-    const hopfield::ShareInterval range = hopfield::wilsonInterval(recalls, trials);
-    return recall_words::percent(range.low) + QStringLiteral("–") + recall_words::percent(range.high);
+    if (column == kAllSamples)
+        return hopfield::wilsonInterval(table.recallsOfAll(flips), table.trials * hopfield::kSamplePlanes);
+    return hopfield::wilsonInterval(table.recalls(flips, column - kFirstSample), table.trials);
 }
 
 QString text(const hopfield::BasinTable& table, int flips, int column)
 {
-    if (column == kAllSamplesInterval)
-        return interval(table, flips, kAllSamples);
-    return recall_words::percent(column == kAllSamples ? table.shareOfAll(flips) : table.share(flips, column));
+    if (column == kAllSamplesLow)
+        return recall_words::percent(interval(table, flips, kAllSamples).low);
+    if (column == kAllSamplesHigh)
+        return recall_words::percent(interval(table, flips, kAllSamples).high);
+    if (column == kAllSamples)
+        return recall_words::percent(table.recallsOfAll(flips), 1LL * table.trials * hopfield::kSamplePlanes);
+    return recall_words::percent(table.recalls(flips, column - kFirstSample), table.trials);
 }
 
 }  // namespace
@@ -41,10 +42,7 @@ int BasinTableModel::rowCount(const QModelIndex& parent) const
     return table_ ? table_->maxFlips() + 1 : hopfield::kBasinRows;
 }
 
-int BasinTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kAllSamplesInterval + 1;
-}
+int BasinTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kAllSamplesHigh + 1; }
 
 QVariant BasinTableModel::data(const QModelIndex& index, int role) const
 {
@@ -52,28 +50,36 @@ QVariant BasinTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    if (!table_)
-        return {};
     const int flips = index.row();
     const int column = index.column();
+    if (column == kFlips)
+        return role == Qt::DisplayRole ? QVariant(flips) : QVariant();
+    if (!table_)
+        return {};
     switch (role) {
     case Qt::DisplayRole: return text(*table_, flips, column);
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
-        return column == kAllSamplesInterval ? QVariant() : QStringLiteral("95 %: ") + interval(*table_, flips, column);
+    case Qt::AccessibleDescriptionRole: {
+        if (column > kAllSamples)
+            return {};
+        const hopfield::ShareInterval range = interval(*table_, flips, column);
+        return QStringLiteral("95 %: %1–%2").arg(recall_words::percent(range.low), recall_words::percent(range.high));
+    }
     default: return {};
     }
 }
 
 QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole || orientation == Qt::Vertical)
         return {};
-    if (orientation == Qt::Vertical)
-        return QStringLiteral("k = %1").arg(section);
-    if (section == kAllSamplesInterval)
-        return tr("все, 95 %");
-    return section == kAllSamples ? tr("все") : recall_words::sample(section);
+    switch (section) {
+    case kFlips: return QStringLiteral("k");
+    case kAllSamples: return tr("все");
+    case kAllSamplesLow: return tr("все, 95 %: от");
+    case kAllSamplesHigh: return tr("все, 95 %: до");
+    default: return recall_words::sample(section - kFirstSample);
+    }
 }
 
 void BasinTableModel::setTable(const hopfield::BasinTable& table)

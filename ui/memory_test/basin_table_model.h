@@ -1,16 +1,18 @@
 #pragma once
 
 #include "model/basin_table.h"
+#include "model/wilson_interval.h"
 
 #include <QAbstractTableModel>
 
 #include <optional>
 
 // The memory test's table for a view and a screen reader: a row for each
-// number of changed cells, a column for each sample and one for all of them,
-// each cell the percentage of exact recalls with its 95 % interval beside it
-// as a tooltip, and a last column with the interval of all of them. Empty
-// until a table is measured.
+// number of changed cells k, which its first column holds, a column for each
+// sample and one for all of them, each cell the percentage of exact recalls
+// with its 95 % interval beside it as a tooltip, and the two ends of the
+// interval of all of them in the last two columns. Only k until a table is
+// measured.
 class BasinTableModel : public QAbstractTableModel {
     Q_OBJECT
 

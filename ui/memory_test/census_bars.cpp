@@ -70,6 +70,32 @@ std::vector<hopfield::RecallCensus> CensusBars::bars() const
     return bars;
 }
 
+TableCells CensusBars::figures() const
+{
+    if (!table_)
+        return {};
+    QStringList header{QStringLiteral("k")};
+    for (int end = 0; end < hopfield::kRecallEnds; ++end)
+        header << endWords(end);
+    TableCells cells{header};
+    const std::vector<hopfield::RecallCensus> counts = bars();
+    for (std::size_t flips = 0; flips < counts.size(); ++flips) {
+        QStringList row{QString::number(flips)};
+        for (const int trials : counts[flips])
+            row << QString::number(trials);
+        cells << row;
+    }
+    return cells;
+}
+
+QString CensusBars::figuresNote() const
+{
+    if (!table_)
+        return {};
+    return tr("Чем кончились опыты образца %1; %2").arg(sample_ + 1).arg(recall_words::basinSettings(*table_))
+        + QLatin1Char('\n') + recall_words::network();
+}
+
 void CensusBars::describe()
 {
     if (!table_) {

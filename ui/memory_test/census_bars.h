@@ -22,6 +22,10 @@ public:
     // The bars drawn, one for each number of flipped cells; none before a table.
     std::vector<hopfield::RecallCensus> bars() const;
 
+    // k and the trials of the chosen sample that ended each way, a row for each k.
+    TableCells figures() const override;
+    QString figuresNote() const override;
+
     QSize sizeHint() const override { return {640, 380}; }
 
 protected:

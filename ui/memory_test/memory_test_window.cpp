@@ -25,6 +25,9 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
                                        static_cast<int>(hopfield::kDefaultBasinSeed)))
+    , updateBox_(new QComboBox(this))
+    , orderSeedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
+                                            static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
     , startButton_(new QPushButton(tr("&Проверить"), this))
     , cancelButton_(new QPushButton(tr("От&менить"), this))
@@ -36,9 +39,13 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , table_(new QTableView(this))
     , memory_(memory)
 {
+    // The name keeps its place between starts apart from the other windows'.
+    setObjectName(QStringLiteral("memoryTestWindow"));
     measuring_form::prepareWindow(this, tr("Проверка памяти"));
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},
+                          {updateBox_, "updateBox"},
+                          {orderSeedBox_, "orderSeedBox"},
                           {maxFlipsBox_, "maxFlipsBox"},
                           {startButton_, "startButton"},
                           {cancelButton_, "cancelButton"},
@@ -60,30 +67,18 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     table_->setAccessibleName(tr("Процент точных вспоминаний"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // k is a column of its own, which a copy keeps as a number.
+    table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // A saved table says how it was measured, so that the figures can be measured again.
+    // A saved or copied table says how it was measured, so that the figures can be measured again.
     new TableExport(*table_, tr("проверка-памяти"), [this] {
         const std::optional<hopfield::BasinTable>& measured = model_.table();
-        return measured ? tr("Процент точных вспоминаний; опытов на клетку: %1; зерно: %2")
-                              .arg(measured->trials)
-                              .arg(measured->seed)
-                        : QString();
+        if (!measured)
+            return QString();
+        return tr("Процент точных вспоминаний; %1").arg(recall_words::basinSettings(*measured)) + QLatin1Char('\n')
+            + recall_words::network();
     });
 
-    // The figures asked for on one line, the commands and the progress on
-    // the next, so that the window fits the narrow screens of projectors and
-    // beside the main window's run.
-    auto* figures = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
-                                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_,
-                                         measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
-        figures->addWidget(control);
-    figures->addStretch();
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(startButton_);
-    commands->addWidget(cancelButton_);
-    commands->addWidget(progress_, 1);
     // The two plots share one place, a tab apart, so that the window still
     // fits beside the main window's run.
     auto* census = new QWidget;
@@ -93,8 +88,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     plots->addTab(plot_, tr("&Вспоминание"));
     plots->addTab(census, tr("&Исходы"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(figures);
-    layout->addLayout(commands);
+    layout->addLayout(settingsRows());
     layout->addWidget(status_);
     layout->addWidget(plots, 1);
     layout->addWidget(table_, 1);
@@ -108,6 +102,54 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
         if (introductionShown_)
             showIntroduction();
     });
+}
+
+// How much to measure on one line, the two seeds on the next, the update
+// with the commands and the progress on a third, so that the window fits the
+// narrow screens of projectors and beside the main window's run. The update
+// follows the network's until another is chosen; its orders have a seed of
+// their own, the noise's by default.
+QLayout* MemoryTestWindow::settingsRows()
+{
+    updateBox_->addItem(tr("как в сети"));
+    for (const hopfield::UpdateMode mode : {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous})
+        updateBox_->addItem(recall_words::update(mode));
+    auto* rows = new QVBoxLayout;
+    for (const std::initializer_list<QWidget*> line : {
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_),
+                                             trialsBox_, measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_),
+                                             maxFlipsBox_},
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
+                                             measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_),
+                                             orderSeedBox_},
+             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_,
+                                             startButton_, cancelButton_, progress_},
+         }) {
+        auto* row = new QHBoxLayout;
+        bool filled = false;
+        for (QWidget* control : line) {
+            // The progress takes what the commands leave; the other rows keep to the left.
+            filled = filled || control == progress_;
+            row->addWidget(control, control == progress_ ? 1 : 0);
+        }
+        if (!filled)
+            row->addStretch();
+        rows->addLayout(row);
+    }
+    // The keyboard goes through them as they stand.
+    QWidget* const order[] = {trialsBox_, maxFlipsBox_, seedBox_, orderSeedBox_, updateBox_, startButton_};
+    for (std::size_t next = 1; next < std::size(order); ++next)
+        QWidget::setTabOrder(order[next - 1], order[next]);
+    return rows;
+}
+
+hopfield::UpdateMode MemoryTestWindow::chosenUpdate() const
+{
+    switch (updateBox_->currentIndex()) {
+    case 1: return hopfield::UpdateMode::Synchronous;
+    case 2: return hopfield::UpdateMode::Asynchronous;
+    default: return memory_.updateMode();
+    }
 }
 
 // Where the failed trials of one chosen sample went, beside the recalls of all.
@@ -132,18 +174,21 @@ void MemoryTestWindow::start()
         return;
     const int trials = trialsBox_->value();
     const auto seed = static_cast<std::uint32_t>(seedBox_->value());
+    const auto orderSeed = static_cast<std::uint32_t>(orderSeedBox_->value());
     measuredSamples_ = memory_.samples();
     const int maxFlips = maxFlipsBox_->value();
     // The thread works on a copy: the window goes on changing the memory
-    // meanwhile. Its asynchronous orders come from the table's seed, as the
-    // command line's do, so that the seed gives the whole table.
+    // meanwhile. Its asynchronous orders come from the order's seed, as the
+    // command line's do, so that the two seeds give the whole table.
     hopfield::AssociativeMemory copy = memory_;
+    copy.setUpdateMode(chosenUpdate());
     const QString mode = recall_words::update(copy.updateMode());
-    measuring_.start([this, memory = std::move(copy), trials, seed, maxFlips, mode](const std::stop_token& stop,
-                                                                                    std::atomic<int>& done) {
+    measuring_.start([this, memory = std::move(copy), trials, seed, orderSeed, maxFlips](const std::stop_token& stop,
+                                                                                         std::atomic<int>& done) {
         auto result = hopfield::measureBasins(
-            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips);
-        return std::function<void()>([this, result = std::move(result), mode] { finish(result, mode); });
+            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips,
+            hopfield::defaultTrialThreads(), orderSeed);
+        return std::function<void()>([this, result = std::move(result)] { finish(result); });
     });
     startButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
@@ -151,11 +196,13 @@ void MemoryTestWindow::start()
     introductionShown_ = false;
     progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
     progress_->setValue(0);
-    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…")
+    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, "
+                        "зерно порядка %5…")
                          .arg(trials)
                          .arg(seed)
                          .arg(maxFlips)
-                         .arg(mode));
+                         .arg(mode)
+                         .arg(orderSeed));
 }
 
 void MemoryTestWindow::cancel() { measuring_.cancel(); }
@@ -180,17 +227,18 @@ void MemoryTestWindow::showIntroduction()
                          .arg(maxFlipsBox_->value()));
 }
 
-void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result, const QString& mode)
+void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
     startButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(tr("Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.")
+        status_->setText(tr("Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.")
                              .arg(result->trials)
                              .arg(result->seed)
                              .arg(result->maxFlips())
-                             .arg(mode));
+                             .arg(recall_words::update(result->update))
+                             .arg(result->orderSeed));
     } else {
         progress_->setValue(0);
         status_->setText(tr("Проверка отменена; таблица прежняя."));

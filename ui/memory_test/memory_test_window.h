@@ -39,8 +39,10 @@ signals:
     void finished();
 
 private:
-    // `mode` names the update the table was measured with.
-    void finish(const std::optional<hopfield::BasinTable>& result, const QString& mode);
+    void finish(const std::optional<hopfield::BasinTable>& result);
+    // The update chosen: the network's unless another is.
+    hopfield::UpdateMode chosenUpdate() const;
+    QLayout* settingsRows();
     void showTable(const hopfield::BasinTable& result);
     void showSamplesChanged();
     void showIntroduction();
@@ -49,6 +51,8 @@ private:
     // Named in the constructor, for the tests and scripts that drive the window.
     QSpinBox* trialsBox_;
     QSpinBox* seedBox_;
+    QComboBox* updateBox_;
+    QSpinBox* orderSeedBox_;
     QSpinBox* maxFlipsBox_;
     QPushButton* startButton_;
     QPushButton* cancelButton_;

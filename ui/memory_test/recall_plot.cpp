@@ -43,7 +43,7 @@ void RecallPlot::describe()
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {
         QStringList shares;
         for (int flips = 0; flips <= table_->maxFlips(); ++flips)
-            shares << recall_words::percent(table_->share(flips, k));
+            shares << recall_words::percent(table_->recalls(flips, k), table_->trials);
         lines << QStringLiteral("%1: %2").arg(recall_words::sample(k), shares.join(QStringLiteral(", ")));
     }
     setAccessibleDescription(tr("Процент точных вспоминаний при 0, 1, … %1 изменённых клетках; %2.")

@@ -50,14 +50,18 @@ QByteArray pictureSvg(const Picture& picture)
 
 QString savePicture(const Picture& picture, const QString& path, const QString& suffix)
 {
-    return saveWhole(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
+    return saveExport(path, suffix == QLatin1String("svg") ? pictureSvg(picture) : picturePng(picture));
 }
 
-void savePictureThroughDialog(QWidget* parent, const Picture& picture)
+void savePictureThroughDialog(QWidget* parent, const Picture& picture, const QString& figuresCsv)
 {
-    saveThroughDialog(
-        parent, picture.title,
-        {QCoreApplication::translate("PlotPicture", "Рисунок PNG (*.png)"),
-         QCoreApplication::translate("PlotPicture", "Рисунок SVG (*.svg)")},
-        [&picture](const QString& path, const QString& suffix) { return savePicture(picture, path, suffix); });
+    QStringList filters = {QCoreApplication::translate("PlotPicture", "Рисунок PNG (*.png)"),
+                           QCoreApplication::translate("PlotPicture", "Рисунок SVG (*.svg)")};
+    if (!figuresCsv.isEmpty())
+        filters.append(QCoreApplication::translate("PlotPicture", "Таблица CSV (*.csv)"));
+    saveThroughDialog(parent, picture.title, filters,
+                      [&picture, &figuresCsv](const QString& path, const QString& suffix) {
+                          return suffix == QLatin1String("csv") ? saveExport(path, figuresCsv.toUtf8())
+                                                                : savePicture(picture, path, suffix);
+                      });
 }

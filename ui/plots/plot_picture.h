@@ -31,5 +31,6 @@ QByteArray pictureSvg(const Picture& picture);
 // returns what went wrong, or an empty text.
 QString savePicture(const Picture& picture, const QString& path, const QString& suffix);
 
-// "Сохранить как…" for a picture: a PNG or SVG file chosen in a dialog.
-void savePictureThroughDialog(QWidget* parent, const Picture& picture);
+// "Сохранить как…" for a picture: a PNG or SVG file chosen in a dialog, or,
+// where the picture's figures are given as CSV text, a table of them.
+void savePictureThroughDialog(QWidget* parent, const Picture& picture, const QString& figuresCsv = QString());

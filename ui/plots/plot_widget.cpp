@@ -1,5 +1,6 @@
 #include "ui/plots/plot_widget.h"
 
+#include "ui/export/delimited_text.h"
 #include "ui/plots/plot_paper.h"
 
 #include <QAction>
@@ -19,7 +20,10 @@ PlotWidget::PlotWidget(const QString& name, QWidget* parent)
     copyAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction, &QAction::triggered, this, &PlotWidget::copy);
     auto* saveAction = new QAction(tr("&Сохранить как…"), this);
-    connect(saveAction, &QAction::triggered, this, [this] { savePictureThroughDialog(this, picture()); });
+    connect(saveAction, &QAction::triggered, this, [this] {
+        const TableCells table = figures();
+        savePictureThroughDialog(this, picture(), table.isEmpty() ? QString() : commaSeparated(table, figuresNote()));
+    });
     addActions({copyAction, saveAction});
 }
 
@@ -44,6 +48,7 @@ void PlotWidget::copy() const
 {
     auto* content = new QMimeData;
     content->setImageData(pictureImage(picture()));
-    content->setText(accessibleDescription());
+    const TableCells table = figures();
+    content->setText(table.isEmpty() ? accessibleDescription() : tabSeparated(table, figuresNote()));
     QApplication::clipboard()->setMimeData(content);
 }

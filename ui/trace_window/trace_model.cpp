@@ -28,6 +28,9 @@ QString eventWords(const hopfield::TraceRow& row)
             ? QCoreApplication::translate("TraceModel", "Шаг %1: %2").arg(row.press).arg(branchWords(row.branch))
             : QCoreApplication::translate("TraceModel", "Нажатие после конца: не считается (%1)")
                   .arg(branchWords(row.branch));
+        // The state stays, so the cells changed are 0; the words say why.
+        if (row.branch == hopfield::Branch::Cycle)
+            words += QStringLiteral(" — ") + recall_words::alternation(row.alternatingCells());
         break;
     case hopfield::TraceEvent::Reset: words = QCoreApplication::translate("TraceModel", "Очистка"); break;
     case hopfield::TraceEvent::InputDrawn: words = QCoreApplication::translate("TraceModel", "Правка входа"); break;

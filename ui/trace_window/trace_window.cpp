@@ -5,6 +5,7 @@
 #include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/trace_window/cycle_pictures.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
@@ -41,6 +42,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , fieldTitle_(new QLabel(this))
     , fieldView_(new FieldView(this))
     , fieldLine_(new QLabel(this))
+    , cycleLine_(new QLabel(this))
+    , cyclePictures_(new CyclePictures(this))
     , memory_(memory)
     , trace_(trace)
     , model_(trace)
@@ -63,7 +66,10 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     // and are cut short at need, whole in their tooltips (see fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
-    new TableExport(*table_, tr("ход-распознавания"));
+    new TableExport(*table_, tr("ход-распознавания"), [this] {
+        return recall_words::network() + QLatin1Char('\n')
+            + tr("Зерно порядка асинхронного обновления: %1").arg(memory_.updateSeed());
+    });
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
@@ -140,12 +146,15 @@ QLayout* TraceWindow::fieldSection()
     fieldTitle_->setObjectName(QStringLiteral("fieldTitle"));
     fieldView_->setObjectName(QStringLiteral("fieldView"));
     fieldLine_->setObjectName(QStringLiteral("fieldLine"));
+    cycleLine_->setObjectName(QStringLiteral("cycleLine"));
+    cyclePictures_->setObjectName(QStringLiteral("cyclePictures"));
+    cyclePictures_->setAccessibleName(tr("Две картинки цикла"));
     fieldView_->setAccessibleName(tr("Поля нейронов"));
     auto* legend = new QLabel(tr("Квадрат тем больше, чем сильнее поле h: бордовый при h ≥ 0 (клетка "
                                  "станет закрашенной), синий при h < 0 (станет пустой); в рамке — "
                                  "клетки, которые меняются."),
                               this);
-    for (QLabel* label : {fieldTitle_, fieldLine_, legend}) {
+    for (QLabel* label : {fieldTitle_, fieldLine_, cycleLine_, legend}) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
     }
@@ -154,6 +163,8 @@ QLayout* TraceWindow::fieldSection()
     words->addWidget(fieldTitle_);
     words->addWidget(fieldLine_);
     words->addWidget(legend);
+    words->addWidget(cycleLine_);
+    words->addWidget(cyclePictures_);
     words->addStretch();
     auto* section = new QHBoxLayout;
     section->addWidget(fieldView_, 0, Qt::AlignTop);
@@ -165,7 +176,7 @@ const hopfield::TraceRow* TraceWindow::chosenPress() const
 {
     const auto& rows = trace_.rows();
     const int chosen = table_->currentIndex().row();
-    if (chosen >= 0 && chosen < static_cast<int>(rows.size())
+    if (chosen >= static_cast<int>(trace_.currentRunStart()) && chosen < static_cast<int>(rows.size())
         && rows[static_cast<std::size_t>(chosen)].event == hopfield::TraceEvent::Press)
         return &rows[static_cast<std::size_t>(chosen)];
     for (auto row = rows.rbegin(); row != rows.rend() && row->event != hopfield::TraceEvent::Reset; ++row)
@@ -174,9 +185,18 @@ const hopfield::TraceRow* TraceWindow::chosenPress() const
     return nullptr;
 }
 
+void TraceWindow::forgetEarlierRunChoice()
+{
+    const QModelIndex chosen = table_->currentIndex();
+    if (chosen.isValid() && chosen.row() < static_cast<int>(trace_.currentRunStart()))
+        table_->selectionModel()->clear();
+}
+
 void TraceWindow::showFields()
 {
-    if (const hopfield::TraceRow* press = chosenPress()) {
+    const hopfield::TraceRow* press = chosenPress();
+    showCycle(press);
+    if (press) {
         fieldView_->setFields(press->fields, press->readState);
         fieldTitle_->setText(
             press->update == hopfield::UpdateMode::Asynchronous
@@ -190,6 +210,24 @@ void TraceWindow::showFields()
     fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
 }
 
+// A cycle leaves the state as it was, so the framed cells flip at every press
+// without ever being accepted: the state alternates between two pictures.
+void TraceWindow::showCycle(const hopfield::TraceRow* press)
+{
+    const bool cycle = press && press->branch == hopfield::Branch::Cycle;
+    cycleLine_->setVisible(cycle);
+    cyclePictures_->setVisible(cycle);
+    if (!cycle)
+        return;
+    const std::vector<int> cells = press->alternatingCells();
+    const QString words = tr("Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до "
+                             "него; в рамке — чередующиеся клетки.")
+                              .arg(recall_words::alternation(cells));
+    cycleLine_->setText(words);
+    cyclePictures_->setAccessibleDescription(words);
+    cyclePictures_->setStates(press->readState, press->output, cells);
+}
+
 void TraceWindow::traceChanged()
 {
     model_.traceChanged();
@@ -201,19 +239,29 @@ void TraceWindow::traceChanged()
             return row.event == hopfield::TraceEvent::Press && row.update == hopfield::UpdateMode::Asynchronous;
         }));
     fitColumns();
+    forgetEarlierRunChoice();
     table_->scrollToBottom();
     energyPlot_->setPoints(trace_.runEnergies());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     distanceBars_->setSamples(memory_.samples());
-    const std::optional<hopfield::DrawingOrigin>& origin = trace_.origin();
-    if (memory_.finished() && origin && origin->changedCells >= 0)
-        outcome_->setText(tr("Итог: %1.").arg(recall_words::comparison(*origin, memory_.outcome(), nearest)));
+    showOutcome();
+    showFields();
+}
+
+// What the run ended on is said as it stood at the end.
+void TraceWindow::showOutcome()
+{
+    const std::optional<hopfield::RunVerdict>& verdict = trace_.verdict();
+    if (memory_.finished() && verdict && verdict->origin && verdict->origin->changedCells >= 0)
+        outcome_->setText(
+            tr("Итог: %1.").arg(recall_words::comparison(*verdict->origin, verdict->outcome, verdict->nearest)));
+    else if (memory_.finished() && verdict)
+        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(verdict->nearest)));
     else if (memory_.finished())
-        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(nearest)));
+        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(trace_.nearest())));
     else if (!trace_.runEnergies().empty())
-        outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(nearest)));
+        outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(trace_.nearest())));
     else
         outcome_->setText(tr("Нарисуйте символ и нажмите «Распознать»."));
-    showFields();
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class CyclePictures;
 class DistanceBars;
 class EnergyPlot;
 class QBoxLayout;
@@ -32,9 +33,14 @@ protected:
 private:
     void fitColumns();
     QLayout* fieldSection();
-    // The fields of the press chosen in the table, or else of the latest press
-    // of the run, or else of the state the next press will read.
+    // The fields of the press of the current run chosen in the table, or else
+    // of its latest press, or else of the state the next press will read;
+    // for a cycle, its two pictures too.
     void showFields();
+    void showCycle(const hopfield::TraceRow* press);
+    // A choice of an earlier run's row gives way to the current run.
+    void forgetEarlierRunChoice();
+    void showOutcome();
     const hopfield::TraceRow* chosenPress() const;
 
     // Named in the constructor, for the tests and scripts that drive the window.
@@ -46,6 +52,8 @@ private:
     QLabel* fieldTitle_;
     FieldView* fieldView_;
     QLabel* fieldLine_;
+    QLabel* cycleLine_;
+    CyclePictures* cyclePictures_;
     const hopfield::AssociativeMemory& memory_;
     const hopfield::RunTrace& trace_;
     TraceModel model_;

@@ -8,8 +8,12 @@
         <translation>all</translation>
     </message>
     <message>
-        <source>все, 95 %</source>
-        <translation>all, 95 %</translation>
+        <source>все, 95 %: от</source>
+        <translation>all, 95 %: from</translation>
+    </message>
+    <message>
+        <source>все, 95 %: до</source>
+        <translation>all, 95 %: to</translation>
     </message>
 </context>
 <context>
@@ -53,6 +57,26 @@
     <message>
         <source>Нажмите «Измерить»</source>
         <translation>Press “Measure”</translation>
+    </message>
+    <message>
+        <source>устойчивы, %</source>
+        <translation>stable, %</translation>
+    </message>
+    <message>
+        <source>вспомнены, %</source>
+        <translation>recalled, %</translation>
+    </message>
+    <message>
+        <source>вспомнены, 95 %: от</source>
+        <translation>recalled, 95 %: from</translation>
+    </message>
+    <message>
+        <source>вспомнены, 95 %: до</source>
+        <translation>recalled, 95 %: to</translation>
+    </message>
+    <message>
+        <source>Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5</source>
+        <translation>Network capacity; trials: %1; noise k: %2; update: %3; seed of the patterns and noise: %4; order seed: %5</translation>
     </message>
 </context>
 <context>
@@ -191,6 +215,10 @@
     <message>
         <source>Нажмите «Проверить»</source>
         <translation>Press “Check”</translation>
+    </message>
+    <message>
+        <source>Чем кончились опыты образца %1; %2</source>
+        <translation>How the trials of sample %1 ended; %2</translation>
     </message>
 </context>
 <context>
@@ -448,10 +476,6 @@
         <translation>&amp;How to use</translation>
     </message>
     <message>
-        <source>Образцы (*.txt);;Все файлы (*)</source>
-        <translation>Samples (*.txt);;All files (*)</translation>
-    </message>
-    <message>
         <source>&amp;Открыть образцы…</source>
         <translation>&amp;Open samples…</translation>
     </message>
@@ -507,6 +531,14 @@ A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, 
 
 Distributed under the MIT licence.</translation>
     </message>
+    <message>
+        <source>Образцы (*.txt)</source>
+        <translation>Samples (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>MemoryTestWindow</name>
@@ -521,10 +553,6 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>&amp;Опытов на клетку:</source>
         <translation>&amp;Trials per cell:</translation>
-    </message>
-    <message>
-        <source>&amp;Зерно:</source>
-        <translation>&amp;Seed:</translation>
     </message>
     <message>
         <source>Ход проверки</source>
@@ -547,10 +575,6 @@ Distributed under the MIT licence.</translation>
         <translation>memory-test</translation>
     </message>
     <message>
-        <source>Процент точных вспоминаний; опытов на клетку: %1; зерно: %2</source>
-        <translation>Percentage of exact recalls; trials per cell: %1; seed: %2</translation>
-    </message>
-    <message>
         <source>&amp;до k</source>
         <translation>up to &amp;k</translation>
     </message>
@@ -567,20 +591,40 @@ Distributed under the MIT licence.</translation>
         <translation>Trial outcomes &amp;for:</translation>
     </message>
     <message>
-        <source>Идёт проверка: %1 опытов на клетку, зерно %2, k до %3, %4 обновление…</source>
-        <translation>Checking: %1 trials per cell, seed %2, k up to %3, %4 update…</translation>
-    </message>
-    <message>
-        <source>Готово: %1 опытов на клетку, зерно %2, k до %3, %4 обновление.</source>
-        <translation>Done: %1 trials per cell, seed %2, k up to %3, %4 update.</translation>
-    </message>
-    <message>
         <source>От&amp;менить</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов вернули сеть точно к образцу. Нажмите «Проверить».</source>
         <translation>For each sample and k = 0 … %1 changed cells: how many trials brought the network back to the sample exactly. Press “Check”.</translation>
+    </message>
+    <message>
+        <source>Процент точных вспоминаний; %1</source>
+        <translation>Percentage of exact recalls; %1</translation>
+    </message>
+    <message>
+        <source>как в сети</source>
+        <translation>as the network’s</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно шума:</source>
+        <translation>Noise &amp;seed:</translation>
+    </message>
+    <message>
+        <source>Зерно по&amp;рядка:</source>
+        <translation>Order s&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Об&amp;новление:</source>
+        <translation>U&amp;pdate:</translation>
+    </message>
+    <message>
+        <source>Идёт проверка: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5…</source>
+        <translation>Checking: %1 trials per cell, noise seed %2, k up to %3, %4 update, order seed %5…</translation>
+    </message>
+    <message>
+        <source>Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.</source>
+        <translation>Done: %1 trials per cell, noise seed %2, k up to %3, %4 update, order seed %5.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +697,10 @@ Distributed under the MIT licence.</translation>
         <source>Рисунок SVG (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
     </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>PlotWidget</name>
@@ -663,6 +711,23 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>&amp;Сохранить как…</source>
         <translation>&amp;Save as…</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+File not found.
+Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1120,37 @@ sample %1 edit</translation>
         <source>Итог: %1.</source>
         <translation>Result: %1.</translation>
     </message>
+    <message>
+        <source>Зерно порядка асинхронного обновления: %1</source>
+        <translation>Seed of the asynchronous update’s order: %1</translation>
+    </message>
+    <message>
+        <source>Две картинки цикла</source>
+        <translation>The two pictures of the cycle</translation>
+    </message>
+    <message>
+        <source>Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до него; в рамке — чередующиеся клетки.</source>
+        <translation>Cycle: %1. On the left the state the step read, on the right the one accepted before it; framed: the cells that alternate.</translation>
+    </message>
+</context>
+<context>
+    <name>WholeNameDialog</name>
+    <message>
+        <source>В имени есть байт, который не является текстом UTF-8; такое имя здесь не сохранить, переименуйте файл или выберите другое имя.</source>
+        <translation>The name holds a byte that is not UTF-8 text; it cannot be saved to here: rename the file or choose another name.</translation>
+    </message>
+    <message>
+        <source>В имени есть перевод строки или другой управляющий знак; выберите другое имя.</source>
+        <translation>The name holds a line break or another control character; choose another name.</translation>
+    </message>
+    <message>
+        <source>Имя длиннее %1 байт, больше, чем принимает система; выберите имя короче.</source>
+        <translation>The name is longer than %1 bytes, more than the system takes; choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>Путь длиннее %1 байт, больше, чем принимает система; выберите папку или имя короче.</source>
+        <translation>The path is longer than %1 bytes, more than the system takes; choose a shorter folder or name.</translation>
+    </message>
 </context>
 <context>
     <name>grid_names</name>
@@ -1172,6 +1268,22 @@ sample %1 edit</translation>
     <message>
         <source>синхронное</source>
         <translation>synchronous</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>состояние чередуется между двумя картинками; чередующихся клеток: %1 (%2)</source>
+        <translation>the state alternates between two pictures; cells that alternate: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>опытов на клетку: %1; обновление: %2; зерно шума: %3; зерно порядка: %4</source>
+        <translation>trials per cell: %1; update: %2; noise seed: %3; order seed: %4</translation>
+    </message>
+    <message>
+        <source>Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, нейрон принимает знак своего поля</source>
+        <translation>Hebbian rule; self-connections: 0 (w_ii = 0); temperature: none, a neuron takes the sign of its field</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "ui/capacity_window/capacity_plot.h"
 #include "ui/capacity_window/capacity_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -75,6 +77,32 @@ private slots:
         QVERIFY(namedChild<CapacityPlot>(window, "capacityPlot")
                     ->accessibleDescription()
                     .contains(QStringLiteral("1: 100.0 и ")));
+    }
+
+    // At the defaults 738 of the 800 patterns stored at p = 8 are fixed points,
+    // 92.25 %: 92.3, as hopfield64-cli capacity prints it. The copy is a table
+    // under what made it.
+    void theCurveCopiesAsATableOfItsFiguresRoundedAsTheCommandLineRounds()
+    {
+        Program program;
+        QVERIFY(program.start());
+        CapacityWindow* window = openedCapacity(program);
+        QSignalSpy finished(window, &CapacityWindow::finished);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(finished.wait(20000));
+        auto* plot = namedChild<CapacityPlot>(window, "capacityPlot");
+        QCOMPARE(plot->rows().at(7).stable, 738);
+        QCOMPARE(plot->rows().at(7).stored, 800);
+        plot->copy();
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 + 1 + 20);
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("# Ёмкость сети; опытов: 100; шум k: 6; обновление: синхронное; зерно "
+                                "образцов и шума: 1; зерно порядка: 1"));
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("# Правило Хебба")), qPrintable(lines.at(1)));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("p\tустойчивы, %\tвспомнены, %\tвспомнены, 95 %: от\tвспомнены, 95 %: до"));
+        QCOMPARE(lines.at(3 + 7), QStringLiteral("8\t92.3\t87.5\t85.0\t89.6"));
     }
 
     void aCancelStopsTheMeasuringAndTooLongAMeasuringIsRefused()

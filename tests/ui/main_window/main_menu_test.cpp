@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QLabel>
@@ -224,6 +225,49 @@ private slots:
                  QStringList({QStringLiteral("Cannot open file %1.").arg(missing),
                               QStringLiteral("Cannot create file %1.").arg(unreachable)}));
         QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
+    }
+
+    // A name typed without a suffix is saved with the filter's, and the open
+    // dialog lists every file at first, whatever its name. The keys work on
+    // every desktop, with or without a standard Save As of its own.
+    void aFileOfSamplesSavedWithoutASuffixTakesTxtAndOpensAgain()
+    {
+        Program program;
+        Program::writeFile(barSamples());
+        QVERIFY(program.start());
+        QCOMPARE(action(program, "actionSaveSamplesAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(action(program, "actionOpenSamples")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+        QTemporaryDir folder;
+        program.click(program.matrix(2), 3, 3);
+        const auto answer = [this](const QString& path, QStringList* filters, QString* shown) {
+            QTimer::singleShot(0, this, [=] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                *filters = dialog->nameFilters();
+                *shown = dialog->selectedNameFilter();
+                dialog->selectFile(path);
+                // As Enter in the name's line would.
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+        QStringList filters;
+        QString shown;
+        answer(folder.filePath(QStringLiteral("shapes")), &filters, &shown);
+        action(program, "actionSaveSamplesAs")->trigger();
+        QCOMPARE(shown, QStringLiteral("Образцы (*.txt)"));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("shapes.txt"))));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("shapes"))));
+
+        // A file saved before, without a suffix, is listed too.
+        QVERIFY(QFile::copy(folder.filePath(QStringLiteral("shapes.txt")), folder.filePath(QStringLiteral("old"))));
+        program.clickButton("Button2");
+        QCOMPARE(program.cell(2, 3, 3), hopfield::kClear);
+        answer(folder.filePath(QStringLiteral("old")), &filters, &shown);
+        action(program, "actionOpenSamples")->trigger();
+        QCOMPARE(filters, QStringList({QStringLiteral("Образцы (*.txt)"), QStringLiteral("Все файлы (*)")}));
+        QCOMPARE(shown, QStringLiteral("Все файлы (*)"));
+        QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
+        QVERIFY(program.reports.isEmpty());
     }
 
     // The dialog is made once; each opening offers the noise last added and

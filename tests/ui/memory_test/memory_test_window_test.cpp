@@ -8,6 +8,8 @@
 #include "ui/memory_test/recall_plot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -63,19 +65,27 @@ private slots:
         QVERIFY(!window->running());
         QCOMPARE(namedChild<QProgressBar>(window, "progress")->value(),
                  namedChild<QProgressBar>(window, "progress")->maximum());
-        QCOMPARE(cellText(window, 0, 0), QStringLiteral("100.0"));
-        QCOMPARE(cellText(window, 16, 8).isEmpty(), false);
+        QCOMPARE(cellText(window, 0, 0), QStringLiteral("0"));
+        QCOMPARE(cellText(window, 0, 1), QStringLiteral("100.0"));
+        QCOMPARE(cellText(window, 16, 9).isEmpty(), false);
         QVERIFY(namedChild<RecallPlot>(window, "plot")
                     ->accessibleDescription()
                     .contains(QStringLiteral("образец 1: 100.0, 100.0")));
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Готово: 20 опытов")));
-        // A saved table says how to measure it again.
+        // A saved table says how to measure it again, and a spreadsheet
+        // computes with it: k a number, the interval's ends a column each.
         const QString csv = namedChild<TableExport>(namedChild<QTableView>(window, "basinTable"), "tableExport")->csv();
-        QVERIFY2(csv.startsWith(QStringLiteral("# Процент точных вспоминаний; опытов на клетку: 20; зерно: 64\r\n"
-                                               ",образец 1,образец 2,образец 3,образец 4,образец 5,образец 6,"
-                                               "образец 7,образец 8,все,\"все, 95 %\"\r\n"
-                                               "k = 0,100.0,100.0,")),
-                 qPrintable(csv.left(300)));
+        QVERIFY2(csv.startsWith(QStringLiteral("# Процент точных вспоминаний; опытов на клетку: 20; обновление: "
+                                               "синхронное; зерно шума: 64; зерно порядка: 64\r\n"
+                                               "# Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: "
+                                               "нет, нейрон принимает знак своего поля\r\n"
+                                               "k,образец 1,образец 2,образец 3,образец 4,образец 5,образец 6,"
+                                               "образец 7,образец 8,все,\"все, 95 %: от\",\"все, 95 %: до\"\r\n"
+                                               "0,100.0,100.0,")),
+                 qPrintable(csv.left(400)));
+        const hopfield::ShareInterval all = hopfield::wilsonInterval(8 * 20, 8 * 20);
+        QVERIFY2(csv.contains(QStringLiteral(",100.0,%1,100.0\r\n1,").arg(100 * all.low, 0, 'f', 1)),
+                 qPrintable(csv.left(400)));
 
         program.click(program.matrix(0), 0, 0);
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Образцы изменились")));
@@ -96,6 +106,7 @@ private slots:
         QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("k = 0 … 64 изменённых")));
         namedChild<QSpinBox>(window, "trialsBox")->setValue(5);
         namedChild<QSpinBox>(window, "seedBox")->setValue(9);
+        namedChild<QSpinBox>(window, "orderSeedBox")->setValue(9);
         QSignalSpy finished(window, &MemoryTestWindow::finished);
         window->start();
         QVERIFY(finished.wait(20000));
@@ -122,13 +133,65 @@ private slots:
 
         const QAbstractItemModel* table = namedChild<QTableView>(window, "basinTable")->model();
         QCOMPARE(table->rowCount(), 65);
-        QCOMPARE(cellText(window, 0, 2), QStringLiteral("100.0"));
+        QCOMPARE(cellText(window, 0, 3), QStringLiteral("100.0"));
         const hopfield::ShareInterval all = hopfield::wilsonInterval(8 * 5, 8 * 5);
-        QCOMPARE(cellText(window, 0, 9),
-                 QStringLiteral("%1–%2").arg(100 * all.low, 0, 'f', 1).arg(100 * all.high, 0, 'f', 1));
+        QCOMPARE(cellText(window, 0, 10), QString::number(100 * all.low, 'f', 1));
+        QCOMPARE(cellText(window, 0, 11), QString::number(100 * all.high, 'f', 1));
         const hopfield::ShareInterval one = hopfield::wilsonInterval(expected.recalls(64, 2), 5);
-        QCOMPARE(table->index(64, 2).data(Qt::ToolTipRole).toString(),
+        QCOMPARE(table->index(64, 3).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("95 %: %1–%2").arg(100 * one.low, 0, 'f', 1).arg(100 * one.high, 0, 'f', 1));
+    }
+
+    // The window's own update and order seed, whatever the Сеть menu's; its
+    // copies say which, as its status line does.
+    void measuresWithTheUpdateAndTheSeedsChosenInIt()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        MemoryTestWindow* window = openedMemoryTest(program);
+        auto* update = namedChild<QComboBox>(window, "updateBox");
+        QCOMPARE(update->currentText(), QStringLiteral("как в сети"));
+        QCOMPARE(namedChild<QSpinBox>(window, "orderSeedBox")->value(), 64);
+        update->setCurrentIndex(update->findText(QStringLiteral("асинхронное")));
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(4);
+        namedChild<QSpinBox>(window, "maxFlipsBox")->setValue(20);
+        namedChild<QSpinBox>(window, "orderSeedBox")->setValue(5);
+        QSignalSpy finished(window, &MemoryTestWindow::finished);
+        window->start();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Synchronous);
+        QVERIFY2(namedChild<QLabel>(window, "status")
+                     ->text()
+                     .endsWith(QStringLiteral("асинхронное обновление, зерно порядка 5.")),
+                 qPrintable(namedChild<QLabel>(window, "status")->text()));
+
+        hopfield::AssociativeMemory script;
+        script.loadSamples(hopfield::kSampleFileName);
+        script.setUpdateMode(hopfield::UpdateMode::Asynchronous);
+        const hopfield::BasinTable expected
+            = *hopfield::measureBasins(script, 4, 64, {}, {}, 20, hopfield::defaultTrialThreads(), 5);
+        namedChild<QComboBox>(window, "censusSampleBox")->setCurrentIndex(4);
+        auto* census = namedChild<CensusBars>(window, "censusBars");
+        const std::vector<hopfield::RecallCensus> bars = census->bars();
+        QCOMPARE(bars.size(), std::size_t{21});
+        for (std::size_t flips = 0; flips < bars.size(); ++flips)
+            QCOMPARE(bars[flips], expected.census[flips][4]);
+
+        // The census copies as the table of its figures.
+        census->copy();
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2 + 1 + 21);
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("# Чем кончились опыты образца 5; опытов на клетку: 4; обновление: "
+                                "асинхронное; зерно шума: 64; зерно порядка: 5"));
+        QCOMPARE(lines.at(2),
+                 QStringLiteral("k\tобразец\tдругой образец\tинверсия\tинверсия другого\tложное "
+                                "состояние\tцикл\tне распознан"));
+        QStringList last{QStringLiteral("20")};
+        for (const int trials : expected.census[20][4])
+            last << QString::number(trials);
+        QCOMPARE(lines.last(), last.join('\t'));
     }
 
     void aCancelStopsTheMeasuringAndTheFormWorksMeanwhile()
@@ -152,7 +215,7 @@ private slots:
         QVERIFY(namedChild<QPushButton>(window, "startButton")->isEnabled()
                 && !namedChild<QPushButton>(window, "cancelButton")->isEnabled());
         QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("отменена")));
-        QVERIFY(cellText(window, 0, 0).isEmpty());
+        QVERIFY(cellText(window, 0, 1).isEmpty());
     }
 
     void aMeasuringCancelledAndClosedEndsAndCanStartAgain()

@@ -1,10 +1,12 @@
 #include "bundled_samples.h"
+#include "grid_probe.h"
 #include "model/input_drawings.h"
 #include "named_child.h"
 #include "network/local_fields.h"
 #include "program_fixture.h"
 #include "support/planes.h"
 #include "ui/main_window/main_menu.h"
+#include "ui/trace_window/cycle_pictures.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
@@ -34,6 +36,14 @@ TraceWindow* openedTrace(Program& program)
 {
     program.windows()->showTrace();
     return program.windows()->traceWindow();
+}
+
+// "Очистить", then sample k drawn with noise, as the Правка menu draws it.
+void drawNoisySample(Program& program, int sample, int flips, std::uint32_t seed)
+{
+    program.Form1.Button6->click();
+    program.menu()->takeSample(sample);
+    program.menu()->addNoise(flips, seed);
 }
 
 // The first neuron whose value in `before` the press kept, or changed.
@@ -113,14 +123,18 @@ private slots:
             QCOMPARE(plot->contextMenuPolicy(), Qt::ActionsContextMenu);
         }
 
-        // The whole run goes to a spreadsheet with its headers.
+        // The whole run goes to a spreadsheet with its headers, after what made it.
         auto* table = namedChild<QTableView>(window, "traceTable");
         table->setFocus();
         QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), table->model()->rowCount() + 1);
-        QCOMPARE(lines.first(),
+        QCOMPARE(lines.size(), 2 + table->model()->rowCount() + 1);
+        QVERIFY2(lines.at(0).startsWith(QStringLiteral("# Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); "
+                                                       "температура: нет")),
+                 qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("# Зерно порядка асинхронного обновления: 1"));
+        QCOMPARE(lines.at(2),
                  QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"));
         const int rows = table->model()->rowCount();
         QCOMPARE(lines.at(lines.size() - 2),
@@ -313,6 +327,154 @@ private slots:
         trace->setCurrentIndex(trace->model()->index(trace->model()->rowCount() - 2, 0));
         QCOMPARE(flippedCell.data(FieldModel::FieldRole).toInt(), fields[static_cast<std::size_t>(flipped)]);
         QVERIFY(flippedCell.data(FieldModel::FlipsRole).toBool());
+    }
+
+    // Sample 1 of the bundled letters, 24 cells flipped with seed 8, runs
+    // into a cycle at press 7 between the states of presses 5 and 6, both at
+    // E = -2028.
+    void aCycleIsNamedWithTheCellsThatAlternate()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        drawNoisySample(program, 0, 24, 8);
+        std::vector<hopfield::Plane> states;
+        while (!program.memory.finished()) {
+            program.Form1.Button5->click();
+            states.push_back(program.memory.state());
+        }
+        QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Зацикливание, итерация - 7"));
+        QCOMPARE(cellText(window, -3, TraceModel::Energy), QStringLiteral("-2028"));
+        QCOMPARE(cellText(window, -2, TraceModel::Energy), QStringLiteral("-2028"));
+
+        // The cells in which the states of presses 5 and 6 differ, in reading order.
+        QStringList cells;
+        for (int n = 0; n < hopfield::kNeurons; ++n)
+            if (states[4][hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)]
+                != states[5][hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)])
+                cells << QStringLiteral("строка %1, столбец %2")
+                             .arg(hopfield::rowOfNeuron(n) + 1)
+                             .arg(hopfield::columnOfNeuron(n) + 1);
+        QCOMPARE(cells.size(), 4);
+        const QString alternation
+            = QStringLiteral("состояние чередуется между двумя картинками; чередующихся клеток: 4 (%1)")
+                  .arg(cells.join(QStringLiteral("; ")));
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Шаг 7: зацикливание — ") + alternation);
+        QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("0"));
+
+        auto* line = namedChild<QLabel>(window, "cycleLine");
+        auto* pictures = namedChild<CyclePictures>(window, "cyclePictures");
+        QVERIFY(!line->isHidden() && !pictures->isHidden());
+        QVERIFY2(line->text().startsWith(QStringLiteral("Зацикливание: ") + alternation), qPrintable(line->text()));
+        QCOMPARE(pictures->accessibleDescription(), line->text());
+        // The picture frames the same cells as flipping.
+        const QAbstractItemModel* fields = namedChild<FieldView>(window, "fieldView")->model();
+        int framed = 0;
+        for (int n = 0; n < hopfield::kNeurons; ++n)
+            framed += fields->index(hopfield::rowOfNeuron(n), hopfield::columnOfNeuron(n))
+                          .data(FieldModel::FlipsRole)
+                          .toBool();
+        QCOMPARE(framed, 4);
+
+        // Another press's picture has no cycle to tell of.
+        auto* trace = namedChild<QTableView>(window, "traceTable");
+        trace->setCurrentIndex(trace->model()->index(trace->model()->rowCount() - 2, 0));
+        QVERIFY(line->isHidden() && pictures->isHidden());
+    }
+
+    // A press chosen in an earlier run gives way to the current run's latest,
+    // in a synchronous run and in an asynchronous one.
+    void theFieldPictureShowsAPressOfTheCurrentRun()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* trace = namedChild<QTableView>(window, "traceTable");
+        auto* title = namedChild<QLabel>(window, "fieldTitle");
+        drawNoisySample(program, 0, 24, 8);
+        program.Form1.Button5->click();
+        program.Form1.Button5->click();
+        trace->setCurrentIndex(trace->model()->index(trace->model()->rowCount() - 2, 0));
+        QCOMPARE(title->text(), QStringLiteral("Поля нейронов, которые прочитал шаг 1 (синхронное обновление)."));
+
+        for (const char* update : {"actionSynchronous", "actionAsynchronous"}) {
+            program.Form1.findChild<QAction*>(QLatin1String(update))->trigger();
+            program.Form1.Button6->click();
+            program.menu()->takeSample(1);
+            program.menu()->addNoise(24, 9);
+            const hopfield::Plane drawing = program.memory.state();
+            program.Form1.Button5->click();
+            QVERIFY(!trace->currentIndex().isValid());
+            QVERIFY2(title->text().startsWith(QStringLiteral("Поля нейронов, которые прочитал шаг 1 (")),
+                     qPrintable(title->text()));
+            const QModelIndex corner = namedChild<FieldView>(window, "fieldView")->model()->index(0, 0);
+            QCOMPARE(corner.data(FieldModel::FieldRole).toInt(),
+                     hopfield::localFields(program.memory.weights().values(), drawing)[0]);
+        }
+    }
+
+    // What a run ended on stays as it was said; edits of the samples have rows of their own.
+    void theClosingLineIsWrittenOnceAndLaterEditsAddRows()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        drawNoisySample(program, 0, 6, 3);
+        while (!program.memory.finished())
+            program.Form1.Button5->click();
+        auto* outcome = namedChild<QLabel>(window, "outcome");
+        const QString said = QStringLiteral("Итог: взят образец 1 (шум 6) → вспомнен образец 1: тот.");
+        QCOMPARE(outcome->text(), said);
+
+        // Sample 1 made all-clear: the state it recalled is nearest another sample now.
+        PatternGrid* sample = program.matrix(0);
+        for (int column = 0; column < hopfield::kSide; ++column)
+            for (int row = 0; row < hopfield::kSide; ++row)
+                program.click(sample, column, row, Qt::ShiftModifier);
+        QCOMPARE(outcome->text(), said);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+        QVERIFY(cellText(window, -1, TraceModel::Nearest) != QStringLiteral("образец 1")
+                || cellText(window, -1, TraceModel::Distance) != QStringLiteral("0"));
+    }
+
+    // A cell that already held the value is no edit; a stroke is one.
+    void eachEditOfTheSamplesIsOneRowAndNoChangeNone()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* trace = namedChild<QTableView>(window, "traceTable");
+        const int before = trace->model()->rowCount();
+        PatternGrid* grid = program.matrix(4);
+        const bool set = program.cell(4, 0, 0) == hopfield::kSet;
+        program.click(grid, 0, 0, set ? Qt::ShiftModifier : Qt::NoModifier);
+        program.click(grid, 0, 0, set ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(trace->model()->rowCount(), before + 1);
+
+        // An eight-cell stroke over row 7 that starts on a cell a click has
+        // just set: a row of its own, not joined to the click's.
+        const bool wasClear = program.cell(4, 0, 7) == hopfield::kClear;
+        program.click(grid, 0, 7);
+        QCOMPARE(trace->model()->rowCount(), before + 1 + (wasClear ? 1 : 0));
+        const int beforeStroke = trace->model()->rowCount();
+        QTest::mousePress(grid, Qt::LeftButton, {}, cellCentre(grid, 0, 7));
+        for (int column = 1; column < hopfield::kSide; ++column)
+            dragTo(grid, cellCentre(grid, column, 7));
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, cellCentre(grid, 7, 7));
+        QCOMPARE(trace->model()->rowCount(), beforeStroke + 1);
+        QCOMPARE(cellText(window, -1, TraceModel::Event), QStringLiteral("Образцы изменены"));
+        for (int column = 0; column < hopfield::kSide; ++column)
+            QCOMPARE(program.cell(4, column, 7), hopfield::kSet);
+
+        // The drawing likewise: a click on a cell that already holds the value adds nothing.
+        program.Form1.Button6->click();
+        const int afterReset = trace->model()->rowCount();
+        program.click(program.matrix(hopfield::kStatePlane), 2, 2, Qt::ShiftModifier);
+        QCOMPARE(trace->model()->rowCount(), afterReset);
     }
 
     // A screen reader keeps its place in the table: rows come and go, the table is never reset.

@@ -1,0 +1,161 @@
+#include "files/file_error.h"
+#include "files/program_settings.h"
+#include "files/settings_file.h"
+#include "support/case_names.h"
+#include "support/folder_snapshot.h"
+#include "support/non_regular_files.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace hopfield {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+TEST(SettingsFile, ReadsWhatQtsSettingsWroteAndWritesItBackAsItWas)
+{
+    const std::string written = "[General]\nlanguage=en\n\n[windows]\ncapacityWindow=@Rect(-20 30 640 480)\n"
+                                "traceWindow=@Rect(10 20 300 200)\n";
+    const SettingsValues values = parseSettings("; a comment\r\n" + written + "a line of no kind\n");
+    EXPECT_EQ(savedLanguage(values), "en");
+    EXPECT_EQ(savedWindowFrame(values, "traceWindow"), (WindowFrame{10, 20, 300, 200}));
+    EXPECT_EQ(savedWindowFrame(values, "capacityWindow"), (WindowFrame{-20, 30, 640, 480}));
+    EXPECT_EQ(savedWindowFrame(values, "memoryTestWindow"), std::nullopt);
+    EXPECT_EQ(formatSettings(values), written);
+}
+
+struct ValueCase {
+    const char* name;
+    const char* line;
+    bool valid;
+};
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
+
+class LanguageValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(LanguageValue, IsOneOfTheTwoOrNone)
+{
+    const auto value = savedLanguage(parseSettings(std::string("[General]\n") + GetParam().line));
+    EXPECT_EQ(value.has_value(), GetParam().valid) << value.value_or("none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LanguageValue,
+    testing::Values(ValueCase{"Russian", "language=ru", true}, ValueCase{"EnglishWithBlanks", "language = en ", true},
+                    ValueCase{"CommandAfterAComment", "language=en;rm -rf /", false},
+                    ValueCase{"Quoted", "language=\"en\"", false}, ValueCase{"CapitalLetters", "language=EN", false},
+                    ValueCase{"RegionToo", "language=en_GB", false}, ValueCase{"Empty", "language=", false},
+                    ValueCase{"OtherGroup", "[Other]\nlanguage=en", false}),
+    kCaseName);
+
+class FrameValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(FrameValue, IsFourNumbersInTheirRangesOrNone)
+{
+    const auto frame = savedWindowFrame(parseSettings(std::string("[windows]\nw=") + GetParam().line), "w");
+    EXPECT_EQ(frame.has_value(), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FrameValue,
+    testing::Values(
+        ValueCase{"Plain", "@Rect(0 0 1 1)", true}, ValueCase{"FarCorner", "@Rect(-1000000 1000000 5 5)", true},
+        ValueCase{"LargestSides", "@Rect(0 0 100000 100000)", true}, ValueCase{"ZeroWidth", "@Rect(0 0 0 10)", false},
+        ValueCase{"NegativeHeight", "@Rect(0 0 10 -10)", false},
+        ValueCase{"CornerTooFar", "@Rect(1000001 0 10 10)", false},
+        ValueCase{"SideTooLong", "@Rect(0 0 100001 10)", false},
+        ValueCase{"BeyondInt", "@Rect(0 0 99999999999 10)", false}, ValueCase{"ThreeNumbers", "@Rect(0 0 10)", false},
+        ValueCase{"FiveNumbers", "@Rect(0 0 10 10 10)", false}, ValueCase{"ClosedEarly", "@Rect(1)2)3)4)", false},
+        ValueCase{"TrailingText", "@Rect(0 0 10 10)x", false}, ValueCase{"TwoBlanks", "@Rect(0  0 10 10)", false},
+        ValueCase{"NoBrackets", "0 0 10 10", false}, ValueCase{"Size", "@Size(10 10)", false}),
+    kCaseName);
+
+TEST(SettingsFile, ADifferentWindowHasItsOwnPlace)
+{
+    SettingsValues values;
+    setSavedWindowFrame(values, "memoryTestWindow", {1, 2, 300, 400});
+    setSavedWindowFrame(values, "capacityWindow", {5, 6, 700, 800});
+    EXPECT_EQ(savedWindowFrame(values, "memoryTestWindow"), (WindowFrame{1, 2, 300, 400}));
+    EXPECT_EQ(savedWindowFrame(values, "capacityWindow"), (WindowFrame{5, 6, 700, 800}));
+    EXPECT_EQ(savedWindowFrame(values, ""), std::nullopt);
+}
+
+struct HostileSettings {
+    const char* name;
+    // Makes what stands at the settings file's name; false where it cannot.
+    std::function<bool(const TemporaryFolder& folder, const std::string& file)> make;
+};
+
+const HostileSettings kHostileSettings[] = {
+    // A read that opened it for reading without O_NONBLOCK would wait here for a writer.
+    {"Fifo", [](const auto&, const std::string& file) { return makeFifo(file); }},
+    {"Socket", [](const auto&, const std::string& file) { return makeSocket(file); }},
+    {"LinkToDevice",
+     [](const auto&, const std::string& file) {
+         fs::create_symlink("/dev/zero", file);
+         return true;
+     }},
+    {"LinkToRegularFile",
+     [](const TemporaryFolder& folder, const std::string& file) {
+         writeFile(folder.file("elsewhere.conf"), "[General]\nlanguage=en\n");
+         fs::create_symlink("elsewhere.conf", file);
+         return true;
+     }},
+    {"LoopingLink",
+     [](const auto&, const std::string& file) {
+         fs::create_symlink(file, file);
+         return true;
+     }},
+    {"Folder", [](const auto&, const std::string& file) { return fs::create_directory(file); }},
+    {"TooLarge",
+     [](const auto&, const std::string& file) {
+         writeFile(file, "[General]\nlanguage=en\n" + std::string(100'000, ';'));
+         return true;
+     }},
+};
+
+class HostileSettingsFile : public testing::TestWithParam<HostileSettings> {};
+
+TEST_P(HostileSettingsFile, IsNeitherReadNorWrittenAndSaysSo)
+{
+    TemporaryFolder folder;
+    const std::string file = folder.file("hopfield64.conf");
+    if (!GetParam().make(folder, file))
+        GTEST_SKIP() << "cannot make it here";
+    const auto before = snapshot(folder.path());
+
+    const SettingsRead read = readSettingsFile(file);
+    EXPECT_TRUE(read.values.empty());
+    EXPECT_TRUE(read.warning.starts_with("not read: ")) << read.warning;
+    // A file too large is still a regular file, which the program leaves alone by not writing.
+    if (GetParam().name != std::string("TooLarge")) {
+        EXPECT_THROW(writeSettingsFile(file, {{"General/language", "ru"}}), FileError);
+    }
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HostileSettingsFile, testing::ValuesIn(kHostileSettings), kCaseName);
+
+TEST(SettingsFile, AMissingFileIsNoValuesAndItsFolderIsMadeWhenWritten)
+{
+    TemporaryFolder folder;
+    const std::string file = folder.file("config/hopfield64/hopfield64.conf");
+    const SettingsRead missing = readSettingsFile(file);
+    EXPECT_TRUE(missing.values.empty());
+    EXPECT_EQ(missing.warning, "");
+
+    writeSettingsFile(file, {{"General/language", "ru"}, {"windows/traceWindow", "@Rect(1 2 3 4)"}});
+    const SettingsRead read = readSettingsFile(file);
+    EXPECT_EQ(read.warning, "");
+    EXPECT_EQ(readFile(file), "[General]\nlanguage=ru\n\n[windows]\ntraceWindow=@Rect(1 2 3 4)\n");
+}
+
+}  // namespace
+}  // namespace hopfield
