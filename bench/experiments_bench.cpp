@@ -3,8 +3,8 @@
 // letters up to every cell flipped (`basins --max-k 64 --census`), 200
 // trials, in both update modes, each on 1, 2, 4 and 8 threads.
 
-#include "model/basin_table.h"
-#include "model/capacity.h"
+#include "model/experiments/basin_table.h"
+#include "model/experiments/capacity.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // thread can share, drawing every trial's words for its flipped cells from
 // one generator, beside the whole drawing of the cells on one thread.
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "network/flipped_cells.h"
 
 #include <benchmark/benchmark.h>

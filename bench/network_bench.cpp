@@ -4,7 +4,7 @@
 // (network_references.h), run in the same process. A summary at the end gives
 // each figure as a multiple of its reference.
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "network_references.h"
 #include "support/planes.h"
 #include "support/sample_values.h"

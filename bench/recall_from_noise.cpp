@@ -7,7 +7,7 @@
 // `hopfield64-cli basins`, with more of them per cell: the same seed gives
 // the same draws.
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "samples/sample_file_error.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Loads the named sample file a number of times and prints the fastest load
 // and the mean: sample_file_load_time FILE [TIMES].
 
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 #include "samples/sample_file.h"
 #include "samples/sample_file_error.h"
 

@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
-#include "files/file_lines.h"
+#include "cli/command_table.h"
+#include "files/standard_stream.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,20 +11,9 @@
 namespace hopfield::cli {
 namespace {
 
-struct CommandName {
-    std::string_view name;
-    Command command;
-    bool takesOperand;
-};
-
-constexpr CommandName kCommands[] = {
-    {"check", Command::Check, false},  {"weights", Command::Weights, false}, {"normalize", Command::Normalize, true},
-    {"recall", Command::Recall, true}, {"basins", Command::Basins, false},   {"capacity", Command::Capacity, false},
-};
-
-const CommandName& commandNamed(std::string_view name)
+const Command& commandNamed(std::string_view name)
 {
-    for (const CommandName& command : kCommands) {
+    for (const Command& command : commandTable()) {
         if (command.name == name)
             return command;
     }
@@ -61,7 +51,7 @@ Value choiceOf(std::string_view option, std::string_view text, Choice<Value> fir
 
 class OptionReader {
 public:
-    OptionReader(const CommandName& command, Arguments& arguments)
+    OptionReader(const Command& command, Arguments& arguments)
         : command_(command)
         , arguments_(arguments)
     {
@@ -94,10 +84,9 @@ public:
 private:
     void readOption()
     {
-        const Command command = command_.command;
-        const bool recall = command == Command::Recall;
-        const bool basins = command == Command::Basins;
-        const bool capacity = command == Command::Capacity;
+        const bool recall = command_.name == "recall";
+        const bool basins = command_.name == "basins";
+        const bool capacity = command_.name == "capacity";
         const bool experiment = basins || capacity;
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
@@ -164,7 +153,7 @@ private:
         seen_.push_back(option);
     }
 
-    const CommandName& command_;
+    const Command& command_;
     Arguments& arguments_;
     std::vector<std::string_view> seen_;
     // The option being read, and its value's two places.
@@ -197,23 +186,21 @@ void checkRuns(long long runs, const std::string& options)
 // given ask of each other.
 void resolveDefaults(Arguments& arguments, const OptionReader& options)
 {
-    switch (arguments.command) {
-    case Command::Recall:
+    const std::string_view command = arguments.command->name;
+    if (command == "recall") {
         resolveSeeds(arguments, options, kDefaultUpdateSeed);
         if (options.given("--noise") && !arguments.fromSample)
             throw UsageError("--noise needs --from-sample");
         if (arguments.fields && !arguments.json)
             throw UsageError("--fields needs --json");
-        break;
-    case Command::Basins:
+    } else if (command == "basins") {
         resolveSeeds(arguments, options, kDefaultBasinSeed);
         if (!options.given("--trials"))
             arguments.trials = kDefaultBasinTrials;
         checkRuns(1LL * arguments.trials * (arguments.maxFlips + 1) * kSamplePlanes,
                   "--trials " + std::to_string(arguments.trials) + " with --max-k "
                       + std::to_string(arguments.maxFlips));
-        break;
-    case Command::Capacity: {
+    } else if (command == "capacity") {
         CapacitySettings settings;
         resolveSeeds(arguments, options, settings.seed);
         if (!options.given("--trials"))
@@ -225,9 +212,6 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
         checkRuns(capacityRuns(settings),
                   "--trials " + std::to_string(arguments.trials) + " with --patterns "
                       + std::to_string(arguments.patterns));
-        break;
-    }
-    default: break;
     }
 }
 
@@ -243,12 +227,12 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
     if (asksForHelp(words.front()) || words.front() == "--version") {
         if (words.size() > 1)
             throw UsageError(std::string(words.front()) + " stands alone");
-        arguments.command = asksForHelp(words.front()) ? Command::Help : Command::Version;
+        arguments.version = !asksForHelp(words.front());
         return arguments;
     }
 
-    const CommandName& command = commandNamed(words.front());
-    arguments.command = command.command;
+    const Command& command = commandNamed(words.front());
+    arguments.command = &command;
     OptionReader options(command, arguments);
     std::vector<std::string_view> operands;
     bool optionsEnded = false;
@@ -266,17 +250,16 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
     }
 
     const bool drawsSample = arguments.fromSample.has_value();
-    const std::size_t wanted = command.takesOperand && !drawsSample ? 1 : 0;
+    const std::size_t wanted = !command.operand.empty() && !drawsSample ? 1 : 0;
     if (operands.size() < wanted)
-        throw UsageError("'" + std::string(command.name) + "' needs "
-                         + (command.command == Command::Recall ? "a PATTERN file or --from-sample" : "an OUT file"));
+        throw UsageError("'" + std::string(command.name) + "' needs " + std::string(command.missingOperand));
     if (operands.size() > wanted)
         throw UsageError("'" + std::string(command.name) + "' does not take '" + std::string(operands[wanted]) + "'"
                          + (drawsSample ? " beside --from-sample" : ""));
     if (wanted == 1)
         arguments.operand = std::string(operands.front());
     // Standard input can be read only once.
-    if (command.command == Command::Recall && arguments.samplesFile == kStandardStreamName
+    if (command.name == "recall" && arguments.samplesFile == kStandardStreamName
         && arguments.operand == kStandardStreamName)
         throw UsageError("only one of FILE and PATTERN can be '-', standard input");
     resolveDefaults(arguments, options);

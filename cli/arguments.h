@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
-#include "model/capacity.h"
+#include "model/experiments/basin_table.h"
+#include "model/experiments/capacity.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
 #include <cstdint>
@@ -14,18 +14,20 @@
 
 namespace hopfield::cli {
 
+struct Command;
+
 // Far beyond the ten presses after which every run has its message, and few
 // enough to print in seconds.
 inline constexpr int kMaxPresses = 100000;
-
-enum class Command { Help, Version, Check, Weights, Normalize, Recall, Basins, Capacity };
 
 // The language of recall's step and result lines: the window's own Russian
 // unless English is asked for or the locale names another language.
 enum class LinesLanguage { Russian, English };
 
 struct Arguments {
-    Command command = Command::Help;
+    // A row of the command table; none for the help and the version.
+    const Command* command = nullptr;
+    bool version = false;
     std::string samplesFile = kSampleFileName;
     // OUT of normalize, PATTERN of recall.
     std::string operand;

@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "cli/made_with.h"
-#include "model/basin_table.h"
-#include "model/percent_text.h"
+#include "model/experiments/basin_table.h"
+#include "model/text/percent_text.h"
 
 #include <iomanip>
 #include <string>

@@ -1,9 +1,10 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
 #include "cli/made_with.h"
-#include "model/capacity.h"
-#include "model/percent_text.h"
-#include "model/wilson_interval.h"
+#include "model/experiments/capacity.h"
+#include "model/experiments/wilson_interval.h"
+#include "model/text/percent_text.h"
 
 #include <charconv>
 #include <iomanip>

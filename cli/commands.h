@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cli/arguments.h"
-
 #include <ostream>
 
 namespace hopfield::cli {
 
-// Each command writes its results to `out` and throws on failure:
-// SampleFileError or PatternError.
+struct Arguments;
+
+// What the commands of the table run. Each writes its results to `out` and
+// throws on failure: SampleFileError or PatternError.
 void runCheck(const Arguments& arguments, std::ostream& out);
 void runWeights(const Arguments& arguments, std::ostream& out);
 void runNormalize(const Arguments& arguments, std::ostream& out);

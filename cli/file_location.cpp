@@ -1,6 +1,6 @@
 #include "cli/file_location.h"
 
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 
 namespace hopfield::cli {
 namespace {

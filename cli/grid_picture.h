@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "network/plane_store.h"
 
 #include <cstdint>

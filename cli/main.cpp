@@ -1,9 +1,9 @@
 #include "cli/arguments.h"
-#include "cli/commands.h"
+#include "cli/command_table.h"
 #include "cli/help_text.h"
 #include "cli/pattern_file.h"
-#include "model/escaped_text.h"
-#include "model/report_text.h"
+#include "model/text/escaped_text.h"
+#include "model/text/report_text.h"
 #include "samples/sample_file_error.h"
 
 #include <exception>
@@ -22,16 +22,12 @@ constexpr int kUsageFailure = 2;
 
 void run(const Arguments& arguments)
 {
-    switch (arguments.command) {
-    case Command::Help: std::cout << helpText(); break;
-    case Command::Version: std::cout << versionLine() << '\n'; break;
-    case Command::Check: runCheck(arguments, std::cout); break;
-    case Command::Weights: runWeights(arguments, std::cout); break;
-    case Command::Normalize: runNormalize(arguments, std::cout); break;
-    case Command::Recall: runRecall(arguments, std::cout); break;
-    case Command::Basins: runBasins(arguments, std::cout); break;
-    case Command::Capacity: runCapacity(arguments, std::cout); break;
-    }
+    if (arguments.command)
+        arguments.command->run(arguments, std::cout);
+    else if (arguments.version)
+        std::cout << versionLine() << '\n';
+    else
+        std::cout << helpText();
 }
 
 int fail(std::string_view line)

@@ -4,7 +4,7 @@
 #include "cli/grid_picture.h"
 
 #include "files/file_lines.h"
-#include "model/escaped_text.h"
+#include "model/text/escaped_text.h"
 #include "samples/cell_value.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "network/local_fields.h"
 #include "network/nearest_sample.h"
 

@@ -1,11 +1,13 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "cli/locale_language.h"
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
-#include "model/associative_memory.h"
-#include "model/input_drawings.h"
+#include "model/memory/associative_memory.h"
+#include "model/memory/input_drawings.h"
 #include "network/local_fields.h"
 #include "samples/sample_file_error.h"
 

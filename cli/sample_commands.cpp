@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "cli/file_location.h"
 #include "cli/grid_picture.h"
-#include "files/file_lines.h"
-#include "model/associative_memory.h"
+#include "files/standard_stream.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
 namespace hopfield::cli {

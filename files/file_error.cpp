@@ -1,6 +1,6 @@
 #include "files/file_error.h"
 
-#include "files/file_lines.h"
+#include "files/standard_stream.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "files/line_splitter.h"
+#include "files/standard_stream.h"
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace hopfield {
-
-// The file name by which a user means standard input, or standard output
-// where a file is written.
-inline constexpr std::string_view kStandardStreamName = "-";
 
 // The first wantedLines lines of a file, or of standard input when the name
 // is kStandardStreamName, cut as LineSplitter cuts them; the rest of the file

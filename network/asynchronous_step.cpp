@@ -1,8 +1,8 @@
 #include "network/asynchronous_step.h"
 
-#include "network/flipped_cells.h"
 #include "network/local_fields.h"
 #include "network/output_judgement.h"
+#include "network/uniform_below.h"
 #include "network/vector_clones.h"
 
 #include <cstdint>

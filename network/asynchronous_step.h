@@ -1,7 +1,7 @@
 #pragma once
 
+#include "network/branch.h"
 #include "network/plane_store.h"
-#include "network/recognition_step.h"
 
 #include <array>
 #include <random>

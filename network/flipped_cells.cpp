@@ -1,5 +1,6 @@
 #include "network/flipped_cells.h"
 
+#include "network/uniform_below.h"
 #include "network/vector_clones.h"
 
 #include <array>
@@ -8,49 +9,6 @@
 namespace hopfield {
 
 namespace {
-
-// What rejection needs of a bound, worked out once for the bounds of a
-// shuffle of the neurons: the draws below 2^32 mod bound are rejected, and
-// a draw's remainder comes from three multiplications (Lemire's), not two
-// divisions, which took most of a memory test's drawing.
-struct Bound {
-    std::uint32_t bound = 1;
-    std::uint32_t limit = 0;
-    std::uint64_t inverse = 0;  // floor((2^64 - 1) / bound) + 1, modulo 2^64
-
-    constexpr Bound() = default;
-    constexpr explicit Bound(std::uint32_t b)
-        : bound(b)
-        , limit(-b % b)
-        , inverse(~std::uint64_t{0} / b + 1)
-    {
-    }
-
-    // draw mod bound: the high 64 bits of (inverse * draw mod 2^64) * bound.
-    constexpr std::uint32_t remainder(std::uint32_t draw) const
-    {
-        const std::uint64_t fraction = inverse * draw;
-        const std::uint64_t low = (fraction & 0xFFFFFFFFU) * bound;
-        return static_cast<std::uint32_t>(((fraction >> 32) * bound + (low >> 32)) >> 32);
-    }
-};
-
-constexpr auto kNeuronBounds = [] {
-    std::array<Bound, kNeurons + 1> bounds;
-    for (std::uint32_t b = 1; b <= kNeurons; ++b)
-        bounds[b] = Bound(b);
-    return bounds;
-}();
-
-template<class Generator>
-std::uint32_t drawBelow(Generator& generator, const Bound& bound)
-{
-    for (;;) {
-        const std::uint32_t draw = generator();
-        if (draw >= bound.limit)
-            return bound.remainder(draw);
-    }
-}
 
 constexpr auto kNeuronsInOrder = [] {
     std::array<std::uint8_t, kNeurons> neurons{};
@@ -75,11 +33,6 @@ std::uint64_t shuffledMask(int flips, Generator& generator)
 }
 
 }  // namespace
-
-std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound)
-{
-    return bound <= kNeurons ? drawBelow(generator, kNeuronBounds[bound]) : drawBelow(generator, Bound(bound));
-}
 
 std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuffledMask(flips, generator); }
 

@@ -9,10 +9,6 @@
 
 namespace hopfield {
 
-// A uniform integer in [0, bound), by rejection: the standard distributions
-// differ between libraries, and a seed must give the same cells everywhere.
-std::uint32_t uniformBelow(std::mt19937& generator, std::uint32_t bound);
-
 // `flips` distinct neurons (0 to 64), chosen by a partial Fisher-Yates shuffle
 // over the neurons: bit n stands for neuron n. Both generators give the same
 // cells for the same seed.

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "network/branch.h"
 #include "network/plane_store.h"
 #include "network/weight_matrix.h"
 
 namespace hopfield {
-
-// Which way one step went.
-enum class Branch { Advance, ExactMatch, Cycle };
 
 // One synchronous update of all 64 neurons from the state plane into the
 // output plane, where a sum of 0 sets the neuron. An output equal to the last

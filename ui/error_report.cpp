@@ -1,6 +1,6 @@
 #include "ui/error_report.h"
 
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

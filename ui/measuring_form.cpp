@@ -1,21 +1,10 @@
 #include "ui/measuring_form.h"
 
-#include "ui/light_palette.h"
-#include "ui/plots/plot_paper.h"
-
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
 
 namespace measuring_form {
-
-void prepareWindow(QWidget* window, const QString& title)
-{
-    window->setWindowTitle(title);
-    window->setPalette(lightPalette());
-    window->setFont(plot_paper::readableFont(window));
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-}
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
 {

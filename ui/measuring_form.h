@@ -12,10 +12,6 @@ class QWidget;
 // What the windows that measure on demand share in their forms.
 namespace measuring_form {
 
-// A window beside the main window, in the plots' readable font: closing the
-// main window ends the program even while this one is open.
-void prepareWindow(QWidget* window, const QString& title);
-
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value);
 
 // A label whose mnemonic takes the focus to `buddy`.

@@ -1,7 +1,5 @@
 #include "ui/menu_scroll_area.h"
 
-#include "ui/menu_scroll_area_accessible.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -11,9 +9,6 @@ MenuScrollArea::MenuScrollArea(QWidget* parent)
     : QScrollArea(parent)
     , menuBar_(new QMenuBar(this))
 {
-    // Screen readers find the menu bar among the window's children; the factory is installed with the first window.
-    [[maybe_unused]] static const bool readable
-        = (QAccessible::installFactory(&MenuScrollAreaAccessible::create), true);
     // The desktop's own menu font, not the window's small one.
     menuBar_->setFont(QApplication::font("QMenuBar"));
     // F10 opens the first menu, as on the common desktops, since not every

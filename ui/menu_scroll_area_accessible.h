@@ -12,7 +12,7 @@ class MenuScrollAreaAccessible : public QAccessibleWidget {
 public:
     explicit MenuScrollAreaAccessible(MenuScrollArea* window);
 
-    // The factory that Qt asks for the interface of every object; installed with the first such window.
+    // The factory that Qt asks for the interface of every object.
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
     int childCount() const override;

@@ -1,6 +1,6 @@
 #include "ui/recall_words.h"
 
-#include "model/percent_text.h"
+#include "model/text/percent_text.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
-#include "model/run_trace.h"
+#include "model/experiments/basin_table.h"
+#include "model/memory/associative_memory.h"
+#include "model/memory/run_trace.h"
 #include "network/nearest_sample.h"
 
 #include <QString>

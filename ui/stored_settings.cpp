@@ -2,7 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/program_settings.h"
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 
 #include <QDir>
 #include <QFile>

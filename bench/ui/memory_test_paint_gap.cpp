@@ -4,12 +4,13 @@
 // could not answer. Run it on a display, e.g. under Xvfb or with
 // QT_QPA_PLATFORM=offscreen.
 
-#include "model/associative_memory.h"
 #include "samples/sample_file.h"
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/sample_files.h"
+#include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/program/companion_windows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,13 +66,13 @@ public:
     {
         QDir::setCurrent(folder_.path());
         QFile::copy(QStringLiteral(HOPFIELD_EXAMPLE_SAMPLE_FILE), QString::fromLatin1(kSampleFileName));
-        form_.setErrorReporter([](const ErrorReport&) {});
+        form_.sampleFiles().setErrorReporter([](const ErrorReport&) {});
         form_.show();
         auto* windows = form_.findChild<CompanionWindows*>();
-        windows->showMemoryTest();
-        window = windows->memoryTestWindow();
-        windows->showCapacity();
-        capacity = windows->capacityWindow();
+        windows->show<MemoryTestWindow>();
+        window = windows->made<MemoryTestWindow>();
+        windows->show<CapacityWindow>();
+        capacity = windows->made<CapacityWindow>();
         // Opening the window paints it for the first time; the measuring comes after.
         runFor(300);
         QObject::connect(&repaints_, &QTimer::timeout, form_.widget(), [this] { form_.widget()->update(); });
@@ -95,7 +96,7 @@ public:
 private:
     QTemporaryDir folder_;
     QString previousFolder_;
-    AssociativeMemory memory_;
+    MemoryDocument memory_;
     TForm1 form_{memory_};
     QTimer repaints_;
 };

@@ -1,7 +1,7 @@
 // A training with the weights window open, up to the repainted grid: run it on
 // the display to measure, e.g. under Xvfb or with QT_QPA_PLATFORM=offscreen.
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 #include "support/test_files.h"
 

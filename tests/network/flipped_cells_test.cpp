@@ -1,6 +1,7 @@
 #include "network/flipped_cells.h"
 
 #include "network/nearest_sample.h"
+#include "network/uniform_below.h"
 
 #include <gtest/gtest.h>
 

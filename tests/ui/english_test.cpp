@@ -2,10 +2,11 @@
 #include "named_child.h"
 #include "program_fixture.h"
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/language.h"
 #include "ui/main_window/noise_dialog.h"
+#include "ui/main_window/update_seed_question.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/plots/plot_picture.h"
+#include "ui/program/language.h"
 #include "ui/trace_window/trace_window.h"
 #include "ui/weights_window/heatmap_picture.h"
 
@@ -188,10 +189,10 @@ private slots:
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
         QVERIFY(noRussianAfter("the start"));
-        program.windows()->showTrace();
-        program.windows()->showMemoryTest();
-        program.windows()->showCapacity();
-        program.menu()->showHelp();
+        program.windows()->show<TraceWindow>();
+        program.windows()->show<MemoryTestWindow>();
+        program.windows()->show<CapacityWindow>();
+        program.help()->showHelp();
         program.clickButton("Button4");
         // The readout under the heatmap names the cell chosen.
         auto* weights = namedChild<QTableView>(&program.Form2, "StringGrid1");
@@ -200,8 +201,8 @@ private slots:
         QVERIFY(noRussianAfter("opening each window"));
 
         program.clickButton("Button3");
-        program.menu()->takeSample(2);
-        program.menu()->addNoise(6, 1);
+        program.history().takeSample(2);
+        program.noise()->add(6, 1);
         QVERIFY(noRussianAfter("training, taking a sample and adding noise"));
         QCOMPARE(program.Form1.findChild<QAction*>(QStringLiteral("actionUndo"))->text(),
                  QStringLiteral("&Undo adding noise"));
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(program.memory.finished());
         // One press after the end, which the trace names and the energy plot marks.
         program.clickButton("Button5");
-        auto* tracePages = namedChild<QTabWidget>(program.windows()->traceWindow(), "tracePages");
+        auto* tracePages = namedChild<QTabWidget>(program.windows()->made<TraceWindow>(), "tracePages");
         for (int page = 0; page < tracePages->count(); ++page) {
             tracePages->setCurrentIndex(page);
             QVERIFY(noRussianAfter("recognising to the end, on each page of the trace"));
@@ -220,7 +221,7 @@ private slots:
 
         // An asynchronous run, an edit of a sample and its undo, a save and a load.
         program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
-        program.menu()->takeSample(0);
+        program.history().takeSample(0);
         program.clickButton("Button5");
         program.click(program.matrix(4), 2, 2);
         QVERIFY(noRussianAfter("an asynchronous press and an edit of a sample"));
@@ -233,7 +234,7 @@ private slots:
         program.clickButton("Button2");
         QVERIFY(noRussianAfter("a load"));
 
-        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        MemoryTestWindow* memoryTest = program.windows()->made<MemoryTestWindow>();
         namedChild<QSpinBox>(memoryTest, "trialsBox")->setValue(2);
         QSignalSpy finished(memoryTest, &MemoryTestWindow::finished);
         namedChild<QPushButton>(memoryTest, "startButton")->click();
@@ -244,7 +245,7 @@ private slots:
             QVERIFY(noRussianAfter("a memory test, on each of its pages"));
         }
 
-        CapacityWindow* capacity = program.windows()->capacityWindow();
+        CapacityWindow* capacity = program.windows()->made<CapacityWindow>();
         namedChild<QSpinBox>(capacity, "patternsBox")->setValue(4);
         namedChild<QSpinBox>(capacity, "trialsBox")->setValue(2);
         QSignalSpy measured(capacity, &CapacityWindow::finished);
@@ -256,10 +257,11 @@ private slots:
         heatmap.collectPicture(heatmapPicture(program.memory.weights(), 8, QApplication::font()), "heatmap");
         QVERIFY2(heatmap.cyrillic().isEmpty(), qPrintable(heatmap.cyrillic().join('\n')));
 
-        program.menu()->showAbout();
+        program.help()->showAbout();
         QVERIFY(noRussianAfter("the about box"));
-        QVERIFY(noRussianWhileModal([&] { program.menu()->askForNoise(); }, "the noise dialog"));
-        QVERIFY(noRussianWhileModal([&] { program.menu()->askForUpdateSeed(); }, "the update seed's dialog"));
+        QVERIFY(noRussianWhileModal([&] { program.noise()->ask(); }, "the noise dialog"));
+        QVERIFY(noRussianWhileModal([&] { askForUpdateSeed(program.Form1, program.document); },
+                                    "the update seed's dialog"));
     }
 
     void theRunLinesAreEnglish()
@@ -267,8 +269,8 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(10, 3);
+        program.history().takeSample(0);
+        program.noise()->add(10, 3);
         program.clickButton("Button5");
         QCOMPARE(program.label("Label5")->text(), QStringLiteral("Step - 1"));
         while (!program.memory.finished())

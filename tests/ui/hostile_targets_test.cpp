@@ -6,7 +6,7 @@
 #include "files/atomic_file.h"
 #include "files/file_error.h"
 #include "files/settings_file.h"
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 #include "samples/sample_file.h"
 #include "support/file_size_limit.h"
 #include "support/folder_snapshot.h"

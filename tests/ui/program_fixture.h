@@ -1,11 +1,18 @@
 #pragma once
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
-#include "ui/companion_windows.h"
 #include "ui/main_window/Unit1.h"
+#include "ui/main_window/edit_history.h"
+#include "ui/main_window/language_choice.h"
 #include "ui/main_window/main_menu.h"
+#include "ui/main_window/noise_command.h"
 #include "ui/main_window/pattern_grid.h"
+#include "ui/main_window/program_help.h"
+#include "ui/main_window/sample_files.h"
+#include "ui/memory_document.h"
+#include "ui/program/accessible_interfaces.h"
+#include "ui/program/companion_windows.h"
 #include "ui/weights_window/Unit2.h"
 
 #include <QDir>
@@ -24,12 +31,12 @@ public:
     // The main window keeps the sample file in samples.
     explicit Program(hopfield::SampleFolder samples = {})
         : previousDirectory_(QDir::currentPath())
-        , Form1(memory, std::move(samples))
+        , Form1(document, std::move(samples))
     {
         QDir::setCurrent(directory_.path());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
         Form1.setWeightsWindow(&Form2);
-        Form1.setErrorReporter([this](const ErrorReport& report) {
+        Form1.sampleFiles().setErrorReporter([this](const ErrorReport& report) {
             reports << report.text;
             details << report.details;
         });
@@ -58,6 +65,11 @@ public:
     QString settingsFolder() const { return settings_.path(); }
 
     MainMenu* menu() const { return Form1.findChild<MainMenu*>(); }
+    EditHistory& history() const { return Form1.editHistory(); }
+    SampleFiles& sampleFiles() const { return Form1.sampleFiles(); }
+    NoiseCommand* noise() const { return Form1.findChild<NoiseCommand*>(); }
+    ProgramHelp* help() const { return Form1.findChild<ProgramHelp*>(); }
+    LanguageChoice* language() const { return Form1.findChild<LanguageChoice*>(); }
     CompanionWindows* windows() const { return Form1.findChild<CompanionWindows*>(); }
     QPushButton* button(const char* name) const { return Form1.findChild<QPushButton*>(QLatin1String(name)); }
     QLabel* label(const char* name) const { return Form1.findChild<QLabel*>(QLatin1String(name)); }
@@ -84,13 +96,18 @@ public:
     }
 
 private:
+    // Installed before the windows are made, as the entry routine does.
+    struct ReadableWindows {
+        ReadableWindows() { installAccessibleInterfaces(); }
+    } readable_;
     QTemporaryDir directory_;
     QTemporaryDir settings_;
     QString previousDirectory_;
     QByteArray previousSettings_ = qgetenv("XDG_CONFIG_HOME");
 
 public:
-    hopfield::AssociativeMemory memory;
+    MemoryDocument document;
+    const hopfield::AssociativeMemory& memory = document.memory();
     TForm1 Form1;
     TForm2 Form2{memory.weights()};
     // The text and the details of each report, in the order they came.

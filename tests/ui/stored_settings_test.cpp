@@ -3,8 +3,8 @@
 #include "support/folder_snapshot.h"
 #include "support/non_regular_files.h"
 #include "ui/capacity_window/capacity_window.h"
-#include "ui/language.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/program/language.h"
 #include "ui/stored_settings.h"
 
 #include <QDir>
@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(savedLanguageChoice(), QString());
         QCOMPARE(startLanguage(), Language::Russian);
         QVERIFY(program.start());
-        program.windows()->showMemoryTest();
-        movedAndClosed(program.windows()->memoryTestWindow(), {10, 10});
+        program.windows()->show<MemoryTestWindow>();
+        movedAndClosed(program.windows()->made<MemoryTestWindow>(), {10, 10});
         saveLanguageChoice(Language::English);
 
         QCOMPARE(hopfield::testing_support::snapshot(local(folder)), before);
@@ -92,16 +92,16 @@ private slots:
         Program program;
         QVERIFY(program.start());
         CompanionWindows* windows = program.windows();
-        windows->showMemoryTest();
-        const QRect memoryTest = movedAndClosed(windows->memoryTestWindow(), {-15, 10});
-        windows->showCapacity();
-        const QRect capacity = movedAndClosed(windows->capacityWindow(), {0, -10});
+        windows->show<MemoryTestWindow>();
+        const QRect memoryTest = movedAndClosed(windows->made<MemoryTestWindow>(), {-15, 10});
+        windows->show<CapacityWindow>();
+        const QRect capacity = movedAndClosed(windows->made<CapacityWindow>(), {0, -10});
         QVERIFY(memoryTest.isValid() && capacity.isValid());
 
-        windows->showMemoryTest();
-        windows->showCapacity();
-        QCOMPARE(windows->memoryTestWindow()->geometry(), memoryTest);
-        QCOMPARE(windows->capacityWindow()->geometry(), capacity);
+        windows->show<MemoryTestWindow>();
+        windows->show<CapacityWindow>();
+        QCOMPARE(windows->made<MemoryTestWindow>()->geometry(), memoryTest);
+        QCOMPARE(windows->made<CapacityWindow>()->geometry(), capacity);
         QCOMPARE(QFileInfo(settingsFilePath()).dir().entryList(QDir::Files | QDir::Hidden),
                  QStringList(QStringLiteral("hopfield64.conf")));
         const hopfield::SettingsValues values = readStoredSettings();

@@ -1,6 +1,6 @@
 #include "grid_probe.h"
 #include "program_fixture.h"
-#include "ui/drawn_chevron_style.h"
+#include "ui/program/drawn_chevron_style.h"
 
 #include <QLabel>
 #include <QPushButton>

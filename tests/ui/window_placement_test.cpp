@@ -91,10 +91,10 @@ private slots:
             run |= QRect(part->mapToGlobal(QPoint()), part->size());
         const QRect available = program.Form1.screen()->availableGeometry();
         CompanionWindows* windows = program.windows();
-        windows->showTrace();
-        windows->showMemoryTest();
-        QWidget* trace = windows->traceWindow();
-        QWidget* memoryTest = windows->memoryTestWindow();
+        windows->show<TraceWindow>();
+        windows->show<MemoryTestWindow>();
+        QWidget* trace = windows->made<TraceWindow>();
+        QWidget* memoryTest = windows->made<MemoryTestWindow>();
         for (QWidget* window : {trace, memoryTest}) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(available.contains(window->frameGeometry()));
@@ -107,7 +107,7 @@ private slots:
         const QRect moved = trace->geometry().translated(0, trace->y() > available.center().y() ? -20 : 20);
         trace->setGeometry(moved);
         trace->close();
-        windows->showTrace();
+        windows->show<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->geometry(), moved);
     }
@@ -116,11 +116,11 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(20, 7);
+        program.history().takeSample(0);
+        program.noise()->add(20, 7);
         program.Form1.Button5->click();
-        program.windows()->showTrace();
-        QWidget* trace = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        QWidget* trace = program.windows()->made<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(trace));
         auto* table = trace->findChild<QTableView*>(QStringLiteral("traceTable"));
         QHeaderView* header = table->horizontalHeader();

@@ -1,6 +1,6 @@
 #include "ui/capacity_window/capacity_plot.h"
 
-#include "model/wilson_interval.h"
+#include "model/experiments/wilson_interval.h"
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"

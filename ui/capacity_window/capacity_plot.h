@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/capacity.h"
+#include "model/experiments/capacity.h"
 
 #include "ui/plots/plot_widget.h"
 

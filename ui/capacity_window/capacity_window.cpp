@@ -1,17 +1,18 @@
 #include "ui/capacity_window/capacity_window.h"
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "ui/capacity_window/capacity_plot.h"
 #include "ui/measuring_form.h"
+#include "ui/measuring_panel.h"
+#include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/secondary_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,10 +43,7 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , flipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, kDefaults.flips))
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
     , updateBox_(new QComboBox(this))
-    , startButton_(new QPushButton(tr("&Измерить"), this))
-    , cancelButton_(new QPushButton(tr("&Отменить"), this))
-    , progress_(new QProgressBar(this))
-    , status_(new QLabel(this))
+    , panel_(new MeasuringPanel(this, tr("&Измерить"), tr("&Отменить"), tr("Ход измерения")))
     , plot_(new CapacityPlot(this))
     , overlapKindBox_(new QComboBox(this))
     , overlapTable_(new QTableView(this))
@@ -53,39 +51,29 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
 {
     // The name keeps its place between starts apart from the other windows'.
     setObjectName(QStringLiteral("capacityWindow"));
-    measuring_form::prepareWindow(this, tr("Ёмкость сети"));
+    prepareWindow(this, tr("Ёмкость сети"));
+    setFont(plot_paper::readableFont(this));
     measuring_form::name({{patternsBox_, "patternsBox"},
                           {trialsBox_, "trialsBox"},
                           {flipsBox_, "flipsBox"},
                           {seedBox_, "seedBox"},
                           {updateBox_, "updateBox"},
-                          {startButton_, "startButton"},
-                          {cancelButton_, "cancelButton"},
-                          {progress_, "progress"},
-                          {status_, "status"},
                           {plot_, "capacityPlot"},
                           {overlapKindBox_, "overlapKindBox"},
                           {overlapTable_, "overlapTable"}});
 
-    cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(tr("Ход измерения"));
-    progress_->setValue(0);
-    status_->setWordWrap(true);
-    status_->setTextFormat(Qt::PlainText);
-    status_->setText(tr("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
-                        "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
+    panel_->say(tr("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
+                   "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls());
-    layout->addWidget(status_);
+    layout->addWidget(panel_->status());
     layout->addWidget(plot_, 3);
     layout->addLayout(overlapSection(), 2);
     resize(1000, 900);
 
-    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
-    connect(&measuring_, &MeasuringThread::ended, this, &CapacityWindow::finished);
-    connect(startButton_, &QPushButton::clicked, this, &CapacityWindow::start);
-    connect(cancelButton_, &QPushButton::clicked, this, &CapacityWindow::cancel);
+    connect(panel_, &MeasuringPanel::finished, this, &CapacityWindow::finished);
+    connect(panel_, &MeasuringPanel::startPressed, this, &CapacityWindow::start);
     samplesChanged();
 }
 
@@ -104,12 +92,10 @@ QLayout* CapacityWindow::controls()
                                          measuring_form::buddyLabel(tr("О&бновление:"), updateBox_), updateBox_})
         settings->addWidget(control);
     settings->addStretch();
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(startButton_);
-    commands->addWidget(cancelButton_);
-    commands->addWidget(progress_, 1);
     auto* rows = new QVBoxLayout;
     rows->addLayout(settings);
+    auto* commands = new QHBoxLayout;
+    panel_->addCommands(*commands);
     rows->addLayout(commands);
     return rows;
 }
@@ -155,37 +141,33 @@ void CapacityWindow::start()
         return;
     const hopfield::CapacitySettings chosen = settings();
     if (hopfield::capacityRuns(chosen) > hopfield::kMaxRecognitionRuns) {
-        status_->setText(tr("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
-                            "число опытов.")
-                             .arg(hopfield::capacityRuns(chosen))
-                             .arg(hopfield::kMaxRecognitionRuns));
+        panel_->say(tr("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
+                       "число опытов.")
+                        .arg(hopfield::capacityRuns(chosen))
+                        .arg(hopfield::kMaxRecognitionRuns));
         return;
     }
-    measuring_.start([this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
-        auto rows = hopfield::measureCapacity(chosen, stop, [&done](int patterns, int) { done.store(patterns); });
-        return std::function<void()>([this, rows = std::move(rows), chosen] { finish(rows, chosen); });
-    });
-    startButton_->setEnabled(false);
-    cancelButton_->setEnabled(true);
-    progress_->setRange(0, chosen.maxPatterns);
-    progress_->setValue(0);
-    status_->setText(tr("Идёт измерение: %1…").arg(settingsWords(chosen)));
+    panel_->start(chosen.maxPatterns, tr("Идёт измерение: %1…").arg(settingsWords(chosen)),
+                  [this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
+                      auto rows = hopfield::measureCapacity(chosen, stop,
+                                                            [&done](int patterns, int) { done.store(patterns); });
+                      return std::function<void()>([this, rows = std::move(rows), chosen] { finish(rows, chosen); });
+                  });
 }
 
-void CapacityWindow::cancel() { measuring_.cancel(); }
+void CapacityWindow::cancel() { panel_->cancel(); }
+
+bool CapacityWindow::running() const { return panel_->running(); }
 
 void CapacityWindow::finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
                             const hopfield::CapacitySettings& settings)
 {
-    startButton_->setEnabled(true);
-    cancelButton_->setEnabled(false);
     if (!rows) {
-        progress_->setValue(0);
-        status_->setText(tr("Измерение отменено; график прежний."));
+        panel_->cancelled(tr("Измерение отменено; график прежний."));
         return;
     }
     plot_->setRows(*rows, settings);
-    status_->setText(tr("Готово: %1.").arg(settingsWords(settings)));
+    panel_->say(tr("Готово: %1.").arg(settingsWords(settings)));
 }
 
 void CapacityWindow::samplesChanged() { overlaps_.setOverlaps(hopfield::sampleOverlaps(memory_.planes())); }

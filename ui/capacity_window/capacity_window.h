@@ -1,9 +1,8 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/capacity.h"
+#include "model/experiments/capacity.h"
+#include "model/memory/associative_memory.h"
 #include "ui/capacity_window/overlap_model.h"
-#include "ui/measuring_thread.h"
 
 #include <QWidget>
 
@@ -11,10 +10,8 @@
 #include <vector>
 
 class CapacityPlot;
+class MeasuringPanel;
 class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QSpinBox;
 class QTableView;
 
@@ -31,7 +28,7 @@ public:
     hopfield::CapacitySettings settings() const;
     void start();
     void cancel();
-    bool running() const { return measuring_.running(); }
+    bool running() const;
     // The overlaps follow the samples.
     void samplesChanged();
 
@@ -51,14 +48,10 @@ private:
     QSpinBox* flipsBox_;
     QSpinBox* seedBox_;
     QComboBox* updateBox_;
-    QPushButton* startButton_;
-    QPushButton* cancelButton_;
-    QProgressBar* progress_;
-    QLabel* status_;
+    MeasuringPanel* panel_;
     CapacityPlot* plot_;
     QComboBox* overlapKindBox_;
     QTableView* overlapTable_;
     const hopfield::AssociativeMemory& memory_;
     OverlapModel overlaps_;
-    MeasuringThread measuring_;
 };

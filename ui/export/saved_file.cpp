@@ -2,7 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "files/file_error.h"
-#include "model/report_text.h"
+#include "model/text/report_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

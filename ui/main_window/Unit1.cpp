@@ -1,20 +1,20 @@
 #include "ui/main_window/Unit1.h"
 
 #include "ui/cell_colours.h"
-#include "ui/companion_windows.h"
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
-#include "ui/main_window/pattern_grid_accessible.h"
 #include "ui/main_window/run_lines.h"
+#include "ui/main_window/sample_files.h"
 #include "ui/main_window/status_line.h"
+#include "ui/memory_document.h"
+#include "ui/program/companion_windows.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,15 +60,12 @@ void setLabelText(QLabel* label, const QString& text)
 
 }  // namespace
 
-TForm1::TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples, QWidget* parent)
+TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget* parent)
     : MenuScrollArea(parent)
-    , memory_(memory)
-    , samples_(std::move(samples))
-    , history_(new EditHistory(memory, this))
-    , reporter_([this](const ErrorReport& report) { showStandardErrorReport(this, report); })
+    , document_(document)
+    , memory_(document.memory())
+    , history_(new EditHistory(document, this))
 {
-    // Screen readers see every pattern grid as a table; the factory is installed with the first form.
-    [[maybe_unused]] static const bool readable = (QAccessible::installFactory(&PatternGridAccessible::create), true);
     setWindowTitle(QStringLiteral("Form1"));
     setPalette(lightPalette());
     setFrameShape(QFrame::NoFrame);
@@ -79,19 +76,12 @@ TForm1::TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder sampl
     createComponents();
     FormCreate();
     createStatusLine();
-    companions_ = new CompanionWindows(memory_, changes_, *this);
+    sampleFiles_ = new SampleFiles(std::move(samples), document_, *history_, *statusLine_, *this);
+    followMemory();
+    companions_ = new CompanionWindows(document_, *this);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
-    auto* menu
-        = new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, memory_, *history_);
-    connect(menu, &MainMenu::inputRedrawn, this, &TForm1::inputRedrawn);
-    connect(menu, &MainMenu::sampleTaken, &changes_, &MemoryNotifier::sampleTaken);
-    connect(menu, &MainMenu::openSamplesChosen, this, &TForm1::openSamples);
-    connect(menu, &MainMenu::saveSamplesAsChosen, this, &TForm1::saveSamplesAs);
-    connect(history_, &EditHistory::samplesRestored, this, &TForm1::samplesRestored);
-    connect(history_, &EditHistory::drawingRestored, this, &TForm1::drawingRestored);
-    // A load at start-up is followed by a training.
-    connect(&changes_, &MemoryNotifier::samplesChanged, menu, &MainMenu::showSamplePictures);
-    connect(&changes_, &MemoryNotifier::trained, menu, &MainMenu::showSamplePictures);
+    new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, document_, *history_,
+                 *sampleFiles_);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     // On a screen too small for the layout, the control that takes the focus
@@ -165,9 +155,26 @@ void TForm1::createStatusLine()
 {
     statusLine_ = new StatusLine(widget());
     statusLine_->setGeometry(0, kStatusLineTop, kClientWidth, kClientHeight - kStatusLineTop);
-    connect(&changes_, &MemoryNotifier::samplesChanged, this, &TForm1::markSamples);
-    connect(&changes_, &MemoryNotifier::trained, this, &TForm1::markSamples);
     markSamples();
+}
+
+// The start's load is told as its training alone, so a training repaints the samples it learnt.
+void TForm1::followMemory()
+{
+    const auto showSamples = [this] {
+        paintSampleGrids();
+        markSamples();
+    };
+    connect(&document_, &MemoryDocument::samplesChanged, this, showSamples);
+    connect(&document_, &MemoryDocument::trained, this, showSamples);
+    connect(&document_, &MemoryDocument::inputDrawn, this, &TForm1::paintDrawing);
+    connect(&document_, &MemoryDocument::pressed, this, &TForm1::paintRun);
+    connect(&document_, &MemoryDocument::runReset, this, [this] {
+        grids_[hopfield::kStatePlane]->setPicture(memory_.inputPicture());
+        paintRun();
+    });
+    connect(history_, &EditHistory::stepRestored, this,
+            [this](const QString& note) { statusLine_->say(capitalised(note)); });
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -193,19 +200,7 @@ bool TForm1::viewportEvent(QEvent* event)
     return MenuScrollArea::viewportEvent(event);
 }
 
-void TForm1::FormShow()
-{
-    withSampleFile([this](const QString& fileName) {
-        runOnSampleFile(
-            fileName,
-            [this, &fileName] {
-                memory_.loadSamplesAndTrain(QFile::encodeName(fileName).toStdString());
-                paintSampleGrids();
-                emit changes_.trained();
-            },
-            loadedMessage, notLoadedMessage);
-    });
-}
+void TForm1::FormShow() { sampleFiles_->loadAtStart(); }
 
 void TForm1::MatrixSelectCell(int plane, int column, int row)
 {
@@ -213,110 +208,25 @@ void TForm1::MatrixSelectCell(int plane, int column, int row)
     const bool continuesStroke = grids_[plane]->continuesStroke();
     if (!continuesStroke)
         strokeChanged_ = false;
-    const std::int32_t valueBefore = memory_.planes().cell(plane, column, row);
-    const std::string textBefore
-        = plane == hopfield::kStatePlane ? std::string() : memory_.sampleTexts()[plane][column][row];
-    if (plane == hopfield::kStatePlane) {
-        const auto draw = [&] { memory_.drawInputCell(column, row, set); };
-        history_->editDrawing(tr("рисование"), draw, continuesStroke);
-    } else {
-        history_->editSamples(
-            tr("правка образца %1\nправку образца %1").arg(plane + 1),
-            [&] { memory_.editSampleCell(plane, column, row, set); }, continuesStroke);
-    }
+    const bool changed = plane == hopfield::kStatePlane
+        ? history_->drawInputCell(column, row, set, continuesStroke)
+        : history_->editSampleCell(plane, column, row, set, continuesStroke, continuesStroke && strokeChanged_);
+    strokeChanged_ = strokeChanged_ || changed;
+    // A cell drawn for the first time shows its value even when the memory had it already.
     grids_[plane]->setCell(column, row, memory_.planes().cell(plane, column, row));
-    // A cell that already held the value changes nothing, and is no row of the trace.
-    const bool changed = memory_.planes().cell(plane, column, row) != valueBefore
-        || (plane != hopfield::kStatePlane && memory_.sampleTexts()[plane][column][row] != textBefore);
-    if (!changed)
-        return;
-    if (plane == hopfield::kStatePlane)
-        emit changes_.inputDrawn(QString());
-    else
-        emit changes_.samplesChanged(continuesStroke && strokeChanged_);
-    strokeChanged_ = true;
 }
 
-void TForm1::Button1Click()
-{
-    withSampleFile([this](const QString& fileName) { saveSamplesAs(fileName); });
-}
+void TForm1::Button1Click() { sampleFiles_->saveSampleFile(); }
 
-void TForm1::Button2Click()
-{
-    withSampleFile([this](const QString& fileName) { openSamples(fileName); });
-}
+void TForm1::Button2Click() { sampleFiles_->loadSampleFile(); }
 
-void TForm1::saveSamplesAs(const QString& fileName)
-{
-    runOnSampleFile(
-        fileName, [this, &fileName] { memory_.saveSamples(QFile::encodeName(fileName).toStdString()); }, savedMessage,
-        notSavedMessage);
-}
-
-void TForm1::openSamples(const QString& fileName)
-{
-    runOnSampleFile(
-        fileName,
-        [this, &fileName] {
-            history_->editSamples(tr("чтение с файла"), [this, &fileName] {
-                memory_.loadSamples(QFile::encodeName(fileName).toStdString());
-            });
-            paintSampleGrids();
-            emit changes_.samplesChanged();
-        },
-        loadedMessage, notLoadedMessage);
-}
-
-void TForm1::Button3Click()
-{
-    memory_.train();
-    emit changes_.trained();
-}
+void TForm1::Button3Click() { document_.train(); }
 
 void TForm1::Button4Click() { companions_->showWeights(); }
 
-void TForm1::Button5Click()
-{
-    const hopfield::Press press = memory_.press();
-    showRunLines();
-    if (press.resultPictureChanged)
-        StringGrid1->setPicture(memory_.resultPicture());
-    emit changes_.pressed(press.branch);
-}
+void TForm1::Button5Click() { document_.press(); }
 
-void TForm1::Button6Click()
-{
-    memory_.reset();
-    grids_[hopfield::kStatePlane]->setPicture(memory_.inputPicture());
-    StringGrid1->setPicture(memory_.resultPicture());
-    showRunLines();
-    emit changes_.reset();
-}
-
-void TForm1::inputRedrawn(const QString& note)
-{
-    paintDrawing();
-    emit changes_.inputDrawn(note);
-}
-
-void TForm1::samplesRestored(const QString& note)
-{
-    paintSampleGrids();
-    emit changes_.samplesChanged();
-    statusLine_->say(capitalised(note));
-}
-
-void TForm1::drawingRestored(const QString& note, bool runRestarted)
-{
-    if (runRestarted) {
-        StringGrid1->setPicture(memory_.resultPicture());
-        showRunLines();
-        emit changes_.reset();
-    }
-    inputRedrawn(note);
-    statusLine_->say(capitalised(note));
-}
+void TForm1::Button6Click() { document_.reset(); }
 
 void TForm1::markSamples()
 {
@@ -367,37 +277,15 @@ void TForm1::paintDrawing()
         }
 }
 
+// A press that left the result picture as it was repaints no cell of it.
+void TForm1::paintRun()
+{
+    StringGrid1->setPicture(memory_.resultPicture());
+    showRunLines();
+}
+
 void TForm1::showRunLines()
 {
     setLabelText(Label4, resultLine(memory_));
     setLabelText(Label5, stepLine(memory_));
 }
-
-template<typename Command>
-void TForm1::withSampleFile(Command command)
-{
-    std::string fileName;
-    try {
-        fileName = samples_.sampleFile();
-    } catch (const std::exception& error) {
-        report(error);
-        return;
-    }
-    command(QFile::decodeName(fileName.c_str()));
-}
-
-template<typename Operation>
-void TForm1::runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString&),
-                             QString (*failed)(const QString&))
-{
-    try {
-        operation();
-        statusLine_->say(done(fileName));
-    } catch (const std::exception& error) {
-        // Said before the report, so that the line stands while the report is open.
-        statusLine_->say(failed(fileName));
-        report(error);
-    }
-}
-
-void TForm1::report(const std::exception& error) { reporter_(reportOf(error)); }

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/sample_folder.h"
-#include "ui/error_report.h"
-#include "ui/memory_notifier.h"
+#include "model/memory/associative_memory.h"
+#include "model/memory/sample_folder.h"
 #include "ui/menu_scroll_area.h"
 
 #include <array>
-#include <exception>
 
 class CompanionWindows;
 class EditHistory;
+class MemoryDocument;
 class PatternGrid;
 class QLabel;
 class QPushButton;
+class SampleFiles;
 class StatusLine;
 class TForm2;
 
 // The main window: eight sample grids, the input grid, the result grid and
-// the six commands. It maps events onto the memory's operations and the
-// memory's state onto the grids and labels. It scrolls when made smaller
-// than the client area of its layout.
+// the six commands. It maps events onto the operations of the memory's owner,
+// and shows on the grids and labels what the owner says it changed. It
+// scrolls when made smaller than the client area of its layout.
 class TForm1 : public MenuScrollArea {
     Q_OBJECT
 
@@ -32,20 +31,13 @@ public:
 
     // The buttons and the start keep the sample file in samples: the current
     // folder unless told otherwise.
-    explicit TForm1(hopfield::AssociativeMemory& memory, hopfield::SampleFolder samples = {},
-                    QWidget* parent = nullptr);
+    explicit TForm1(MemoryDocument& document, hopfield::SampleFolder samples = {}, QWidget* parent = nullptr);
 
     // The entry routine's weights window, which Button4 shows and every training repaints.
     void setWeightsWindow(TForm2* weightsWindow);
-    // Reports go to a modal box unless the reporter is replaced.
-    void setErrorReporter(ErrorReporter reporter) { reporter_ = std::move(reporter); }
-    // The menus changed the drawing: the input grid shows it, and the windows that follow the memory learn of it.
-    void inputRedrawn(const QString& note);
-    // What "Прочитать с файла" and "Сохранить в файл" do, with any file in place of ss.txt.
-    void openSamples(const QString& fileName);
-    void saveSamplesAs(const QString& fileName);
 
     EditHistory& editHistory() const { return *history_; }
+    SampleFiles& sampleFiles() const { return *sampleFiles_; }
     StatusLine* statusLine() const { return statusLine_; }
 
     // The form's own components, in the order of its layout.
@@ -77,38 +69,27 @@ private:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    // Every view of the form repaints from what the memory's owner says it changed.
+    void followMemory();
 
     void createComponents();
     void createStatusLine();
     void paintSampleGrids();
     // Cells never drawn since the start keep the grid's background.
     void paintDrawing();
+    void paintRun();
     void showRunLines();
-    void samplesRestored(const QString& note);
-    void drawingRestored(const QString& note, bool runRestarted);
     void markSamples();
     QList<QRect> areasToKeepClear() const;
-    // Runs a command of the fixed-name buttons on the sample file of the
-    // bound folder; without one, reports why and runs nothing.
-    template<typename Command>
-    void withSampleFile(Command command);
-    // Runs one operation on the sample file; an error ends it and is
-    // reported, and the program goes on. The status line says what it did to
-    // which file, or in which folder it failed.
-    template<typename Operation>
-    void runOnSampleFile(const QString& fileName, Operation operation, QString (*done)(const QString& fileName),
-                         QString (*failed)(const QString& fileName));
-    void report(const std::exception& error);
 
-    hopfield::AssociativeMemory& memory_;
-    hopfield::SampleFolder samples_;
+    MemoryDocument& document_;
+    const hopfield::AssociativeMemory& memory_;
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
-    MemoryNotifier changes_;
     CompanionWindows* companions_ = nullptr;
     EditHistory* history_;
     StatusLine* statusLine_ = nullptr;
-    ErrorReporter reporter_;
+    SampleFiles* sampleFiles_ = nullptr;
     bool shown_ = false;
     // The stroke under way has changed a cell, which the trace has a row for.
     bool strokeChanged_ = false;

@@ -1,5 +1,7 @@
 #include "ui/main_window/edit_history.h"
 
+#include "ui/memory_document.h"
+
 #include <QCoreApplication>
 #include <QUndoCommand>
 
@@ -38,11 +40,11 @@ QString noteOf(const QUndoCommand& command, bool undone)
 template<typename Snapshot, int Kind>
 class SnapshotEdit : public QUndoCommand {
 public:
-    SnapshotEdit(EditHistory& history, hopfield::AssociativeMemory& memory, std::size_t& keptBytes, const QString& what,
+    SnapshotEdit(EditHistory& history, MemoryDocument& document, std::size_t& keptBytes, const QString& what,
                  int stroke, Snapshot before, Snapshot after)
         : QUndoCommand(what)
         , history_(history)
-        , memory_(memory)
+        , document_(document)
         , keptBytes_(keptBytes)
         , stroke_(stroke)
         , before_(std::move(before))
@@ -82,7 +84,7 @@ private:
     void putBack(const Snapshot& wanted, const Snapshot& left, bool undone);
 
     EditHistory& history_;
-    hopfield::AssociativeMemory& memory_;
+    MemoryDocument& document_;
     std::size_t& keptBytes_;
     int stroke_;
     Snapshot before_;
@@ -97,28 +99,26 @@ using DrawingEdit = SnapshotEdit<hopfield::RunSnapshot, kDrawingEdit>;
 template<>
 void SamplesEdit::putBack(const hopfield::LoadedSamples& wanted, const hopfield::LoadedSamples&, bool undone)
 {
-    memory_.replaceSamples(wanted);
-    emit history_.samplesRestored(noteOf(*this, undone));
+    document_.replaceSamples(wanted);
+    emit history_.stepRestored(noteOf(*this, undone));
 }
 
 template<>
 void DrawingEdit::putBack(const hopfield::RunSnapshot& wanted, const hopfield::RunSnapshot& left, bool undone)
 {
-    const bool runMoved = memory_.runSnapshot() != left;
-    if (runMoved) {
-        memory_.reset();
-        memory_.drawInput(wanted.inputPicture);
-    } else {
-        memory_.restoreRun(wanted);
-    }
-    emit history_.drawingRestored(noteOf(*this, undone), runMoved);
+    const QString note = noteOf(*this, undone);
+    if (document_.memory().runSnapshot() != left)
+        document_.restartRunFrom(wanted.inputPicture, note);
+    else
+        document_.restoreRun(wanted, note);
+    emit history_.stepRestored(note);
 }
 
 }  // namespace
 
-EditHistory::EditHistory(hopfield::AssociativeMemory& memory, QObject* parent)
+EditHistory::EditHistory(MemoryDocument& document, QObject* parent)
     : QObject(parent)
-    , memory_(memory)
+    , document_(document)
 {
     setObjectName(QStringLiteral("editHistory"));
     stack_.setUndoLimit(kUndoLimit);
@@ -132,15 +132,16 @@ template<typename Edit, typename Snapshot>
 void EditHistory::record(const QString& what, const std::function<void()>& edit, bool continuesStroke,
                          Snapshot (hopfield::AssociativeMemory::*snapshot)() const)
 {
-    Snapshot before = (memory_.*snapshot)();
+    const hopfield::AssociativeMemory& memory = document_.memory();
+    Snapshot before = (memory.*snapshot)();
     edit();
-    Snapshot after = (memory_.*snapshot)();
+    Snapshot after = (memory.*snapshot)();
     const int stroke = strokeOf(continuesStroke);
     if (before == after)
         return;
     if (keptBytes_ + bytesOf(before) + bytesOf(after) > kMostBytes)
         stack_.clear();
-    stack_.push(new Edit(*this, memory_, keptBytes_, what, stroke, std::move(before), std::move(after)));
+    stack_.push(new Edit(*this, document_, keptBytes_, what, stroke, std::move(before), std::move(after)));
 }
 
 void EditHistory::editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke)
@@ -151,4 +152,36 @@ void EditHistory::editSamples(const QString& what, const std::function<void()>& 
 void EditHistory::editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke)
 {
     record<DrawingEdit>(what, edit, continuesStroke, &hopfield::AssociativeMemory::runSnapshot);
+}
+
+bool EditHistory::editSampleCell(int sample, int column, int row, bool set, bool continuesStroke, bool continuesEdit)
+{
+    bool changed = false;
+    editSamples(
+        tr("правка образца %1\nправку образца %1").arg(sample + 1),
+        [&] { changed = document_.editSampleCell(sample, column, row, set, continuesEdit); }, continuesStroke);
+    return changed;
+}
+
+bool EditHistory::drawInputCell(int column, int row, bool set, bool continuesStroke)
+{
+    bool changed = false;
+    editDrawing(
+        tr("рисование"), [&] { changed = document_.drawInputCell(column, row, set); }, continuesStroke);
+    return changed;
+}
+
+void EditHistory::loadSamples(const std::string& fileName)
+{
+    editSamples(tr("чтение с файла"), [&] { document_.loadSamples(fileName); });
+}
+
+void EditHistory::takeSample(int sample)
+{
+    editDrawing(tr("взятие образца %1").arg(sample + 1), [&] { document_.takeSample(sample); });
+}
+
+void EditHistory::addNoise(int flips, std::uint32_t seed)
+{
+    editDrawing(tr("добавление шума"), [&] { document_.addNoise(flips, seed); });
 }

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "model/associative_memory.h"
+#include "model/memory/associative_memory.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
+
+class MemoryDocument;
 
 // The edits of the samples and of the drawing, which Правка takes back and
-// does again: cell edits, loads, drawing, a sample taken and noise. Presses,
-// resets and trainings are not kept; after an undo they are run again.
+// does again: cell edits, loads, drawing, a sample taken and noise. Each is
+// done on the memory's owner and kept as a step; a step taken back or done
+// again acts on the owner too, which tells the views. Presses, resets and
+// trainings are not kept; after an undo they are run again.
 //
 // A drawing comes back exactly, with the run as it stood, while nothing has
 // been pressed or reset since; after a press or a reset the run starts again
@@ -25,7 +31,7 @@ public:
     static constexpr int kUndoLimit = 200;
     static constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
-    EditHistory(hopfield::AssociativeMemory& memory, QObject* parent);
+    EditHistory(MemoryDocument& document, QObject* parent);
 
     QUndoStack& stack() { return stack_; }
     // What the kept steps hold, at most kMostBytes.
@@ -39,11 +45,19 @@ public:
     void editSamples(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
     void editDrawing(const QString& what, const std::function<void()>& edit, bool continuesStroke = false);
 
+    // The edits the window offers, each a step of its own. A cell edit
+    // returns whether it changed the cell; `continuesEdit` is told with the change.
+    bool editSampleCell(int sample, int column, int row, bool set, bool continuesStroke, bool continuesEdit);
+    bool drawInputCell(int column, int row, bool set, bool continuesStroke);
+    // Throws SampleFileError; a failed load keeps no step.
+    void loadSamples(const std::string& fileName);
+    void takeSample(int sample);
+    void addNoise(int flips, std::uint32_t seed);
+
 signals:
-    // An undo or redo put back samples or a drawing; the note says which, as
-    // "отменено: рисование". A drawing whose run had moved on starts the run again.
-    void samplesRestored(const QString& note);
-    void drawingRestored(const QString& note, bool runRestarted);
+    // An undo or redo put back samples or a drawing, after the memory's owner
+    // told of it; the note says which, as "отменено: рисование".
+    void stepRestored(const QString& note);
 
 private:
     int strokeOf(bool continuesStroke);
@@ -51,7 +65,7 @@ private:
     void record(const QString& what, const std::function<void()>& edit, bool continuesStroke,
                 Snapshot (hopfield::AssociativeMemory::*snapshot)() const);
 
-    hopfield::AssociativeMemory& memory_;
+    MemoryDocument& document_;
     // Before the stack, so that its steps, which count themselves out, go first.
     std::size_t keptBytes_ = 0;
     QUndoStack stack_;

@@ -1,8 +1,8 @@
 #include "ui/main_window/help_window.h"
 
-#include "ui/language.h"
-#include "ui/light_palette.h"
+#include "ui/program/language.h"
 #include "ui/screen_fit.h"
+#include "ui/secondary_window.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -15,10 +15,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     , page_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(tr("Как пользоваться"));
-    setPalette(lightPalette());
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    prepareWindow(this, tr("Как пользоваться"));
     page_->setObjectName(QStringLiteral("helpPage"));
     page_->setAccessibleName(tr("Как пользоваться"));
     page_->setOpenLinks(false);

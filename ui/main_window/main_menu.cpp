@@ -1,23 +1,22 @@
 #include "ui/main_window/main_menu.h"
 
-#include "model/input_drawings.h"
-#include "ui/companion_windows.h"
 #include "ui/export/whole_name_dialog.h"
-#include "ui/language.h"
 #include "ui/main_window/edit_history.h"
-#include "ui/main_window/help_window.h"
-#include "ui/main_window/noise_dialog.h"
+#include "ui/main_window/language_choice.h"
+#include "ui/main_window/noise_command.h"
+#include "ui/main_window/program_help.h"
+#include "ui/main_window/sample_files.h"
+#include "ui/main_window/update_seed_question.h"
+#include "ui/memory_document.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/program/companion_windows.h"
+#include "ui/program/language.h"
 #include "ui/sample_picture.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QInputDialog>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-
-#include <limits>
 
 namespace {
 
@@ -38,18 +37,24 @@ void clicks(QAction* action, QPushButton* button)
 }  // namespace
 
 MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
-                   hopfield::AssociativeMemory& memory, EditHistory& history)
+                   MemoryDocument& document, EditHistory& history, SampleFiles& sampleFiles)
     : QObject(&window)
     , window_(window)
-    , memory_(memory)
+    , document_(document)
     , history_(history)
+    , sampleFiles_(sampleFiles)
+    , noise_(new NoiseCommand(history, window))
+    , help_(new ProgramHelp(window))
+    , language_(new LanguageChoice(window))
 {
     setObjectName(QStringLiteral("mainMenu"));
     createMenus(buttons, windows);
     showSamplePictures();
+    connect(&document_, &MemoryDocument::samplesChanged, this, &MainMenu::showSamplePictures);
+    connect(&document_, &MemoryDocument::trained, this, &MainMenu::showSamplePictures);
+    connect(&document_, &MemoryDocument::updateModeChanged, this, &MainMenu::showUpdateMode);
+    connect(&document_, &MemoryDocument::updateSeedChanged, this, &MainMenu::showUpdateSeed);
 }
-
-MainMenu::~MainMenu() = default;
 
 void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows)
 {
@@ -73,25 +78,14 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
 
     QMenu* edit = bar->addMenu(tr("&Правка"));
     addUndoCommands(edit);
-    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample) {
-        const QByteArray name = "actionTakeSample" + QByteArray::number(sample + 1);
-        QAction* take = addCommand(edit, name.constData(), tr("Взять образец &%1").arg(sample + 1),
-                                   QKeySequence(Qt::CTRL | (Qt::Key_1 + sample)));
-        connect(take, &QAction::triggered, this, [this, sample] { takeSample(sample); });
-        takeActions_[sample] = take;
-    }
-    edit->addSeparator();
-    connect(addCommand(edit, "actionAddNoise", tr("Добавить &шум…"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-            &QAction::triggered, this, &MainMenu::askForNoise);
+    addDrawingCommands(edit);
 
     QMenu* view = bar->addMenu(tr("&Вид"));
-    connect(addCommand(view, "actionTrace", tr("&Ход распознавания"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)),
-            &QAction::triggered, &windows, &CompanionWindows::showTrace);
-    connect(
-        addCommand(view, "actionMemoryTest", tr("&Проверка памяти"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
-        &QAction::triggered, &windows, &CompanionWindows::showMemoryTest);
-    connect(addCommand(view, "actionCapacity", tr("&Ёмкость сети"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)),
-            &QAction::triggered, &windows, &CompanionWindows::showCapacity);
+    for (std::size_t index = 0; index < windows.windows().size(); ++index) {
+        const CompanionWindows::Window& window = windows.windows()[index];
+        connect(addCommand(view, window.actionName, window.caption, window.shortcut), &QAction::triggered, &windows,
+                [&windows, index] { windows.show(index); });
+    }
     view->addSeparator();
     addLanguageMenu(view->addMenu(tr("&Язык")));
 
@@ -124,12 +118,26 @@ void MainMenu::addUndoCommands(QMenu* edit)
     edit->addSeparator();
 }
 
+void MainMenu::addDrawingCommands(QMenu* edit)
+{
+    for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample) {
+        const QByteArray name = "actionTakeSample" + QByteArray::number(sample + 1);
+        QAction* take = addCommand(edit, name.constData(), tr("Взять образец &%1").arg(sample + 1),
+                                   QKeySequence(Qt::CTRL | (Qt::Key_1 + sample)));
+        connect(take, &QAction::triggered, &history_, [this, sample] { history_.takeSample(sample); });
+        takeActions_[sample] = take;
+    }
+    edit->addSeparator();
+    connect(addCommand(edit, "actionAddNoise", tr("Добавить &шум…"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, noise_, &NoiseCommand::ask);
+}
+
 void MainMenu::addHelpCommands(QMenu* help)
 {
     connect(addCommand(help, "actionHelp", tr("&Как пользоваться"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
-            this, &MainMenu::showHelp);
-    connect(addCommand(help, "actionAbout", tr("&О программе"), QKeySequence()), &QAction::triggered, this,
-            &MainMenu::showAbout);
+            help_, &ProgramHelp::showHelp);
+    connect(addCommand(help, "actionAbout", tr("&О программе"), QKeySequence()), &QAction::triggered, help_,
+            &ProgramHelp::showAbout);
 }
 
 // Beside the fixed ss.txt of the buttons, any file of samples, chosen in a
@@ -145,7 +153,7 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
         &QAction::triggered, this, [this, filters, allFiles] {
             const QString fileName = askOpenFileName(&window_, tr("Открыть образцы"), filters, allFiles);
             if (!fileName.isEmpty())
-                emit openSamplesChosen(fileName);
+                sampleFiles_.openSamples(fileName);
         });
     connect(addCommand(file, "actionSaveSamplesAs", tr("Сохранить образцы &как…"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
@@ -153,14 +161,14 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
                 const QString fileName = askSaveFileName(&window_, tr("Сохранить образцы как"),
                                                          QString::fromLatin1(hopfield::kSampleFileName), filters);
                 if (!fileName.isEmpty())
-                    emit saveSamplesAsChosen(fileName);
+                    sampleFiles_.saveSamplesAs(fileName);
             });
 }
 
 void MainMenu::showSamplePictures()
 {
     for (int sample = 0; sample < hopfield::kSamplePlanes; ++sample)
-        takeActions_[sample]->setIcon(samplePictureIcon(memory_.sample(sample)));
+        takeActions_[sample]->setIcon(samplePictureIcon(document_.memory().sample(sample)));
 }
 
 // Which update a press makes, a choice of two, and the seed of the
@@ -175,39 +183,22 @@ void MainMenu::addUpdateCommands(QMenu* network)
         choice->setCheckable(true);
         modes->addAction(choice);
     }
-    connect(synchronousAction_, &QAction::triggered, this,
-            [this] { setUpdateMode(hopfield::UpdateMode::Synchronous); });
-    connect(asynchronousAction_, &QAction::triggered, this,
-            [this] { setUpdateMode(hopfield::UpdateMode::Asynchronous); });
-    setUpdateMode(memory_.updateMode());
+    connect(synchronousAction_, &QAction::triggered, &document_,
+            [this] { document_.setUpdateMode(hopfield::UpdateMode::Synchronous); });
+    connect(asynchronousAction_, &QAction::triggered, &document_,
+            [this] { document_.setUpdateMode(hopfield::UpdateMode::Asynchronous); });
+    showUpdateMode(document_.memory().updateMode());
     updateSeedAction_ = addCommand(network, "actionUpdateSeed", QString(), {});
-    connect(updateSeedAction_, &QAction::triggered, this, &MainMenu::askForUpdateSeed);
-    showUpdateSeed();
+    connect(updateSeedAction_, &QAction::triggered, &document_, [this] { askForUpdateSeed(window_, document_); });
+    showUpdateSeed(document_.memory().updateSeed());
 }
 
-void MainMenu::setUpdateMode(hopfield::UpdateMode mode)
+void MainMenu::showUpdateMode(hopfield::UpdateMode mode)
 {
-    memory_.setUpdateMode(mode);
     (mode == hopfield::UpdateMode::Synchronous ? synchronousAction_ : asynchronousAction_)->setChecked(true);
 }
 
-void MainMenu::askForUpdateSeed()
-{
-    bool accepted = false;
-    const int seed = QInputDialog::getInt(&window_, tr("Зерно порядка"), tr("Зерно порядка асинхронного обновления:"),
-                                          static_cast<int>(memory_.updateSeed()), 0, std::numeric_limits<int>::max(), 1,
-                                          &accepted);
-    if (accepted)
-        setUpdateSeed(static_cast<std::uint32_t>(seed));
-}
-
-void MainMenu::setUpdateSeed(std::uint32_t seed)
-{
-    memory_.setUpdateSeed(seed);
-    showUpdateSeed();
-}
-
-void MainMenu::showUpdateSeed() { updateSeedAction_->setText(tr("&Зерно порядка: %1…").arg(memory_.updateSeed())); }
+void MainMenu::showUpdateSeed(std::uint32_t seed) { updateSeedAction_->setText(tr("&Зерно порядка: %1…").arg(seed)); }
 
 // Each language is named in itself, so that a reader of either finds it.
 // The window's texts change at the next start: every text is made once.
@@ -228,69 +219,6 @@ void MainMenu::addLanguageMenu(QMenu* menu)
         action->setChecked(language == installedLanguage());
         action->setStatusTip(tr("Язык окна сменится при следующем запуске."));
         languages->addAction(action);
-        connect(action, &QAction::triggered, this, [this, chosen = language] { chooseLanguage(chosen); });
+        connect(action, &QAction::triggered, language_, [this, chosen = language] { language_->choose(chosen); });
     }
-}
-
-void MainMenu::chooseLanguage(Language language)
-{
-    saveLanguageChoice(language);
-    if (language == installedLanguage() || languageNote_)
-        return;
-    languageNote_ = new QMessageBox(QMessageBox::Information, tr("Язык"),
-                                    tr("Язык окна сменится при следующем запуске."), QMessageBox::Ok, &window_);
-    languageNote_->setAttribute(Qt::WA_DeleteOnClose);
-    languageNote_->open();
-}
-
-void MainMenu::takeSample(int sample)
-{
-    history_.editDrawing(tr("взятие образца %1").arg(sample + 1),
-                         [this, sample] { hopfield::drawSampleAsInput(memory_, sample); });
-    emit inputRedrawn(tr("взят образец %1").arg(sample + 1));
-    emit sampleTaken(sample);
-}
-
-// One dialog, made when first asked for: Qt keeps a little of every dialog it
-// has shown, even once deleted.
-void MainMenu::askForNoise()
-{
-    if (!noiseDialog_)
-        noiseDialog_ = new NoiseDialog(noiseFlips_, nextNoiseSeed_, &window_);
-    else
-        noiseDialog_->offer(noiseFlips_, nextNoiseSeed_);
-    if (noiseDialog_->exec() == QDialog::Accepted)
-        addNoise(noiseDialog_->flips(), noiseDialog_->seed());
-}
-
-void MainMenu::addNoise(int flips, std::uint32_t seed)
-{
-    noiseFlips_ = flips;
-    nextNoiseSeed_ = seed + 1;
-    history_.editDrawing(tr("добавление шума"), [this, flips, seed] { hopfield::addInputNoise(memory_, flips, seed); });
-    emit inputRedrawn(tr("шум: %1 из 64 клеток, зерно %2").arg(flips).arg(seed));
-}
-
-void MainMenu::showAbout()
-{
-    if (!aboutBox_) {
-        aboutBox_ = new QMessageBox(QMessageBox::Information, tr("О программе"),
-                                    tr("hopfield64 %1\n\n"
-                                       "Ассоциативная память Хопфилда на образцах 8 × 8: "
-                                       "64 нейрона, правило Хебба, синхронное или асинхронное обновление.\n\n"
-                                       "Распространяется по лицензии MIT.")
-                                            .arg(QStringLiteral(HOPFIELD_VERSION))
-                                        + QStringLiteral("\n\n" HOPFIELD_HOMEPAGE),
-                                    QMessageBox::Ok, &window_);
-        aboutBox_->setTextFormat(Qt::PlainText);
-        aboutBox_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    aboutBox_->open();
-}
-
-void MainMenu::showHelp()
-{
-    if (!helpWindow_)
-        helpWindow_ = std::make_unique<HelpWindow>();
-    helpWindow_->present();
 }

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "ui/language.h"
+#include "model/memory/associative_memory.h"
 
-#include <QMessageBox>
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 class CompanionWindows;
 class EditHistory;
-class HelpWindow;
+class LanguageChoice;
+class MemoryDocument;
 class MenuScrollArea;
-class NoiseDialog;
+class NoiseCommand;
+class ProgramHelp;
 class QAction;
 class QMenu;
 class QPushButton;
+class SampleFiles;
 
 // The main window's buttons, whose commands the menus run.
 struct FormButtons {
@@ -30,72 +29,41 @@ struct FormButtons {
     QPushButton* reset;
 };
 
-// The main window's menu bar. The commands of the buttons run through the
-// buttons themselves, so that a menu does nothing that a button would not;
-// the menus add drawing a sample or noise on the input grid, undo and redo,
-// opening the windows that follow the memory, and the help.
+// The main window's menu bar: it builds the actions and shows the memory's
+// state on them; what an action does is a command of its own. The commands
+// of the buttons run through the buttons themselves, so that a menu does
+// nothing that a button would not; the menus add the sample files' dialogs,
+// drawing a sample or noise on the input grid, undo and redo, the update,
+// opening the windows that follow the memory, the language and the help.
 class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultNoiseFlips = 8;
-
-    MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
-             hopfield::AssociativeMemory& memory, EditHistory& history);
-    ~MainMenu() override;
-
-    void takeSample(int sample);
-    // Asks for the number of cells and the seed, then adds the noise.
-    void askForNoise();
-    void addNoise(int flips, std::uint32_t seed);
-    void setUpdateMode(hopfield::UpdateMode mode);
-    // Asks for the seed of the asynchronous orders, then starts them afresh from it.
-    void askForUpdateSeed();
-    void setUpdateSeed(std::uint32_t seed);
-    void showAbout();
-    void showHelp();
-    // Each "Взять образец" shows its sample as it now stands.
-    void showSamplePictures();
-
-    // Keeps the user's choice for the next start, and says when it takes effect.
-    void chooseLanguage(Language language);
-
-    QMessageBox* aboutBox() const { return aboutBox_; }
-    HelpWindow* helpWindow() const { return helpWindow_.get(); }
-    NoiseDialog* noiseDialog() const { return noiseDialog_; }
-    QMessageBox* languageNote() const { return languageNote_; }
-    int noiseFlips() const { return noiseFlips_; }
-    std::uint32_t nextNoiseSeed() const { return nextNoiseSeed_; }
-
-signals:
-    // A menu drew on the input, as the note says.
-    void inputRedrawn(const QString& note);
-    // The user chose a sample file in a file dialog.
-    void openSamplesChosen(const QString& fileName);
-    void saveSamplesAsChosen(const QString& fileName);
-    // After inputRedrawn, when the drawing is sample k drawn whole.
-    void sampleTaken(int sample);
+    MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows, MemoryDocument& document,
+             EditHistory& history, SampleFiles& sampleFiles);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
     void addSampleFileDialogs(QMenu* file);
     void addUndoCommands(QMenu* edit);
+    void addDrawingCommands(QMenu* edit);
     void addHelpCommands(QMenu* help);
     void addUpdateCommands(QMenu* network);
-    void showUpdateSeed();
     void addLanguageMenu(QMenu* menu);
+    // Each "Взять образец" shows its sample as it now stands.
+    void showSamplePictures();
+    void showUpdateMode(hopfield::UpdateMode mode);
+    void showUpdateSeed(std::uint32_t seed);
 
     MenuScrollArea& window_;
-    hopfield::AssociativeMemory& memory_;
+    MemoryDocument& document_;
     EditHistory& history_;
-    int noiseFlips_ = kDefaultNoiseFlips;
-    std::uint32_t nextNoiseSeed_ = 1;
-    QPointer<QMessageBox> aboutBox_;
-    std::unique_ptr<HelpWindow> helpWindow_;
-    NoiseDialog* noiseDialog_ = nullptr;
+    SampleFiles& sampleFiles_;
+    NoiseCommand* noise_;
+    ProgramHelp* help_;
+    LanguageChoice* language_;
     std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
     QAction* synchronousAction_ = nullptr;
     QAction* asynchronousAction_ = nullptr;
     QAction* updateSeedAction_ = nullptr;
-    QPointer<QMessageBox> languageNote_;
 };

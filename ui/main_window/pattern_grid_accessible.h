@@ -16,7 +16,7 @@ public:
     explicit PatternGridAccessible(PatternGrid* grid);
     ~PatternGridAccessible() override;
 
-    // The factory that Qt asks for the interface of every object; installed by the window that makes the grids.
+    // The factory that Qt asks for the interface of every object.
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
     int childCount() const override;

@@ -1,6 +1,6 @@
 #include "ui/memory_test/basin_table_model.h"
 
-#include "model/wilson_interval.h"
+#include "model/experiments/wilson_interval.h"
 #include "ui/recall_words.h"
 
 namespace {

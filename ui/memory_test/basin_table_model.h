@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/basin_table.h"
-#include "model/wilson_interval.h"
+#include "model/experiments/basin_table.h"
+#include "model/experiments/wilson_interval.h"
 
 #include <QAbstractTableModel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 
 #include "ui/plots/plot_widget.h"
 

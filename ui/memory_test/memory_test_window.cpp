@@ -2,16 +2,17 @@
 
 #include "ui/export/table_export.h"
 #include "ui/measuring_form.h"
+#include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
+#include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/secondary_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,10 +30,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , orderSeedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(),
                                             static_cast<int>(hopfield::kDefaultBasinSeed)))
     , maxFlipsBox_(measuring_form::spinBox(this, 0, hopfield::kNeurons, hopfield::kMaxFlippedCells))
-    , startButton_(new QPushButton(tr("&Проверить"), this))
-    , cancelButton_(new QPushButton(tr("От&менить"), this))
-    , progress_(new QProgressBar(this))
-    , status_(new QLabel(this))
+    , panel_(new MeasuringPanel(this, tr("&Проверить"), tr("От&менить"), tr("Ход проверки")))
     , plot_(new RecallPlot(this))
     , censusSampleBox_(new QComboBox(this))
     , censusBars_(new CensusBars(this))
@@ -41,27 +39,19 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
 {
     // The name keeps its place between starts apart from the other windows'.
     setObjectName(QStringLiteral("memoryTestWindow"));
-    measuring_form::prepareWindow(this, tr("Проверка памяти"));
+    prepareWindow(this, tr("Проверка памяти"));
+    setFont(plot_paper::readableFont(this));
     measuring_form::name({{trialsBox_, "trialsBox"},
                           {seedBox_, "seedBox"},
                           {updateBox_, "updateBox"},
                           {orderSeedBox_, "orderSeedBox"},
                           {maxFlipsBox_, "maxFlipsBox"},
-                          {startButton_, "startButton"},
-                          {cancelButton_, "cancelButton"},
-                          {progress_, "progress"},
-                          {status_, "status"},
                           {plot_, "plot"},
                           {censusSampleBox_, "censusSampleBox"},
                           {censusBars_, "censusBars"},
                           {table_, "basinTable"}});
 
-    cancelButton_->setEnabled(false);
-    progress_->setAccessibleName(tr("Ход проверки"));
-    progress_->setRange(0, hopfield::kBasinRows * hopfield::kSamplePlanes);
-    progress_->setValue(0);
-    status_->setWordWrap(true);
-    status_->setTextFormat(Qt::PlainText);
+    panel_->setSteps(hopfield::kBasinRows * hopfield::kSamplePlanes);
     showIntroduction();
 
     table_->setAccessibleName(tr("Процент точных вспоминаний"));
@@ -89,15 +79,13 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     plots->addTab(census, tr("&Исходы"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(settingsRows());
-    layout->addWidget(status_);
+    layout->addWidget(panel_->status());
     layout->addWidget(plots, 1);
     layout->addWidget(table_, 1);
     resize(1240, 860);
 
-    connect(&measuring_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
-    connect(&measuring_, &MeasuringThread::ended, this, &MemoryTestWindow::finished);
-    connect(startButton_, &QPushButton::clicked, this, &MemoryTestWindow::start);
-    connect(cancelButton_, &QPushButton::clicked, this, &MemoryTestWindow::cancel);
+    connect(panel_, &MeasuringPanel::finished, this, &MemoryTestWindow::finished);
+    connect(panel_, &MeasuringPanel::startPressed, this, &MemoryTestWindow::start);
     connect(maxFlipsBox_, &QSpinBox::valueChanged, this, [this] {
         if (introductionShown_)
             showIntroduction();
@@ -115,29 +103,23 @@ QLayout* MemoryTestWindow::settingsRows()
     for (const hopfield::UpdateMode mode : {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous})
         updateBox_->addItem(recall_words::update(mode));
     auto* rows = new QVBoxLayout;
-    for (const std::initializer_list<QWidget*> line : {
-             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_),
-                                             trialsBox_, measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_),
-                                             maxFlipsBox_},
-             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
-                                             measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_),
-                                             orderSeedBox_},
-             std::initializer_list<QWidget*>{measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_,
-                                             startButton_, cancelButton_, progress_},
-         }) {
+    const auto addRow = [rows](std::initializer_list<QWidget*> controls) {
         auto* row = new QHBoxLayout;
-        bool filled = false;
-        for (QWidget* control : line) {
-            // The progress takes what the commands leave; the other rows keep to the left.
-            filled = filled || control == progress_;
-            row->addWidget(control, control == progress_ ? 1 : 0);
-        }
-        if (!filled)
-            row->addStretch();
+        for (QWidget* control : controls)
+            row->addWidget(control);
         rows->addLayout(row);
-    }
+        return row;
+    };
+    // The progress takes what the commands leave; the other rows keep to the left.
+    addRow({measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
+            measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
+        ->addStretch();
+    addRow({measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
+            measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_), orderSeedBox_})
+        ->addStretch();
+    panel_->addCommands(*addRow({measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_}));
     // The keyboard goes through them as they stand.
-    QWidget* const order[] = {trialsBox_, maxFlipsBox_, seedBox_, orderSeedBox_, updateBox_, startButton_};
+    QWidget* const order[] = {trialsBox_, maxFlipsBox_, seedBox_, orderSeedBox_, updateBox_, panel_->startButton()};
     for (std::size_t next = 1; next < std::size(order); ++next)
         QWidget::setTabOrder(order[next - 1], order[next]);
     return rows;
@@ -183,29 +165,28 @@ void MemoryTestWindow::start()
     hopfield::AssociativeMemory copy = memory_;
     copy.setUpdateMode(chosenUpdate());
     const QString mode = recall_words::update(copy.updateMode());
-    measuring_.start([this, memory = std::move(copy), trials, seed, orderSeed, maxFlips](const std::stop_token& stop,
-                                                                                         std::atomic<int>& done) {
-        auto result = hopfield::measureBasins(
-            memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips,
-            hopfield::defaultTrialThreads(), orderSeed);
-        return std::function<void()>([this, result = std::move(result)] { finish(result); });
-    });
-    startButton_->setEnabled(false);
-    cancelButton_->setEnabled(true);
     samplesChangedSinceStart_ = false;
     introductionShown_ = false;
-    progress_->setRange(0, (maxFlips + 1) * hopfield::kSamplePlanes);
-    progress_->setValue(0);
-    status_->setText(tr("Идёт проверка: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, "
-                        "зерно порядка %5…")
-                         .arg(trials)
-                         .arg(seed)
-                         .arg(maxFlips)
-                         .arg(mode)
-                         .arg(orderSeed));
+    panel_->start((maxFlips + 1) * hopfield::kSamplePlanes,
+                  tr("Идёт проверка: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, "
+                     "зерно порядка %5…")
+                      .arg(trials)
+                      .arg(seed)
+                      .arg(maxFlips)
+                      .arg(mode)
+                      .arg(orderSeed),
+                  [this, memory = std::move(copy), trials, seed, orderSeed, maxFlips](const std::stop_token& stop,
+                                                                                      std::atomic<int>& done) {
+                      auto result = hopfield::measureBasins(
+                          memory, trials, seed, stop, [&done](int cells, int) { done.store(cells); }, maxFlips,
+                          hopfield::defaultTrialThreads(), orderSeed);
+                      return std::function<void()>([this, result = std::move(result)] { finish(result); });
+                  });
 }
 
-void MemoryTestWindow::cancel() { measuring_.cancel(); }
+void MemoryTestWindow::cancel() { panel_->cancel(); }
+
+bool MemoryTestWindow::running() const { return panel_->running(); }
 
 void MemoryTestWindow::samplesChanged()
 {
@@ -217,31 +198,28 @@ void MemoryTestWindow::samplesChanged()
 void MemoryTestWindow::showSamplesChanged()
 {
     introductionShown_ = false;
-    status_->setText(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
+    panel_->say(tr("Образцы изменились: нажмите «Проверить», чтобы пересчитать."));
 }
 
 void MemoryTestWindow::showIntroduction()
 {
-    status_->setText(tr("Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов "
-                        "вернули сеть точно к образцу. Нажмите «Проверить».")
-                         .arg(maxFlipsBox_->value()));
+    panel_->say(tr("Для каждого образца и k = 0 … %1 изменённых клеток: сколько опытов "
+                   "вернули сеть точно к образцу. Нажмите «Проверить».")
+                    .arg(maxFlipsBox_->value()));
 }
 
 void MemoryTestWindow::finish(const std::optional<hopfield::BasinTable>& result)
 {
-    startButton_->setEnabled(true);
-    cancelButton_->setEnabled(false);
     if (result) {
         showTable(*result);
-        status_->setText(tr("Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.")
-                             .arg(result->trials)
-                             .arg(result->seed)
-                             .arg(result->maxFlips())
-                             .arg(recall_words::update(result->update))
-                             .arg(result->orderSeed));
+        panel_->say(tr("Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.")
+                        .arg(result->trials)
+                        .arg(result->seed)
+                        .arg(result->maxFlips())
+                        .arg(recall_words::update(result->update))
+                        .arg(result->orderSeed));
     } else {
-        progress_->setValue(0);
-        status_->setText(tr("Проверка отменена; таблица прежняя."));
+        panel_->cancelled(tr("Проверка отменена; таблица прежняя."));
     }
     if (samplesChangedSinceStart_)
         showSamplesChanged();

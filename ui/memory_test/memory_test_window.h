@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/basin_table.h"
-#include "ui/measuring_thread.h"
+#include "model/experiments/basin_table.h"
+#include "model/memory/associative_memory.h"
 #include "ui/memory_test/basin_table_model.h"
 
 #include <QWidget>
@@ -10,10 +9,8 @@
 #include <optional>
 
 class CensusBars;
+class MeasuringPanel;
 class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QSpinBox;
 class QTableView;
 class RecallPlot;
@@ -30,7 +27,7 @@ public:
 
     void start();
     void cancel();
-    bool running() const { return measuring_.running(); }
+    bool running() const;
     // The table no longer speaks for the samples.
     void samplesChanged();
 
@@ -54,17 +51,13 @@ private:
     QComboBox* updateBox_;
     QSpinBox* orderSeedBox_;
     QSpinBox* maxFlipsBox_;
-    QPushButton* startButton_;
-    QPushButton* cancelButton_;
-    QProgressBar* progress_;
-    QLabel* status_;
+    MeasuringPanel* panel_;
     RecallPlot* plot_;
     QComboBox* censusSampleBox_;
     CensusBars* censusBars_;
     QTableView* table_;
     const hopfield::AssociativeMemory& memory_;
     BasinTableModel model_;
-    MeasuringThread measuring_;
     // The table being measured no longer speaks for the samples.
     bool samplesChangedSinceStart_ = false;
     // Until the first measuring or change of the samples the status line says

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "samples/sample_texts.h"
 
 #include "ui/plots/plot_widget.h"
@@ -20,6 +20,7 @@ public:
 
     QSize sizeHint() const override { return {640, 380}; }
 
+protected:
     void paintPlot(QPainter& painter) const override;
 
 private:

@@ -19,10 +19,6 @@ class PlotWidget : public QWidget {
 public:
     PlotWidget(const QString& name, QWidget* parent);
 
-    // Draws the plot at the widget's size on any painter: the screen, an
-    // image or an SVG file.
-    virtual void paintPlot(QPainter& painter) const = 0;
-
     // The plot as it stands, without the focus frame.
     Picture picture() const;
     void copy() const;
@@ -33,5 +29,8 @@ public:
     virtual QString figuresNote() const { return {}; }
 
 protected:
+    // Draws the plot at the widget's size on any painter: the screen, an
+    // image or an SVG file.
+    virtual void paintPlot(QPainter& painter) const = 0;
     void paintEvent(QPaintEvent* event) override;
 };

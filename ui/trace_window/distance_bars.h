@@ -22,6 +22,7 @@ public:
 
     QSize sizeHint() const override { return {360, 240}; }
 
+protected:
     void paintPlot(QPainter& painter) const override;
 
 private:

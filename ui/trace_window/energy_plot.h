@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/run_trace.h"
+#include "model/memory/run_trace.h"
 
 #include "ui/plots/plot_widget.h"
 
@@ -19,6 +19,7 @@ public:
 
     QSize sizeHint() const override { return {360, 240}; }
 
+protected:
     void paintPlot(QPainter& painter) const override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/run_trace.h"
+#include "model/memory/run_trace.h"
 
 #include <QAbstractTableModel>
 

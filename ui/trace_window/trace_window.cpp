@@ -2,9 +2,9 @@
 
 #include "network/nearest_sample.h"
 #include "ui/export/table_export.h"
-#include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
+#include "ui/secondary_window.h"
 #include "ui/trace_window/cycle_pictures.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
@@ -49,11 +49,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , model_(trace)
 {
     setObjectName(QStringLiteral("traceWindow"));
-    setWindowTitle(tr("Ход распознавания"));
-    setPalette(lightPalette());
+    prepareWindow(this, tr("Ход распознавания"));
     setFont(plot_paper::readableFont(this));
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     table_->setObjectName(QStringLiteral("traceTable"));
     table_->setAccessibleName(tr("Ход распознавания по операциям"));

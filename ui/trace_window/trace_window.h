@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/associative_memory.h"
-#include "model/run_trace.h"
+#include "model/memory/associative_memory.h"
+#include "model/memory/run_trace.h"
 #include "ui/trace_window/trace_model.h"
 
 #include <QWidget>

@@ -238,6 +238,18 @@
         <source>Закрыть окно</source>
         <translation>Close window</translation>
     </message>
+    <message>
+        <source>&amp;Ход распознавания</source>
+        <translation>Recognition &amp;trace</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка памяти</source>
+        <translation>&amp;Memory test</translation>
+    </message>
+    <message>
+        <source>&amp;Ёмкость сети</source>
+        <translation>Network &amp;capacity</translation>
+    </message>
 </context>
 <context>
     <name>DistanceBars</name>
@@ -267,6 +279,28 @@
     <message>
         <source>повторено: %1</source>
         <translation>redone: %1</translation>
+    </message>
+    <message>
+        <source>взятие образца %1</source>
+        <translation>taking sample %1</translation>
+    </message>
+    <message>
+        <source>добавление шума</source>
+        <translation>adding noise</translation>
+    </message>
+    <message>
+        <source>рисование</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>правка образца %1
+правку образца %1</source>
+        <translation>edit of sample %1
+sample %1 edit</translation>
+    </message>
+    <message>
+        <source>чтение с файла</source>
+        <translation>loading from file</translation>
     </message>
 </context>
 <context>
@@ -358,6 +392,17 @@
     </message>
 </context>
 <context>
+    <name>LanguageChoice</name>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Язык окна сменится при следующем запуске.</source>
+        <translation>The window’s language changes at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Файл</source>
@@ -412,14 +457,6 @@
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>&amp;Ход распознавания</source>
-        <translation>Recognition &amp;trace</translation>
-    </message>
-    <message>
-        <source>&amp;Проверка памяти</source>
-        <translation>&amp;Memory test</translation>
-    </message>
-    <message>
         <source>&amp;Язык</source>
         <translation>&amp;Language</translation>
     </message>
@@ -434,26 +471,6 @@
     <message>
         <source>Язык окна сменится при следующем запуске.</source>
         <translation>The window’s language changes at the next start.</translation>
-    </message>
-    <message>
-        <source>Язык</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>взят образец %1</source>
-        <translation>sample %1 taken</translation>
-    </message>
-    <message>
-        <source>шум: %1 из 64 клеток, зерно %2</source>
-        <translation>noise: %1 of 64 cells, seed %2</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>&amp;Ёмкость сети</source>
-        <translation>Network &amp;capacity</translation>
     </message>
     <message>
         <source>&amp;Отменить</source>
@@ -500,36 +517,8 @@
         <translation>&amp;Asynchronous update</translation>
     </message>
     <message>
-        <source>Зерно порядка</source>
-        <translation>Update order seed</translation>
-    </message>
-    <message>
-        <source>Зерно порядка асинхронного обновления:</source>
-        <translation>Seed of the asynchronous update’s order:</translation>
-    </message>
-    <message>
         <source>&amp;Зерно порядка: %1…</source>
         <translation>Update &amp;order seed: %1…</translation>
-    </message>
-    <message>
-        <source>взятие образца %1</source>
-        <translation>taking sample %1</translation>
-    </message>
-    <message>
-        <source>добавление шума</source>
-        <translation>adding noise</translation>
-    </message>
-    <message>
-        <source>hopfield64 %1
-
-Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронное или асинхронное обновление.
-
-Распространяется по лицензии MIT.</source>
-        <translation>hopfield64 %1
-
-A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
-
-Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>Образцы (*.txt)</source>
@@ -538,6 +527,17 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryDocument</name>
+    <message>
+        <source>взят образец %1</source>
+        <translation>sample %1 taken</translation>
+    </message>
+    <message>
+        <source>шум: %1 из 64 клеток, зерно %2</source>
+        <translation>noise: %1 of 64 cells, seed %2</translation>
     </message>
 </context>
 <context>
@@ -711,6 +711,25 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>&amp;Сохранить как…</source>
         <translation>&amp;Save as…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHelp</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>hopfield64 %1
+
+Ассоциативная память Хопфилда на образцах 8 × 8: 64 нейрона, правило Хебба, синхронное или асинхронное обновление.
+
+Распространяется по лицензии MIT.</source>
+        <translation>hopfield64 %1
+
+A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
+
+Distributed under the MIT licence.</translation>
     </message>
 </context>
 <context>
@@ -903,20 +922,6 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Начать заново: стереть рисунок, результат и счёт шагов (Ctrl+L)</source>
         <translation>Start again: clear the drawing, the result and the step count (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>рисование</source>
-        <translation>drawing</translation>
-    </message>
-    <message>
-        <source>правка образца %1
-правку образца %1</source>
-        <translation>edit of sample %1
-sample %1 edit</translation>
-    </message>
-    <message>
-        <source>чтение с файла</source>
-        <translation>loading from file</translation>
     </message>
     <message>
         <source>сеть не обучена</source>
@@ -1131,6 +1136,17 @@ sample %1 edit</translation>
     <message>
         <source>Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до него; в рамке — чередующиеся клетки.</source>
         <translation>Cycle: %1. On the left the state the step read, on the right the one accepted before it; framed: the cells that alternate.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSeedQuestion</name>
+    <message>
+        <source>Зерно порядка</source>
+        <translation>Update order seed</translation>
+    </message>
+    <message>
+        <source>Зерно порядка асинхронного обновления:</source>
+        <translation>Seed of the asynchronous update’s order:</translation>
     </message>
 </context>
 <context>

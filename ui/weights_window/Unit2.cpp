@@ -2,8 +2,8 @@
 
 #include "ui/export/table_export.h"
 #include "ui/layout_font.h"
-#include "ui/light_palette.h"
 #include "ui/plots/plot_paper.h"
+#include "ui/secondary_window.h"
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
@@ -65,14 +65,11 @@ TForm2::TForm2(const hopfield::WeightMatrix& weights, QWidget* parent)
     , weights_(weights)
     , model_(weights)
 {
-    setWindowTitle(tr("Веса обученной сети"));
-    setPalette(lightPalette());
+    prepareWindow(this, tr("Веса обученной сети"));
     setFont(layoutFont(11));
     setFrameShape(QFrame::NoFrame);
     // The window scrolls, but the focus belongs to its controls.
     setFocusPolicy(Qt::NoFocus);
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     createViewMenu();
 }

@@ -1,5 +1,5 @@
 #include "bundled_samples.h"
-#include "model/basin_table.h"
+#include "model/experiments/basin_table.h"
 #include "named_child.h"
 #include "network/sample_overlaps.h"
 #include "program_fixture.h"
@@ -21,8 +21,8 @@ namespace {
 
 CapacityWindow* openedCapacity(Program& program)
 {
-    program.windows()->showCapacity();
-    return program.windows()->capacityWindow();
+    program.windows()->show<CapacityWindow>();
+    return program.windows()->made<CapacityWindow>();
 }
 
 void setBox(const CapacityWindow* window, const char* name, int value)

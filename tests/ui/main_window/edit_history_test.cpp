@@ -145,8 +145,8 @@ private slots:
         QVERIFY(program.start());
         program.click(program.matrix(hopfield::kStatePlane), 5, 5);
         const hopfield::Plane drawn = program.memory.inputPicture();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(6, 3);
+        program.history().takeSample(0);
+        program.noise()->add(6, 3);
         QCOMPARE(action(program, "actionUndo")->text(), QStringLiteral("&Отменить добавление шума"));
 
         undo(program);
@@ -218,7 +218,7 @@ private slots:
         Program program;
         QVERIFY(program.start());
         action(program, "actionTrace")->trigger();
-        TraceWindow* trace = program.windows()->traceWindow();
+        TraceWindow* trace = program.windows()->made<TraceWindow>();
         program.click(program.matrix(hopfield::kStatePlane), 2, 2);
         program.click(program.matrix(1), 2, 2);
         program.clickButton("Button3");
@@ -231,15 +231,16 @@ private slots:
     // Cell texts with thousands of leading zeros are valid, so that samples can weigh MiB.
     void theStepsKeepToTheirBytesAndTheLatestStaysUndoable()
     {
-        hopfield::AssociativeMemory memory;
-        EditHistory history(memory, nullptr);
+        MemoryDocument document;
+        const hopfield::AssociativeMemory& memory = document.memory();
+        EditHistory history(document, nullptr);
         hopfield::LoadedSamples heavy = memory.sampleSnapshot();
         for (hopfield::GridTexts& grid : heavy.texts)
             for (auto& column : grid)
                 column.fill(std::string(8000, '0') + "1");
         for (int round = 0; round < 20; ++round) {
-            history.editSamples(QStringLiteral("чтение с файла"), [&] { memory.replaceSamples(heavy); });
-            history.editSamples(QStringLiteral("правка"), [&] { memory.editSampleCell(0, 0, 0, false); });
+            history.editSamples(QStringLiteral("чтение с файла"), [&] { document.replaceSamples(heavy); });
+            history.editSamples(QStringLiteral("правка"), [&] { document.editSampleCell(0, 0, 0, false); });
             QVERIFY(history.keptBytes() <= EditHistory::kMostBytes);
         }
         QVERIFY(history.keptBytes() > 0);

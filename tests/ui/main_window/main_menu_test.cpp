@@ -124,8 +124,8 @@ private slots:
         Program program;
         Program::writeFile(barSamples());
         QVERIFY(program.start());
-        program.windows()->showTrace();
-        TraceWindow* trace = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        TraceWindow* trace = program.windows()->made<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowActive(trace));
         QTest::keyClick(trace, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(program.Form1.Label5->text(), QStringLiteral("Шаг - 1"));
@@ -136,8 +136,8 @@ private slots:
         QTest::keyClick(trace, Qt::Key_Escape);
         QVERIFY(!trace->isVisible());
 
-        program.windows()->showMemoryTest();
-        MemoryTestWindow* memoryTest = program.windows()->memoryTestWindow();
+        program.windows()->show<MemoryTestWindow>();
+        MemoryTestWindow* memoryTest = program.windows()->made<MemoryTestWindow>();
         QVERIFY(QTest::qWaitForWindowActive(memoryTest));
         QSignalSpy trainings(program.Form1.Button3, &QPushButton::clicked);
         QTest::keyClick(memoryTest, Qt::Key_T, Qt::ControlModifier);
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
         QCOMPARE(program.Form1.menuBar()->activeAction(), program.Form1.menuBar()->actions().constFirst());
         program.Form1.menuBar()->setActiveAction(nullptr);
-        program.windows()->showMemoryTest();
+        program.windows()->show<MemoryTestWindow>();
         QVERIFY(QTest::qWaitForWindowActive(memoryTest));
         QTest::keyClick(memoryTest, Qt::Key_Escape);
         QVERIFY(!memoryTest->isVisible());
@@ -168,8 +168,8 @@ private slots:
         Program program;
         Program::writeFile(barSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
-        QCOMPARE(menu->noiseFlips(), MainMenu::kDefaultNoiseFlips);
+        NoiseCommand* noise = program.noise();
+        QCOMPARE(noise->flips(), NoiseCommand::kDefaultFlips);
         action(program, "actionTakeSample1")->trigger();
 
         int asked = 0;
@@ -177,7 +177,7 @@ private slots:
             auto* dialog = qobject_cast<NoiseDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             ++asked;
-            QCOMPARE(dialog->flips(), MainMenu::kDefaultNoiseFlips);
+            QCOMPARE(dialog->flips(), NoiseCommand::kDefaultFlips);
             QCOMPARE(dialog->seed(), 1u);
             namedChild<QSpinBox>(dialog, "flipsBox")->setValue(5);
             namedChild<QSpinBox>(dialog, "seedBox")->setValue(9);
@@ -186,11 +186,11 @@ private slots:
         action(program, "actionAddNoise")->trigger();
         QCOMPARE(asked, 1);
         QCOMPARE(hopfield::hammingDistance(program.memory.inputPicture(), program.memory.sample(0)), 5);
-        QCOMPARE(menu->noiseFlips(), 5);
-        QCOMPARE(menu->nextNoiseSeed(), 10u);
+        QCOMPARE(noise->flips(), 5);
+        QCOMPARE(noise->nextSeed(), 10u);
 
         // The same seed gives the same cells: flipping them again brings the sample back.
-        menu->addNoise(5, 9);
+        noise->add(5, 9);
         QCOMPARE(program.memory.inputPicture(), program.memory.sample(0));
     }
 
@@ -203,7 +203,7 @@ private slots:
         QTemporaryDir folder;
         const QString chosen = folder.filePath(QStringLiteral("буквы.txt"));
         program.click(program.matrix(2), 3, 3);
-        program.Form1.saveSamplesAs(chosen);
+        program.sampleFiles().saveSamplesAs(chosen);
         QFile saved(chosen);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(hopfield::formatSampleFile(program.memory.sampleTexts())));
@@ -211,7 +211,7 @@ private slots:
 
         program.clickButton("Button2");
         QCOMPARE(program.cell(2, 3, 3), hopfield::kClear);
-        program.Form1.openSamples(chosen);
+        program.sampleFiles().openSamples(chosen);
         QCOMPARE(program.cell(2, 3, 3), hopfield::kSet);
         QCOMPARE(shownColour(program.matrix(2), 3, 3), kMaroon);
         QVERIFY(program.reports.isEmpty());
@@ -219,8 +219,8 @@ private slots:
         // Failures are reported as the buttons' are, and change nothing.
         const QString missing = folder.filePath(QStringLiteral("нет.txt"));
         const QString unreachable = folder.filePath(QStringLiteral("нет/буквы.txt"));
-        program.Form1.openSamples(missing);
-        program.Form1.saveSamplesAs(unreachable);
+        program.sampleFiles().openSamples(missing);
+        program.sampleFiles().saveSamplesAs(unreachable);
         QCOMPARE(program.reports,
                  QStringList({QStringLiteral("Cannot open file %1.").arg(missing),
                               QStringLiteral("Cannot create file %1.").arg(unreachable)}));
@@ -276,8 +276,8 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
-        QVERIFY(!menu->noiseDialog());
+        NoiseCommand* noise = program.noise();
+        QVERIFY(!noise->dialog());
         const auto answer = [this, &program](int flips, int seed, bool accept) {
             QTimer::singleShot(0, this, [=] {
                 auto* dialog = qobject_cast<NoiseDialog*>(QApplication::activeModalWidget());
@@ -291,13 +291,13 @@ private slots:
             action(program, "actionAddNoise")->trigger();
         };
         answer(12, 30, true);
-        NoiseDialog* dialog = menu->noiseDialog();
+        NoiseDialog* dialog = noise->dialog();
         QVERIFY(dialog);
-        QCOMPARE(std::pair(menu->noiseFlips(), menu->nextNoiseSeed()), std::pair(12, 31u));
+        QCOMPARE(std::pair(noise->flips(), noise->nextSeed()), std::pair(12, 31u));
 
         answer(40, 77, false);
-        QCOMPARE(menu->noiseDialog(), dialog);
-        QCOMPARE(std::pair(menu->noiseFlips(), menu->nextNoiseSeed()), std::pair(12, 31u));
+        QCOMPARE(noise->dialog(), dialog);
+        QCOMPARE(std::pair(noise->flips(), noise->nextSeed()), std::pair(12, 31u));
 
         bool offered = false;
         QWidget* focused = nullptr;
@@ -307,7 +307,7 @@ private slots:
             dialog->reject();
         });
         action(program, "actionAddNoise")->trigger();
-        QCOMPARE(menu->noiseDialog(), dialog);
+        QCOMPARE(noise->dialog(), dialog);
         QVERIFY(offered);
         QCOMPARE(focused, namedChild<QSpinBox>(dialog, "flipsBox"));
     }
@@ -343,31 +343,31 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
+        ProgramHelp* help = program.help();
         CompanionWindows* windows = program.windows();
-        QVERIFY(!windows->traceWindow() && !windows->memoryTestWindow() && !windows->capacityWindow()
-                && !menu->aboutBox());
+        QVERIFY(!windows->made<TraceWindow>() && !windows->made<MemoryTestWindow>() && !windows->made<CapacityWindow>()
+                && !help->aboutBox());
 
         action(program, "actionTrace")->trigger();
-        TraceWindow* trace = windows->traceWindow();
+        TraceWindow* trace = windows->made<TraceWindow>();
         QVERIFY(trace && QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->windowTitle(), QStringLiteral("Ход распознавания"));
         action(program, "actionTrace")->trigger();
-        QCOMPARE(windows->traceWindow(), trace);
+        QCOMPARE(windows->made<TraceWindow>(), trace);
 
         action(program, "actionMemoryTest")->trigger();
-        QVERIFY(windows->memoryTestWindow() && QTest::qWaitForWindowExposed(windows->memoryTestWindow()));
-        QCOMPARE(windows->memoryTestWindow()->windowTitle(), QStringLiteral("Проверка памяти"));
+        QVERIFY(windows->made<MemoryTestWindow>() && QTest::qWaitForWindowExposed(windows->made<MemoryTestWindow>()));
+        QCOMPARE(windows->made<MemoryTestWindow>()->windowTitle(), QStringLiteral("Проверка памяти"));
         action(program, "actionCapacity")->trigger();
-        QVERIFY(windows->capacityWindow() && QTest::qWaitForWindowExposed(windows->capacityWindow()));
-        QCOMPARE(windows->capacityWindow()->windowTitle(), QStringLiteral("Ёмкость сети"));
+        QVERIFY(windows->made<CapacityWindow>() && QTest::qWaitForWindowExposed(windows->made<CapacityWindow>()));
+        QCOMPARE(windows->made<CapacityWindow>()->windowTitle(), QStringLiteral("Ёмкость сети"));
 
         action(program, "actionAbout")->trigger();
-        QVERIFY(menu->aboutBox() && menu->aboutBox()->isVisible());
-        QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
-        QVERIFY(menu->aboutBox()->text().contains(QStringLiteral("MIT")));
-        QVERIFY(menu->aboutBox()->text().endsWith(QStringLiteral("\n" HOPFIELD_HOMEPAGE)));
-        menu->aboutBox()->accept();
+        QVERIFY(help->aboutBox() && help->aboutBox()->isVisible());
+        QVERIFY(help->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
+        QVERIFY(help->aboutBox()->text().contains(QStringLiteral("MIT")));
+        QVERIFY(help->aboutBox()->text().endsWith(QStringLiteral("\n" HOPFIELD_HOMEPAGE)));
+        help->aboutBox()->accept();
     }
 
     // Within each companion window, the buttons, the labels and the tabs each
@@ -378,11 +378,12 @@ private slots:
         QVERIFY(program.start());
         program.clickButton("Button4");
         CompanionWindows* windows = program.windows();
-        windows->showTrace();
-        windows->showMemoryTest();
-        windows->showCapacity();
-        for (QWidget* window : std::initializer_list<QWidget*>{
-                 &program.Form2, windows->traceWindow(), windows->memoryTestWindow(), windows->capacityWindow()}) {
+        windows->show<TraceWindow>();
+        windows->show<MemoryTestWindow>();
+        windows->show<CapacityWindow>();
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&program.Form2, windows->made<TraceWindow>(),
+                                             windows->made<MemoryTestWindow>(), windows->made<CapacityWindow>()}) {
             QStringList texts;
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 texts << button->text();
@@ -413,7 +414,7 @@ private slots:
         program.Form1.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&program.Form1));
         QTest::keyClick(&program.Form1, Qt::Key_F1);
-        HelpWindow* help = program.menu()->helpWindow();
+        HelpWindow* help = program.help()->helpWindow();
         QVERIFY(help && QTest::qWaitForWindowExposed(help));
         QCOMPARE(help->windowTitle(), QStringLiteral("Как пользоваться"));
         const QString page = help->page()->toPlainText();

@@ -1,5 +1,5 @@
 #include "bundled_samples.h"
-#include "model/wilson_interval.h"
+#include "model/experiments/wilson_interval.h"
 #include "named_child.h"
 #include "program_fixture.h"
 #include "ui/export/table_export.h"
@@ -30,8 +30,8 @@ QString cellText(const MemoryTestWindow* window, int row, int column)
 
 MemoryTestWindow* openedMemoryTest(Program& program)
 {
-    program.windows()->showMemoryTest();
-    return program.windows()->memoryTestWindow();
+    program.windows()->show<MemoryTestWindow>();
+    return program.windows()->made<MemoryTestWindow>();
 }
 
 // A measuring long enough to be cancelled, closed or left running.

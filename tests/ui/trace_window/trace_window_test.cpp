@@ -1,6 +1,6 @@
 #include "bundled_samples.h"
 #include "grid_probe.h"
-#include "model/input_drawings.h"
+#include "model/memory/input_drawings.h"
 #include "named_child.h"
 #include "network/local_fields.h"
 #include "program_fixture.h"
@@ -34,16 +34,16 @@ QString cellText(const TraceWindow* window, int row, int column)
 
 TraceWindow* openedTrace(Program& program)
 {
-    program.windows()->showTrace();
-    return program.windows()->traceWindow();
+    program.windows()->show<TraceWindow>();
+    return program.windows()->made<TraceWindow>();
 }
 
 // "Очистить", then sample k drawn with noise, as the Правка menu draws it.
 void drawNoisySample(Program& program, int sample, int flips, std::uint32_t seed)
 {
     program.Form1.Button6->click();
-    program.menu()->takeSample(sample);
-    program.menu()->addNoise(flips, seed);
+    program.history().takeSample(sample);
+    program.noise()->add(flips, seed);
 }
 
 // The first neuron whose value in `before` the press kept, or changed.
@@ -68,15 +68,14 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
-        program.windows()->showTrace();
-        TraceWindow* window = program.windows()->traceWindow();
+        program.windows()->show<TraceWindow>();
+        TraceWindow* window = program.windows()->made<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 
         program.Form1.Button6->click();
-        menu->takeSample(0);
-        menu->addNoise(6, 3);
+        program.history().takeSample(0);
+        program.noise()->add(6, 3);
         QCOMPARE(cellText(window, -1, TraceModel::Event),
                  QStringLiteral("Правка входа (шум: 6 из 64 клеток, зерно 3)"));
         QCOMPARE(cellText(window, -1, TraceModel::ChangedCells), QStringLiteral("6"));
@@ -153,10 +152,9 @@ private slots:
         QVERIFY(program.start());
         program.Form1.Button6->click();
         // The inverse of a letter is a stable state of its own.
-        program.memory.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)));
-        program.Form1.inputRedrawn(QString());
-        program.windows()->showTrace();
-        TraceWindow* window = program.windows()->traceWindow();
+        program.document.drawInput(hopfield::testing_support::inverted(program.memory.sample(2)), QString());
+        program.windows()->show<TraceWindow>();
+        TraceWindow* window = program.windows()->made<TraceWindow>();
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(namedChild<QLabel>(window, "outcome")->text(), QStringLiteral("Итог: Вспомнена инверсия образца 3."));
@@ -171,8 +169,7 @@ private slots:
             for (int row = 0; row < hopfield::kSide; ++row)
                 drawing[column][row] = rows[row][column];
         program.Form1.Button6->click();
-        program.memory.drawInput(drawing);
-        program.Form1.inputRedrawn(QString());
+        program.document.drawInput(drawing, QString());
         while (!program.memory.finished())
             program.Form1.Button5->click();
         QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 4"));
@@ -214,13 +211,13 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        program.windows()->showTrace();
+        program.windows()->show<TraceWindow>();
         program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(flips, static_cast<std::uint32_t>(seed));
+        program.history().takeSample(0);
+        program.noise()->add(flips, static_cast<std::uint32_t>(seed));
         while (!program.memory.finished())
             program.Form1.Button5->click();
-        auto* line = namedChild<QLabel>(program.windows()->traceWindow(), "outcome");
+        auto* line = namedChild<QLabel>(program.windows()->made<TraceWindow>(), "outcome");
         QCOMPARE(line->text(), QStringLiteral("Итог: ") + outcome);
         // A reset forgets the sample: a drawing by hand is not taken from one.
         program.Form1.Button6->click();
@@ -237,13 +234,12 @@ private slots:
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
-        MainMenu* menu = program.menu();
         TraceWindow* window = openedTrace(program);
         program.Form1.findChild<QAction*>(QStringLiteral("actionAsynchronous"))->trigger();
-        menu->setUpdateSeed(3);
+        program.document.setUpdateSeed(3);
         program.Form1.Button6->click();
-        menu->takeSample(0);
-        menu->addNoise(24, 3);
+        program.history().takeSample(0);
+        program.noise()->add(24, 3);
         QCOMPARE(cellText(window, -1, TraceModel::Update), QString());
         while (!program.memory.finished())
             program.Form1.Button5->click();
@@ -276,8 +272,8 @@ private slots:
         TraceWindow* window = openedTrace(program);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         program.Form1.Button6->click();
-        program.menu()->takeSample(0);
-        program.menu()->addNoise(6, 3);
+        program.history().takeSample(0);
+        program.noise()->add(6, 3);
         const hopfield::Plane drawing = program.memory.state();
         program.Form1.Button5->click();
         const hopfield::LocalFields fields = hopfield::localFields(program.memory.weights().values(), drawing);
@@ -402,8 +398,8 @@ private slots:
         for (const char* update : {"actionSynchronous", "actionAsynchronous"}) {
             program.Form1.findChild<QAction*>(QLatin1String(update))->trigger();
             program.Form1.Button6->click();
-            program.menu()->takeSample(1);
-            program.menu()->addNoise(24, 9);
+            program.history().takeSample(1);
+            program.noise()->add(24, 9);
             const hopfield::Plane drawing = program.memory.state();
             program.Form1.Button5->click();
             QVERIFY(!trace->currentIndex().isValid());

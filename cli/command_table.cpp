@@ -1,0 +1,155 @@
+#include "cli/command_table.h"
+
+#include "cli/commands.h"
+
+namespace hopfield::cli {
+namespace {
+
+const Command kCommands[] = {
+    {"check", "", "",
+     R"([--samples FILE]
+)",
+     R"(        Loads FILE and prints the eight samples side by side, each under its
+        number, 1 to 8: eight lines of eight cells, row 0 at the top.
+)",
+     runCheck},
+    {"weights", "", "",
+     R"([--samples FILE]
+)",
+     R"(        Loads FILE, trains as "Обучить сеть" does and prints the weights
+        grid: 64 lines, line j + 1 holding w(0, j), w(1, j), ..., w(63, j)
+        joined by ",". The diagonal is 0.
+)",
+     runWeights},
+    {"normalize", "OUT", "an OUT file",
+     R"([--samples FILE] OUT
+)",
+     R"(        Loads FILE and writes OUT exactly as "Сохранить в файл" would write
+        the sample file right after that load: 64 row lines ended by CR LF,
+        each cell's text as the file gave it. OUT is replaced in one step: if
+        anything fails it keeps its old content. Prints nothing, unless OUT
+        is "-": then the file goes to standard output.
+)",
+     runNormalize},
+    {"recall", "PATTERN", "a PATTERN file or --from-sample",
+     R"([--samples FILE] [--reset] [--presses N]
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]] PATTERN
+[--samples FILE] [--reset] [--presses N]
+                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [--show-start] [--json [--fields]]
+                             --from-sample N [--noise K]
+)",
+     R"(        Loads FILE and trains, as the main window does when first shown.
+        The run starts as the program does: output and history planes 0,
+        step counter 0, empty result line, step line "Шаг - 0". With --reset
+        it first does what "Очистить" does (every run plane -1, counter 0,
+        step line a single blank). The drawing from PATTERN becomes the
+        state plane, then "Распознать" is pressed N times, or by default
+        until a press leaves the result line non-empty: an exact match, a
+        cycle, or "Не распознать" after the tenth counted step, so at most
+        ten presses. With --from-sample N the drawing is sample N instead,
+        as "Взять образец" puts it on the input grid, with K distinct random
+        cells flipped as "Добавить шум" flips them with the noise seed.
+        With --show-start it first prints the drawing it starts from as
+        press 0, "press 0: start", with its energy, the drawing in place of
+        the result grid, and a last line "made with:" naming the seeds, the
+        update, the rule, the self-connections and the temperature.
+
+        After each press it prints the branch the step took (advance, exact
+        or cycle), the step line, the result line (nothing after the colon
+        while it is empty), the network energy of the state plane
+        E = -1/2 * sum over i, j of w(i, j) * x(i) * x(j), and the result
+        grid as the window shows it: an exact match or a cycle does not
+        repaint it. Presses are separated by an empty line:
+
+            press 2: exact
+            step line: Шаг - 2
+            result line: Точное совпадение, итерация - 2
+            energy: -6468
+            result grid:
+            ..####..
+            .#....#.
+            .#......
+            .#####..
+            ......#.
+            ......#.
+            .#....#.
+            ..####..
+            nearest: sample 6, distance 0
+
+        The last line names the sample nearest to the state plane and its
+        Hamming distance, the number of cells that differ. The inverse of a
+        sample (every cell negated) is as stable as the sample and counts
+        as a match of its own: "nearest: inverse of sample 3, distance 0".
+        Ties go to the lowest sample number, and to a sample before its
+        inverse.
+
+        With --update async each press updates the 64 neurons one at a
+        time, in an order drawn afresh for each press from std::mt19937
+        seeded with the order seed, each neuron seeing the values already updated in
+        that press; the tests of the run are the same. Its energy never
+        rises from press to press.
+)",
+     runRecall},
+    {"basins", "", "",
+     R"([--samples FILE] [--trials N] [SEEDS]
+                             [--max-k K] [--update sync|async] [--census]
+                             [--threads T] [--json]
+)",
+     R"(        Loads FILE, trains, and measures how much noise each sample takes:
+        for k = 0 to 16 flipped cells and each sample, N trials of "Очистить",
+        drawing the sample with k distinct random cells flipped and pressing
+        "Распознать" until the result line is no longer empty. It prints the
+        share of trials that end on the sample exactly, in per cent with one
+        decimal (from the exact count, halves away from zero, as the window
+        rounds every share), one row
+        per k, for k = 0 to K with --max-k K, under a line that names the
+        trials, the seeds, the update, the rule (Hebbian), the
+        self-connections (0) and the temperature (none). The flipped cells
+        come from std::mt19937 seeded with the noise seed, so a seed gives
+        the same table
+        everywhere; --trials 1000 --seed 64 gives the table of the README
+        for the bundled letters. With --update async the presses update
+        as recall's do; each batch of up to 100 trials of one sample and k
+        draws its orders from a std::mt19937 of its own, seeded by the next
+        draw of a second std::mt19937 seeded with the order seed. The trials
+        run on every
+        core, with the same table for any number of them.
+
+        With --census it also tells where every trial ended, for each k a
+        table of the samples against seven ways: "sample" (the final state
+        is the sample: the figure above), otherwise "cycle" (a two-state
+        cycle), "not recognised" (ten steps), or, for an exact match, by the
+        state it settled on: "other sample", "inverse" (the sample's cells
+        all negated), "other inverse" (another sample's), or "spurious"
+        (none of them).
+)",
+     runBasins},
+    {"capacity", "", "",
+     R"([--patterns P] [--trials N] [--noise K] [SEEDS]
+                             [--update sync|async] [--threads T] [--json]
+)",
+     R"(        Measures how many random patterns the 64 neurons hold, without a
+        sample file. For p = 1 to P it trains the network by the same
+        Hebbian rule on p random patterns of +1 and -1, N times with fresh
+        patterns, and prints per p the share of the stored patterns that are
+        fixed points and the share that a run brings back exactly from K
+        distinct flipped cells (reset, draw, press until the message, as
+        recall does), with the 95 % Wilson interval of the latter, in per
+        cent, under a line that names what made them as basins' does.
+        Patterns and noise come from one std::mt19937 seeded with the noise
+        seed, so both modes see the same patterns; each batch of up to 10
+        sets of one p draws its asynchronous orders from a std::mt19937 of
+        its own, seeded by the next draw of another seeded with the order
+        seed. The sets run on
+        every core, with the same figures for any number of them.
+)",
+     runCapacity},
+};
+
+}  // namespace
+
+std::span<const Command> commandTable() { return kCommands; }
+
+}  // namespace hopfield::cli

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/experiments/pattern_set.h"
+#include "model/experiments/trial_batches.h"
+#include "model/memory/associative_memory.h"
+#include "network/plane_store.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+namespace hopfield {
+
+inline constexpr int kMaxCapacityPatterns = kNeurons;
+
+// How many random patterns the network holds: trained on p of them for
+// p = 1 to maxPatterns, `trials` fresh sets for each p.
+struct CapacitySettings {
+    int maxPatterns = 20;
+    int trials = 100;
+    // Cells flipped in each stored pattern before its recall.
+    int flips = 6;
+    // Of the patterns and their noise.
+    std::uint32_t seed = 1;
+    UpdateMode update = UpdateMode::Synchronous;
+    // Of the asynchronous orders; the seed's unless given.
+    std::optional<std::uint32_t> orderSeed;
+
+    std::uint32_t ordersSeed() const { return orderSeed.value_or(seed); }
+};
+
+// The recognition runs a measurement makes: trials * P * (P + 1) / 2.
+long long capacityRuns(const CapacitySettings& settings);
+
+// A pattern of 64 random cells, +1 or -1, from two draws.
+Plane randomPattern(std::mt19937& generator);
+
+// Told after each number of patterns: `done` of `total`.
+using CapacityProgress = std::function<void(int done, int total)>;
+
+// One row for each p, from one std::mt19937 seeded with the seed for the
+// patterns and their noise, drawn set by set as a single thread would, so
+// that a seed gives the same rows everywhere and both modes see the same
+// patterns. The sets run in batches of up to kCapacityBatchTrials of one p,
+// each batch drawing its asynchronous neuron orders from a std::mt19937 of
+// its own, seeded by the next draw of another seeded with ordersSeed(). The
+// batches run on `threads` threads, the calling one among them, with the
+// same rows for any number. Returns nothing once `stop` is requested; throws
+// std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to
+// kMaxBasinTrials, flips outside 0 to 64, or more runs than
+// kMaxRecognitionRuns.
+inline constexpr int kCapacityBatchTrials = 10;
+std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,
+                                                        const std::stop_token& stop = {},
+                                                        const CapacityProgress& progress = {},
+                                                        int threads = defaultTrialThreads());
+
+}  // namespace hopfield

@@ -1,0 +1,124 @@
+#include "cli/arguments.h"
+#include "cli/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hopfield::cli {
+namespace {
+
+Arguments parsed(const std::vector<std::string_view>& words) { return parseArguments(words); }
+
+std::string usageErrorOf(const std::vector<std::string_view>& words)
+{
+    try {
+        parseArguments(words);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// What a user reads after "hopfield64-cli: ", in-process, where the end-to-end
+// tests see only that there was one line.
+TEST(ParseArguments, SaysWhatIsWrong)
+{
+    const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
+        {{}, "a command is needed"},
+        {{"train"}, "unknown command 'train'"},
+        {{"weights", "--json"}, "'weights' has no option '--json'"},
+        {{"normalize"}, "'normalize' needs an OUT file"},
+        {{"recall", "--reset"}, "'recall' needs a PATTERN file or --from-sample"},
+        {{"recall", "--from-sample", "1", "pattern.txt"}, "'recall' does not take 'pattern.txt' beside --from-sample"},
+        {{"check", "--samples=ss.txt", "--samples", "ss.txt"}, "--samples is given twice"},
+        {{"recall", "--reset=yes", "pattern.txt"}, "--reset takes no value"},
+        {{"--help", "check"}, "--help stands alone"},
+        {{"recall", "--noise", "3", "pattern.txt"}, "--noise needs --from-sample"},
+        {{"basins", "--max-k", "64", "--trials", "30000"},
+         "--trials 30000 with --max-k 64 makes 15600000 recognition runs, more than 13600000"},
+    };
+    for (const auto& [words, message] : cases)
+        EXPECT_EQ(usageErrorOf(words), message) << (words.empty() ? "" : words.front());
+}
+
+// The defaults the help promises for each command.
+TEST(ParseArguments, GivesEachCommandTheDefaultsItsHelpNames)
+{
+    const Arguments recall = parsed({"recall", "--from-sample", "2"});
+    EXPECT_EQ(recall.noiseSeed, 1u);
+    EXPECT_EQ(recall.orderSeed, 1u);
+    EXPECT_EQ(recall.noise, 0);
+    const Arguments basins = parsed({"basins"});
+    EXPECT_EQ(basins.noiseSeed, 64u);
+    EXPECT_EQ(basins.orderSeed, 64u);
+    EXPECT_EQ(basins.trials, 200);
+    EXPECT_EQ(basins.maxFlips, 16);
+    const Arguments capacity = parsed({"capacity"});
+    EXPECT_EQ(capacity.noiseSeed, 1u);
+    EXPECT_EQ(capacity.orderSeed, 1u);
+    EXPECT_EQ(capacity.trials, 100);
+    EXPECT_EQ(capacity.noise, 6);
+    EXPECT_EQ(capacity.patterns, 20);
+}
+
+TEST(ParseArguments, HelpAndVersionRunNoCommand)
+{
+    for (std::string_view word : {"--help", "-h", "help"}) {
+        const Arguments help = parsed({word});
+        EXPECT_EQ(help.command, nullptr) << word;
+        EXPECT_FALSE(help.version) << word;
+    }
+    const Arguments version = parsed({"--version"});
+    EXPECT_EQ(version.command, nullptr);
+    EXPECT_TRUE(version.version);
+}
+
+// Every form the help shows parses as its command: a row of the table and
+// the parser's options cannot drift apart.
+TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
+{
+    const std::map<std::string, std::string_view> values
+        = {{"--samples", "ss.txt"}, {"--presses", "3"}, {"--update", "async"}, {"--seed", "5"},
+           {"--lang", "en"},        {"--trials", "10"}, {"--max-k", "3"},      {"--threads", "2"},
+           {"--patterns", "4"},     {"--noise", "2"},   {"--from-sample", "1"}};
+    for (const Command& command : commandTable()) {
+        std::istringstream forms{std::string(command.synopsis)};
+        std::vector<std::vector<std::string>> formsWords;
+        for (std::string line; std::getline(forms, line);) {
+            if (line.front() != ' ')
+                formsWords.emplace_back();
+            std::istringstream words(line);
+            for (std::string word; words >> word;)
+                formsWords.back().push_back(word);
+        }
+        for (const std::vector<std::string>& form : formsWords) {
+            std::vector<std::string> words{std::string(command.name)};
+            for (std::string word : form) {
+                word.erase(0, word.find_first_not_of('['));
+                word.erase(word.find_last_not_of(']') + 1);
+                if (word.rfind("--", 0) == 0) {
+                    words.push_back(word);
+                    if (const auto value = values.find(word); value != values.end())
+                        words.emplace_back(value->second);
+                } else if (word == command.operand) {
+                    words.emplace_back("pattern.txt");
+                }
+            }
+            const std::vector<std::string_view> views(words.begin(), words.end());
+            std::string line;
+            for (const std::string& word : words)
+                line += word + ' ';
+            Arguments arguments;
+            ASSERT_NO_THROW(arguments = parseArguments(views)) << line;
+            EXPECT_EQ(arguments.command->name, command.name) << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hopfield::cli

@@ -1,0 +1,63 @@
+// The memory test's trials on bits against the same trials made as the window
+// makes them, on the memory's planes.
+
+#include "model/experiments/sign_trial.h"
+
+#include "model/memory/associative_memory.h"
+#include "network/flipped_cells.h"
+#include "support/planes.h"
+#include "support/sample_values.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace hopfield {
+namespace {
+
+using testing_support::inverted;
+using testing_support::randomSigns;
+
+RecallEnd trialOnPlanes(AssociativeMemory& memory, int sample, std::uint64_t flips)
+{
+    memory.reset();
+    memory.drawInput(withCellsFlipped(memory.sample(sample), flips));
+    while (!memory.finished())
+        memory.press();
+    return recallEnd(memory.planes(), sample, memory.state(), memory.outcome());
+}
+
+// Random samples, some of them repeated or inverted so that trials end on
+// other samples and inverses too, from a few flipped cells up to all 64.
+TEST(SignTrial, EndsAsTheTrialOnTheMemorysPlanes)
+{
+    std::mt19937 random(20);
+    std::array<int, kRecallEnds> seen{};
+    for (int set = 0; set < 60; ++set) {
+        SamplePlanes samples;
+        for (int k = 0; k < kSamplePlanes; ++k)
+            samples[k] = randomSigns(random);
+        if (set % 3 == 1)
+            samples[5] = samples[1];
+        if (set % 3 == 2)
+            samples[6] = inverted(samples[2]);
+        AssociativeMemory memory;
+        memory.replaceSamples(testing_support::samplesOfValues(samples));
+        memory.train();
+        const SignPatterns patterns = signPatternsOf(*memory.weights().signSamples());
+        for (int trial = 0; trial < 80; ++trial) {
+            const int sample = static_cast<int>(random() % kSamplePlanes);
+            const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
+            const std::uint64_t mask = flippedCellsMask(flips, random);
+            const RecallEnd expected = trialOnPlanes(memory, sample, mask);
+            ASSERT_EQ(signTrialEnd(patterns, sample, mask), expected)
+                << "set " << set << ", sample " << sample << ", flips " << std::hex << mask;
+            ++seen[static_cast<int>(expected)];
+        }
+    }
+    for (int end = 0; end < kRecallEnds; ++end)
+        EXPECT_GT(seen[end], 0) << "no trial ended as " << end;
+}
+
+}  // namespace
+}  // namespace hopfield

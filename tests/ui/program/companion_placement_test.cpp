@@ -1,0 +1,119 @@
+#include "ui/program/companion_placement.h"
+#include "ui/screen_fit.h"
+
+#include <QTest>
+
+namespace {
+
+// The main window as it stands on a screen: at its layout's place where that
+// fits, moved onto the screen where not; 415 high and a menu bar.
+QRect formOn(const QRect& available) { return fittedFrame(QRect(277, 213, 864, 440), available); }
+
+// The client area starts under the frame's title and the menu bar.
+QRect inClient(const QRect& form, const QRect& rect) { return rect.translated(form.topLeft() + QPoint(8, 56)); }
+
+// The input grid, the result grid and "Распознать".
+QRect essentialOf(const QRect& form) { return inClient(form, QRect(QPoint(81, 160), QPoint(368, 288))); }
+// That with the step line, the result line at its longest and "Очистить".
+QRect runOf(const QRect& form) { return inClient(form, QRect(QPoint(80, 160), QPoint(701, 344))); }
+
+enum class Clear { Form, Run, Essential };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Clear)
+
+class CompanionPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCompanionLeavesWhatMattersInView_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QSize>("least");
+        // The most of the main window that the companion keeps clear of.
+        QTest::addColumn<Clear>("clear");
+        const QSize trace(776, 699);
+        const QSize traceLeast(486, 333);
+        const QSize memoryTest(916, 899);
+        const QSize memoryTestLeast(492, 489);
+        QTest::newRow("trace, 1920 x 1080") << QRect(0, 0, 1920, 1040) << trace << traceLeast << Clear::Form;
+        QTest::newRow("trace, 1366 x 768") << QRect(0, 0, 1366, 736) << trace << traceLeast << Clear::Run;
+        QTest::newRow("trace, 1024 x 768") << QRect(0, 0, 1024, 768) << trace << traceLeast << Clear::Run;
+        // 1920 x 1080 at scale 2.
+        QTest::newRow("trace, 960 x 540") << QRect(0, 0, 960, 540) << trace << traceLeast << Clear::Essential;
+        QTest::newRow("memory test, 1920 x 1080")
+            << QRect(0, 0, 1920, 1040) << memoryTest << memoryTestLeast << Clear::Form;
+        QTest::newRow("memory test, 1366 x 768, panel at the top")
+            << QRect(0, 32, 1366, 736) << memoryTest << memoryTestLeast << Clear::Essential;
+        // The main window is moved to the right edge of that screen.
+        QTest::newRow("memory test, a second screen to the left")
+            << QRect(-1920, 0, 1920, 1080) << memoryTest << memoryTestLeast << Clear::Form;
+    }
+
+    void aCompanionLeavesWhatMattersInView()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, wanted);
+        QFETCH(QSize, least);
+        QFETCH(Clear, clear);
+        const QRect form = formOn(available);
+        const QRect frame = companionFrame(available, {form, runOf(form), essentialOf(form)}, wanted, least);
+
+        QVERIFY(available.contains(frame));
+        QVERIFY(frame.width() >= least.width() && frame.height() >= least.height());
+        QVERIFY(frame.width() * frame.height() <= wanted.width() * wanted.height());
+        QVERIFY(!frame.intersects(essentialOf(form)));
+        QCOMPARE(!frame.intersects(runOf(form)), clear != Clear::Essential);
+        QCOMPARE(!frame.intersects(form), clear == Clear::Form);
+        // Beside the form, a gap away.
+        if (clear == Clear::Form)
+            QVERIFY(frame.left() == form.right() + 1 + kCompanionGap
+                    || frame.right() + 1 + kCompanionGap == form.left());
+    }
+
+    // Above the run on 1366 x 768: as wide as the area wanted allows, where the window's layout can turn.
+    void aLowRoomMakesAWindowThatKeepsItsAreaWider()
+    {
+        const QRect available(0, 0, 1366, 736);
+        const QRect form = formOn(available);
+        const QList<QRect> keepClear{form, runOf(form)};
+        QCOMPARE(companionFrame(available, keepClear, {776, 699}, {486, 333}, LowRoom::KeepArea),
+                 QRect(78, 0, 1288, 421));
+        QCOMPARE(companionFrame(available, keepClear, {776, 699}, {486, 333}, LowRoom::Shrink),
+                 QRect(365, 0, 776, 421));
+    }
+
+    // Above the input grid it covers only their top rows.
+    void withNoRoomAnywhereTheCompanionTakesItsLeastSizeWhereItCoversLeast()
+    {
+        const QRect available(0, 0, 640, 480);
+        const QRect form = formOn(available);
+        QCOMPARE(companionFrame(available, {form, essentialOf(form)}, {776, 699}, {486, 333}), QRect(89, 0, 486, 333));
+    }
+
+    void aRememberedPlaceIsUsedOnlyOnAScreenThereIsNow_data()
+    {
+        QTest::addColumn<QRect>("remembered");
+        QTest::addColumn<QRect>("used");
+        QTest::newRow("where it was") << QRect(900, 100, 700, 600) << QRect(900, 100, 700, 600);
+        QTest::newRow("half off the right edge") << QRect(1500, 100, 700, 600) << QRect(1220, 100, 700, 600);
+        QTest::newRow("on the second screen") << QRect(-1000, 50, 700, 600) << QRect(-1000, 50, 700, 600);
+        QTest::newRow("larger than its screen") << QRect(-1200, 0, 1400, 1100) << QRect(-1280, 0, 1280, 1024);
+        QTest::newRow("on a screen that is gone") << QRect(2500, 100, 700, 600) << QRect();
+        QTest::newRow("above every screen") << QRect(100, -900, 700, 600) << QRect();
+        QTest::newRow("nothing remembered") << QRect() << QRect();
+    }
+
+    void aRememberedPlaceIsUsedOnlyOnAScreenThereIsNow()
+    {
+        QFETCH(QRect, remembered);
+        QFETCH(QRect, used);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1040), QRect(-1280, 0, 1280, 1024)};
+        QCOMPARE(rememberedFrame(remembered, screens).value_or(QRect()), used);
+    }
+};
+
+QTEST_MAIN(CompanionPlacementTest)
+#include "companion_placement_test.moc"

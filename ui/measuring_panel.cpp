@@ -1,0 +1,75 @@
+#include "ui/measuring_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <utility>
+
+MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, const QString& cancelCaption,
+                               const QString& progressName)
+    : QObject(window)
+    , startButton_(new QPushButton(startCaption, window))
+    , cancelButton_(new QPushButton(cancelCaption, window))
+    , progress_(new QProgressBar(window))
+    , status_(new QLabel(window))
+{
+    // Named for the tests and scripts that drive the window.
+    startButton_->setObjectName(QStringLiteral("startButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    progress_->setObjectName(QStringLiteral("progress"));
+    status_->setObjectName(QStringLiteral("status"));
+
+    cancelButton_->setEnabled(false);
+    progress_->setAccessibleName(progressName);
+    progress_->setValue(0);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+
+    connect(&thread_, &MeasuringThread::progressed, progress_, &QProgressBar::setValue);
+    connect(&thread_, &MeasuringThread::ended, this, &MeasuringPanel::finished);
+    connect(startButton_, &QPushButton::clicked, this, &MeasuringPanel::startPressed);
+    connect(cancelButton_, &QPushButton::clicked, this, &MeasuringPanel::cancel);
+}
+
+void MeasuringPanel::addCommands(QBoxLayout& row) const
+{
+    row.addWidget(startButton_);
+    row.addWidget(cancelButton_);
+    row.addWidget(progress_, 1);
+}
+
+QWidget* MeasuringPanel::startButton() const { return startButton_; }
+
+void MeasuringPanel::say(const QString& status) { status_->setText(status); }
+
+void MeasuringPanel::start(int steps, const QString& what, MeasuringThread::Work work)
+{
+    if (running())
+        return;
+    thread_.start([this, work = std::move(work)](const std::stop_token& stop, std::atomic<int>& done) {
+        std::function<void()> deliver = work(stop, done);
+        return std::function<void()>([this, deliver = std::move(deliver)] {
+            startButton_->setEnabled(true);
+            cancelButton_->setEnabled(false);
+            deliver();
+        });
+    });
+    startButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    setSteps(steps);
+    say(what);
+}
+
+void MeasuringPanel::setSteps(int steps)
+{
+    progress_->setRange(0, steps);
+    progress_->setValue(0);
+}
+
+void MeasuringPanel::cancelled(const QString& status)
+{
+    progress_->setValue(0);
+    say(status);
+}

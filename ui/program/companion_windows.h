@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model/memory/associative_memory.h"
+#include "model/memory/run_trace.h"
+#include "ui/program/companion_placement.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MemoryDocument;
+class MenuScrollArea;
+class TForm2;
+
+// The windows beside the main window that follow the memory: the weights
+// window, made by the entry routine, and the windows of Вид, each a row of
+// one list with its command, shortcut and placement, made when first opened:
+// the trace window with the trace it shows, the memory test and the capacity
+// window. The trace hears every change of the memory from the memory's
+// owner, from the start. Each window takes up the main window's shortcuts,
+// closes on Esc, and opens where it leaves the main window in view, or
+// where it was last time.
+class CompanionWindows : public QObject {
+    Q_OBJECT
+
+public:
+    // A window of Вид: its command in the menu, how it opens on a low
+    // screen, and how it is made, following the memory from then on.
+    struct Window {
+        const char* actionName;
+        QString caption;
+        QKeySequence shortcut;
+        LowRoom lowRoom;
+        const QMetaObject* kind;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::unique_ptr<QWidget> made;
+    };
+
+    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow);
+    ~CompanionWindows() override;
+
+    // The weights window is made by the entry routine; it is shown from here and repainted after every training.
+    void setWeightsWindow(TForm2* weightsWindow);
+
+    // The parts of the main window that a window opened beside it should
+    // leave in view, in the screen's coordinates, from the most to the least;
+    // the whole main window comes before them.
+    void setAreasToKeepClear(std::function<QList<QRect>()> areas) { areasToKeepClear_ = std::move(areas); }
+
+    void showWeights();
+    const std::vector<Window>& windows() const { return windows_; }
+    void show(std::size_t index);
+
+    // The window of that class, shown; and the one made, if any.
+    template<typename Kind>
+    Kind* show()
+    {
+        show(indexOf(Kind::staticMetaObject));
+        return made<Kind>();
+    }
+    template<typename Kind>
+    Kind* made() const
+    {
+        return static_cast<Kind*>(windows_[indexOf(Kind::staticMetaObject)].made.get());
+    }
+
+signals:
+    // The trace has a row more, or its last row changed.
+    void traceRecorded();
+
+private:
+    template<typename Kind>
+    void add(const char* actionName, const QString& caption, const QKeySequence& shortcut, LowRoom lowRoom,
+             std::function<std::unique_ptr<Kind>()> make);
+    std::size_t indexOf(const QMetaObject& kind) const;
+    // Gives a window the main window's shortcuts, save those it has its own
+    // use for, and Esc to close it.
+    void shareShortcuts(QWidget* window);
+    void adopt(QWidget* window);
+    void place(QWidget* window, LowRoom lowRoom);
+    void remember(const QWidget* window) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,
+                const QString& note = QString(), bool continuesLastEdit = false);
+
+    const hopfield::AssociativeMemory& memory_;
+    MenuScrollArea& mainWindow_;
+    std::function<QList<QRect>()> areasToKeepClear_;
+    hopfield::RunTrace trace_;
+    QPointer<TForm2> weightsWindow_;
+    std::vector<Window> windows_;
+};
