@@ -53,6 +53,7 @@ TEST(Capacity, AgreesWithACountThroughTheMemory)
         std::mt19937 noise(99);
         std::mt19937 order(1);
         std::vector<std::uint64_t> masks;
+        masks.reserve(patterns.size());
         for (std::size_t k = 0; k < patterns.size(); ++k)
             masks.push_back(flippedCellsMask(flips, noise));
         const CapacityRow row = countPatternSet(patterns, masks, UpdateMode::Synchronous, order);
