@@ -10,7 +10,7 @@ namespace {
 
 std::string messageOf(ImageError::Reason reason, const QString& fileName, int width, int height)
 {
-    const std::string name = fileName.toStdString();
+    std::string name = fileName.toStdString();
     switch (reason) {
     case ImageError::Reason::CannotOpen: return "Cannot open file " + name + ".";
     case ImageError::Reason::NotAnImage: return name + ": not an image that can be read (PNG, JPEG, BMP, GIF or SVG).";

@@ -97,8 +97,10 @@ TEST(ImageDrawing, AGradientDividesAtTheLevelAndInverts)
     for (int column = 0; column < kSide; ++column) {
         // The mean of x * 255 / 79 (rounded down) over the cell's ten pixels, by hand.
         double sum = 0;
-        for (int x = column * 10; x < column * 10 + 10; ++x)
-            sum += (x * 255 / 79) / 255.0;
+        for (int x = column * 10; x < column * 10 + 10; ++x) {
+            const int grey = x * 255 / 79;  // as the pixel holds it, a whole number
+            sum += grey / 255.0;
+        }
         EXPECT_NEAR(greys[column][3], sum / 10, 1e-9) << column;
     }
     EXPECT_EQ(drawingOf(image), leftColumnsSet(4));

@@ -203,7 +203,7 @@ QString droppedFile(const QMimeData* data)
 
 QString refusalOf(const hopfield::ImageError& error, const QString& fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
+    QString name = QFileInfo(fileName).fileName();
     switch (error.reason()) {
     case hopfield::ImageError::Reason::CannotOpen:
         return GridCommands::tr("Не удалось открыть %1; ничего не изменено").arg(name);
