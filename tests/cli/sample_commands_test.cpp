@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -319,7 +320,7 @@ TEST(CliSamples, LeavesOutUntouchedOnFailure)
 template<typename Grey>
 std::string bmpOf(int width, int height, Grey grey)
 {
-    const auto little = [](std::uint32_t value, int bytes) {
+    const auto little = [](std::uint64_t value, int bytes) {
         std::string text;
         for (int at = 0; at < bytes; ++at)
             text += static_cast<char>(value >> (8 * at));
