@@ -15,8 +15,19 @@ constexpr std::array kRules
     = {LearningRule::Hebb, LearningRule::Storkey, LearningRule::Projection, LearningRule::Covariance};
 constexpr std::array kSelfConnections = {SelfConnections::Zero, SelfConnections::Keep};
 
-QAction* addChoice(QMenu* menu, QActionGroup* group, const char* name, const QString& caption, const QString& tip)
+// A submenu of choices, one of which is checked.
+QMenu* addChoiceMenu(QMenu& parent, const char* name, const QString& title)
 {
+    QMenu* menu = parent.addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    menu->setToolTipsVisible(true);
+    new QActionGroup(menu);
+    return menu;
+}
+
+QAction* addChoice(QMenu* menu, const char* name, const QString& caption, const QString& tip)
+{
+    auto* group = menu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(true);
@@ -32,26 +43,20 @@ RuleMenus::RuleMenus(QMenu& network, QWidget& window, MemoryDocument& document)
     : QObject(&network)
     , document_(document)
 {
-    QMenu* rules = network.addMenu(tr("Прав&ило обучения"));
-    rules->setObjectName(QStringLiteral("menuLearningRule"));
-    rules->setToolTipsVisible(true);
-    auto* ruleGroup = new QActionGroup(rules);
+    QMenu* rules = addChoiceMenu(network, "menuLearningRule", tr("Прав&ило обучения"));
     ruleActions_ = {
-        addChoice(rules, ruleGroup, "actionRuleHebb", tr("&Хебба"), tr("Сумма произведений образцов, целые веса")),
-        addChoice(rules, ruleGroup, "actionRuleStorkey", tr("&Сторки"),
+        addChoice(rules, "actionRuleHebb", tr("&Хебба"), tr("Сумма произведений образцов, целые веса")),
+        addChoice(rules, "actionRuleStorkey", tr("&Сторки"),
                   tr("Образец за образцом, с поправкой на поля: запоминает больше образцов")),
-        addChoice(rules, ruleGroup, "actionRuleProjection", tr("&проекционное"),
+        addChoice(rules, "actionRuleProjection", tr("&проекционное"),
                   tr("Через псевдообратную матрицу: каждый независимый образец — неподвижная точка")),
-        addChoice(rules, ruleGroup, "actionRuleCovariance", tr("&ковариационное"),
+        addChoice(rules, "actionRuleCovariance", tr("&ковариационное"),
                   tr("Хебба на клетках за вычетом их среднего, с порогом: для образцов со смещением")),
     };
-    QMenu* self = network.addMenu(tr("Связь &нейрона с собой"));
-    self->setObjectName(QStringLiteral("menuSelfConnections"));
-    self->setToolTipsVisible(true);
-    auto* selfGroup = new QActionGroup(self);
+    QMenu* self = addChoiceMenu(network, "menuSelfConnections", tr("Связь &нейрона с собой"));
     selfConnectionActions_ = {
-        addChoice(self, selfGroup, "actionSelfConnectionsZero", tr("&обнулить"), tr("Веса w(i, i) равны 0")),
-        addChoice(self, selfGroup, "actionSelfConnectionsKeep", tr("о&ставить"),
+        addChoice(self, "actionSelfConnectionsZero", tr("&обнулить"), tr("Веса w(i, i) равны 0")),
+        addChoice(self, "actionSelfConnectionsKeep", tr("о&ставить"),
                   tr("Веса w(i, i) остаются такими, какими их даёт правило")),
     };
     for (std::size_t index = 0; index < kRules.size(); ++index)
