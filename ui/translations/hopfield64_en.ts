@@ -1247,6 +1247,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до него; в рамке — чередующиеся клетки.</source>
         <translation>Cycle: %1. On the left the state the step read, on the right the one accepted before it; framed: the cells that alternate.</translation>
     </message>
+    <message>
+        <source>Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон видел уже обновлённые.</source>
+        <translation>Local fields that step %1 read (%2 update): before the step; during the step each neuron saw those already updated.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSeedQuestion</name>
@@ -1410,6 +1414,50 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, нейрон принимает знак своего поля</source>
         <translation>Hebbian rule; self-connections: 0 (w_ii = 0); temperature: none, a neuron takes the sign of its field</translation>
+    </message>
+    <message>
+        <source>Правило Хебба</source>
+        <translation>Hebbian rule</translation>
+    </message>
+    <message>
+        <source>Правило Сторки</source>
+        <translation>Storkey rule</translation>
+    </message>
+    <message>
+        <source>Проекционное правило</source>
+        <translation>Projection rule</translation>
+    </message>
+    <message>
+        <source>Ковариационное правило</source>
+        <translation>Covariance rule</translation>
+    </message>
+    <message>
+        <source>, порог θ = %1</source>
+        <translation>, threshold θ = %1</translation>
+    </message>
+    <message>
+        <source>; связи нейронов с собой: оставлены</source>
+        <translation>; self-connections: kept</translation>
+    </message>
+    <message>
+        <source>; связи нейронов с собой: 0 (w_ii = 0)</source>
+        <translation>; self-connections: 0 (w_ii = 0)</translation>
+    </message>
+    <message>
+        <source>; температура: T = %1</source>
+        <translation>; temperature: T = %1</translation>
+    </message>
+    <message>
+        <source>; температура: нет, нейрон принимает знак своего поля</source>
+        <translation>; temperature: none, a neuron takes the sign of its field</translation>
+    </message>
+    <message>
+        <source>последовательное</source>
+        <translation>sequential</translation>
+    </message>
+    <message>
+        <source>стохастическое</source>
+        <translation>stochastic</translation>
     </message>
 </context>
 </TS>
