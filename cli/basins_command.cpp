@@ -105,8 +105,11 @@ void runBasins(const Arguments& arguments, std::ostream& out)
     AssociativeMemory memory;
     configureMemory(memory, arguments);
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const BasinTable table = *measureBasins(memory, arguments.trials, arguments.noiseSeed, {}, {}, arguments.maxFlips,
                                             arguments.threads, arguments.orderSeed);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     const MadeWith made = madeWithOf(arguments);
     if (arguments.json) {
         printJson(out, table, made, arguments.census);

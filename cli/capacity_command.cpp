@@ -52,6 +52,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.threshold = arguments.dynamics.threshold;
     settings.training = arguments.training;
     settings.bias = arguments.bias;
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);
