@@ -2,6 +2,7 @@
 
 #include "model/experiments/basin_table.h"
 #include "model/experiments/capacity.h"
+#include "model/experiments/temperature_curve.h"
 #include "model/memory/associative_memory.h"
 #include "samples/random_samples.h"
 #include "samples/sample_file.h"
@@ -39,13 +40,16 @@ struct Arguments {
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
-    UpdateMode update = UpdateMode::Synchronous;
+    // The order, and the temperature and threshold it reads.
+    Dynamics dynamics;
+    Training training;
     // Of the noise (for capacity the patterns too) and of the asynchronous
     // update's orders, as the window has one of each; --seed sets both, and
     // each command has its default.
     std::uint32_t noiseSeed = 0;
     std::uint32_t orderSeed = 0;
-    // Recall draws sample 1 to 8, with `noise` cells flipped, instead of PATTERN.
+    // Recall draws sample 1 to 8, with `noise` cells flipped, instead of
+    // PATTERN; temperature starts its runs from it.
     std::optional<int> fromSample;
     int noise = 0;
     bool fields = false;
@@ -69,6 +73,12 @@ struct Arguments {
     std::vector<std::string> imageFiles;
     double threshold = 0.5;
     bool invertImages = false;
+    // Of capacity's random patterns.
+    double bias = kUnbiasedPatterns;
+    // The temperature curve's.
+    std::vector<double> temperatures;
+    int sweeps = kDefaultTemperatureSweeps;
+    int runs = kDefaultTemperatureRuns;
 };
 
 // Wrong arguments; what() says which, on one line.

@@ -1,30 +1,33 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/json_text.h"
 #include "cli/made_with.h"
 #include "model/experiments/capacity.h"
 #include "model/experiments/wilson_interval.h"
 #include "model/text/percent_text.h"
 
-#include <charconv>
 #include <iomanip>
 #include <string>
 
 namespace hopfield::cli {
 namespace {
 
-// The shortest decimal that reads back as the same double.
-std::string jsonNumber(double value)
+// Nothing at even odds, as the header always read.
+std::string biasText(double bias)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return bias == kUnbiasedPatterns ? "" : "share of +1 cells " + jsonNumber(bias) + ", ";
+}
+
+MadeWith madeWithOf(const CapacitySettings& settings)
+{
+    return {settings.seed, settings.ordersSeed(), settings.dynamics(), settings.training};
 }
 
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
     out << "fixed points and exact recalls in per cent, " << settings.trials << " trials of fresh patterns, "
-        << settings.flips << " flipped cells, " << madeWithText(settings.seed, settings.ordersSeed(), settings.update)
+        << settings.flips << " flipped cells, " << biasText(settings.bias) << madeWithText(madeWithOf(settings))
         << "\npatterns  stable  recalled  recalled 95 % interval\n";
     for (const CapacityRow& row : rows) {
         const ShareInterval interval = wilsonInterval(row.recalled, row.stored);
@@ -44,7 +47,11 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.flips = arguments.noise;
     settings.seed = arguments.noiseSeed;
     settings.orderSeed = arguments.orderSeed;
-    settings.update = arguments.update;
+    settings.update = arguments.dynamics.mode;
+    settings.temperature = arguments.dynamics.temperature;
+    settings.threshold = arguments.dynamics.threshold;
+    settings.training = arguments.training;
+    settings.bias = arguments.bias;
     // Only a stop request leaves the measurement empty, and none is made here.
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
@@ -56,7 +63,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
         out << "{\"patterns\": " << row.patterns << ", \"stable\": " << jsonNumber(row.stableShare())
             << ", \"recalled\": " << jsonNumber(row.recalledShare()) << ", \"trials\": " << settings.trials
             << ", \"noise\": " << settings.flips << ", \"seed\": " << settings.seed
-            << madeWithJson(settings.seed, settings.ordersSeed(), settings.update) << "}\n";
+            << (settings.bias == kUnbiasedPatterns ? "" : ", \"bias\": " + jsonNumber(settings.bias))
+            << madeWithJson(madeWithOf(settings)) << "}\n";
 }
 
 }  // namespace hopfield::cli

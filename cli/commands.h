@@ -15,5 +15,6 @@ void runRecall(const Arguments& arguments, std::ostream& out);
 void runBasins(const Arguments& arguments, std::ostream& out);
 void runCapacity(const Arguments& arguments, std::ostream& out);
 void runSamples(const Arguments& arguments, std::ostream& out);
+void runTemperature(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

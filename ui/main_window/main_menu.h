@@ -66,8 +66,8 @@ private:
     ProgramHelp* help_;
     LanguageChoice* language_;
     std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
-    QAction* synchronousAction_ = nullptr;
-    QAction* asynchronousAction_ = nullptr;
+    // In UpdateMode's order.
+    std::array<QAction*, 4> updateActions_{};
     QAction* updateSeedAction_ = nullptr;
     // The random set's dialog offers what it was last given.
     RandomSetChoice lastRandomSet_;
