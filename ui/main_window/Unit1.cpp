@@ -11,6 +11,7 @@
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/status_line.h"
 #include "ui/memory_document.h"
+#include "ui/presentation_size.h"
 #include "ui/program/companion_windows.h"
 #include "ui/screen_fit.h"
 
@@ -78,12 +79,14 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     createStatusLine();
     sampleFiles_ = new SampleFiles(std::move(samples), document_, *history_, *statusLine_, *this);
     followMemory();
-    companions_ = new CompanionWindows(document_, *this);
+    presentation_ = new PresentationSize(this);
+    companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
     new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, document_, *history_,
-                 *sampleFiles_);
+                 *sampleFiles_, *presentation_);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
+    presentation_->follow(this);
     // On a screen too small for the layout, the control that takes the focus
     // scrolls into view, the first one too when the window opens.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

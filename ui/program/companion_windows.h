@@ -16,6 +16,7 @@
 #include <vector>
 
 class MemoryDocument;
+class PresentationSize;
 class MenuScrollArea;
 class TForm2;
 
@@ -43,7 +44,8 @@ public:
         std::unique_ptr<QWidget> made;
     };
 
-    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow);
+    // Every window beside the main window is shown at the presentation size.
+    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow, PresentationSize& presentation);
     ~CompanionWindows() override;
 
     // The weights window is made by the entry routine; it is shown from here and repainted after every training.
@@ -92,6 +94,7 @@ private:
 
     const hopfield::AssociativeMemory& memory_;
     MenuScrollArea& mainWindow_;
+    PresentationSize& presentation_;
     std::function<QList<QRect>()> areasToKeepClear_;
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;

@@ -528,6 +528,18 @@ sample %1 edit</translation>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>&amp;Larger</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Usual Size</translation>
+    </message>
 </context>
 <context>
     <name>MemoryDocument</name>
