@@ -530,7 +530,7 @@ sample %1 edit</translation>
     </message>
     <message>
         <source>&amp;Крупнее</source>
-        <translation>&amp;Larger</translation>
+        <translation>La&amp;rger</translation>
     </message>
     <message>
         <source>&amp;Мельче</source>
