@@ -4,6 +4,7 @@
 #include "ui/screen_fit.h"
 #include "ui/stored_settings.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QWidget>
@@ -123,8 +124,16 @@ void PresentationSize::follow(QWidget* window)
 {
     windows_.removeAll(nullptr);
     windows_.append(window);
+    window->installEventFilter(this);
     if (percent_ != kOwnSize)
         scaleWindow(window, kOwnSize, percent_);
+}
+
+bool PresentationSize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent && percent_ != kOwnSize)
+        scaleWindow(static_cast<QWidget*>(watched), percent_, percent_);
+    return QObject::eventFilter(watched, event);
 }
 
 int presentedPixels(const QWidget* widget, int pixels)

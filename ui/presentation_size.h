@@ -25,13 +25,18 @@ public:
     void smaller();
     void usual();
 
-    // Scales the window now and at every change, while it lives.
+    // Scales the window now, at every change while it lives, and what it has
+    // made meanwhile each time it is shown.
     void follow(QWidget* window);
 
 signals:
     void changed(int percent);
 
 private:
+    // A window that makes its components when first shown has them scaled
+    // once its own show has made them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     int percent_;
     QList<QPointer<QWidget>> windows_;
 };

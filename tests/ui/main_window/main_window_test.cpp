@@ -106,6 +106,11 @@ private slots:
         const int largeHelp = QFontInfo(help->font()).pixelSize();
         auto* trace = program.windows()->show<TraceWindow>();
         const int largeTrace = QFontInfo(trace->font()).pixelSize();
+        // The weights window makes its grid as it is first shown.
+        program.Form2.showWeights();
+        const auto* weights = program.Form2.findChild<QWidget*>(QStringLiteral("StringGrid1"));
+        const int largeWeights = weights->font().pixelSize();
+        const QSize largeGrid = weights->size();
 
         action("actionUsualSize")->trigger();
         QCOMPARE(program.button("Button5")->geometry(), QRect(81, 264, 105, 25));
@@ -113,6 +118,8 @@ private slots:
         QCOMPARE(program.label("Label4")->font().pixelSize(), 24);
         QCOMPARE(largeHelp, 2 * QFontInfo(help->font()).pixelSize());
         QCOMPARE(largeTrace, 2 * QFontInfo(trace->font()).pixelSize());
+        QCOMPARE(largeWeights, 2 * weights->font().pixelSize());
+        QCOMPARE(largeGrid, 2 * weights->size());
         QVERIFY(!action("actionUsualSize")->isEnabled());
         for (int step = 0; step < 7; ++step)
             action("actionLarger")->trigger();
