@@ -81,7 +81,9 @@ void scaleWindow(QWidget* window, int from, int to)
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isWindow())
             continue;
-        if (widget->testAttribute(Qt::WA_SetFont) || widget->property(kMadeFont).isValid())
+        // A table's headers take the font the application gives their class, not the window's.
+        if (widget->testAttribute(Qt::WA_SetFont) || widget->property(kMadeFont).isValid()
+            || qobject_cast<QHeaderView*>(widget))
             scaleFont(widget, to);
         scaleSizes(widget, to);
     }
