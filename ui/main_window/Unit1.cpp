@@ -13,6 +13,7 @@
 #include "ui/memory_document.h"
 #include "ui/presentation_size.h"
 #include "ui/program/companion_windows.h"
+#include "ui/recall_words.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -82,6 +83,12 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     presentation_ = new PresentationSize(this);
     companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
+    // Connected after the trace, which has recorded the press by then: the
+    // status line names what the run ended on and whether that was the sample taken.
+    connect(&document_, &MemoryDocument::pressed, this, [this] {
+        if (memory_.finished())
+            statusLine_->say(tr("Итог: %1").arg(recall_words::runEnd(companions_->trace())));
+    });
     new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, document_, *history_,
                  *sampleFiles_, *presentation_);
     // The client area keeps its size under the menu bar.

@@ -58,6 +58,8 @@ public:
 
     void showWeights();
     const std::vector<Window>& windows() const { return windows_; }
+    // Every operation on the memory since the start, as the trace window shows it.
+    const hopfield::RunTrace& trace() const { return trace_; }
     void show(std::size_t index);
 
     // The window of that class, shown; and the one made, if any.

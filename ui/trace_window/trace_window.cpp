@@ -251,14 +251,8 @@ void TraceWindow::traceChanged()
 // What the run ended on is said as it stood at the end.
 void TraceWindow::showOutcome()
 {
-    const std::optional<hopfield::RunVerdict>& verdict = trace_.verdict();
-    if (memory_.finished() && verdict && verdict->origin && verdict->origin->changedCells >= 0)
-        outcome_->setText(
-            tr("Итог: %1.").arg(recall_words::comparison(*verdict->origin, verdict->outcome, verdict->nearest)));
-    else if (memory_.finished() && verdict)
-        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(verdict->nearest)));
-    else if (memory_.finished())
-        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(trace_.nearest())));
+    if (memory_.finished())
+        outcome_->setText(tr("Итог: %1").arg(recall_words::runEnd(trace_)));
     else if (!trace_.runEnergies().empty())
         outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(trace_.nearest())));
     else

@@ -943,6 +943,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>образцы изменены — обучите сеть</source>
         <translation>samples changed: train the network</translation>
     </message>
+    <message>
+        <source>Итог: %1</source>
+        <translation>Result: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1134,10 +1138,6 @@ such as -platform and -style, are accepted too.</translation>
         <translation>The neuron fields in the present state: the next step will read them.</translation>
     </message>
     <message>
-        <source>Итог: %1.</source>
-        <translation>Result: %1.</translation>
-    </message>
-    <message>
         <source>Зерно порядка асинхронного обновления: %1</source>
         <translation>Seed of the asynchronous update’s order: %1</translation>
     </message>
@@ -1312,6 +1312,10 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, нейрон принимает знак своего поля</source>
         <translation>Hebbian rule; self-connections: 0 (w_ii = 0); temperature: none, a neuron takes the sign of its field</translation>
+    </message>
+    <message>
+        <source>Зацикливание, ближе всего %1.</source>
+        <translation>Cycle, nearest is %1.</translation>
     </message>
 </context>
 </TS>
