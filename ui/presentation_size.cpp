@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMenu>
 #include <QWidget>
 
 #include <cmath>
@@ -79,6 +80,11 @@ void scaleWindow(QWidget* window, int from, int to)
     const QSize size = window->size();
     scaleFont(window, to);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // A menu opens as a window of its own, which takes no font from its parent.
+        if (qobject_cast<QMenu*>(widget)) {
+            scaleFont(widget, to);
+            continue;
+        }
         if (widget->isWindow())
             continue;
         // A table's headers take the font the application gives their class, not the window's.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +102,8 @@ private slots:
         program.click(program.matrix(hopfield::kStatePlane), 7, 7);
         QCOMPARE(program.cell(hopfield::kStatePlane, 7, 7), 1);
 
+        const auto* viewMenu = qobject_cast<QMenu*>(action("actionLarger")->parent());
+        const int largeMenu = QFontInfo(viewMenu->font()).pixelSize();
         program.help()->showHelp();
         const QWidget* help = program.help()->helpWindow();
         const int largeHelp = QFontInfo(help->font()).pixelSize();
@@ -117,6 +120,7 @@ private slots:
         QCOMPARE(result->geometry(), QRect(278, 162, 91, 91));
         QCOMPARE(program.label("Label4")->font().pixelSize(), 24);
         QCOMPARE(largeHelp, 2 * QFontInfo(help->font()).pixelSize());
+        QCOMPARE(largeMenu, 2 * QFontInfo(viewMenu->font()).pixelSize());
         QCOMPARE(largeTrace, 2 * QFontInfo(trace->font()).pixelSize());
         QCOMPARE(largeWeights, 2 * weights->font().pixelSize());
         QCOMPARE(largeGrid, 2 * weights->size());
