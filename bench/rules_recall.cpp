@@ -22,6 +22,8 @@ int main()
     const LearningRule rules[] = {LearningRule::Hebb, LearningRule::Storkey, LearningRule::Projection};
     for (const LearningRule rule : rules) {
         settings.training.rule = rule;
+        // Only a stop request leaves the measurement empty, and none is made here.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         rows.push_back(*measureCapacity(settings));
     }
     std::printf("Exact recall in %% from %d flipped cells, asynchronous, %d sets of p patterns, seed %u\n\n",

@@ -34,9 +34,9 @@ Branch integerStep(PlaneStore& planes, const WeightMatrix& weights, const Dynami
     return Branch::Advance;
 }
 
-Branch realStep(PlaneStore& planes, const WeightMatrix& weights, const Dynamics& dynamics, UpdateGenerators& generators)
+Branch realStep(PlaneStore& planes, const RealWeights& real, const WeightMatrix& weights, const Dynamics& dynamics,
+                UpdateGenerators& generators)
 {
-    const RealWeights& real = *weights.realWeights();
     const double threshold = thresholdUnder(weights.training().rule, dynamics);
     RealNeurons x = neuronValuesOf(planes.plane(kStatePlane));
     switch (dynamics.mode) {
@@ -61,29 +61,31 @@ Branch realStep(PlaneStore& planes, const WeightMatrix& weights, const Dynamics&
 Branch networkStep(PlaneStore& planes, const WeightMatrix& weights, const Dynamics& dynamics,
                    UpdateGenerators& generators)
 {
-    return weights.realWeights() ? realStep(planes, weights, dynamics, generators)
-                                 : integerStep(planes, weights, dynamics, generators);
+    const std::optional<RealWeights>& real = weights.realWeights();
+    return real ? realStep(planes, *real, weights, dynamics, generators)
+                : integerStep(planes, weights, dynamics, generators);
 }
 
 Plane synchronousOutput(const WeightMatrix& weights, const Dynamics& dynamics, const Plane& state)
 {
     Plane output;
-    if (!weights.realWeights()) {
+    const std::optional<RealWeights>& real = weights.realWeights();
+    if (!real) {
         weightedUpdate(weights.values(), state, output);
         return output;
     }
     RealNeurons values;
-    realSynchronousUpdate(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics),
-                          neuronValuesOf(state), values);
+    realSynchronousUpdate(*real, thresholdUnder(weights.training().rule, dynamics), neuronValuesOf(state), values);
     setPlane(output, values);
     return output;
 }
 
 double networkEnergy(const WeightMatrix& weights, const Dynamics& dynamics, const Plane& state)
 {
-    if (!weights.realWeights())
+    const std::optional<RealWeights>& real = weights.realWeights();
+    if (!real)
         return -static_cast<double>(weightedPairs(weights, state)) / 2;
-    return realEnergy(*weights.realWeights(), thresholdUnder(weights.training().rule, dynamics), neuronValuesOf(state));
+    return realEnergy(*real, thresholdUnder(weights.training().rule, dynamics), neuronValuesOf(state));
 }
 
 }  // namespace hopfield

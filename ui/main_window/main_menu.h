@@ -15,6 +15,7 @@ class LanguageChoice;
 class MemoryDocument;
 class MenuScrollArea;
 class NoiseCommand;
+class PresentationSize;
 class ProgramHelp;
 class QAction;
 class QMenu;
@@ -42,7 +43,8 @@ class MainMenu : public QObject {
 
 public:
     MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows, MemoryDocument& document,
-             EditHistory& history, SampleFiles& sampleFiles, GridCommands& gridCommands);
+             EditHistory& history, SampleFiles& sampleFiles, PresentationSize& presentation,
+             GridCommands& gridCommands);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows, GridCommands& gridCommands);
@@ -53,6 +55,7 @@ private:
     void addHelpCommands(QMenu* help);
     void addUpdateCommands(QMenu* network);
     void addLanguageMenu(QMenu* menu);
+    void addPresentationSizeCommands(QMenu* view);
     // Each "Взять образец" shows its sample as it now stands.
     void showSamplePictures();
     void showUpdateMode(hopfield::UpdateMode mode);
@@ -62,6 +65,7 @@ private:
     MemoryDocument& document_;
     EditHistory& history_;
     SampleFiles& sampleFiles_;
+    PresentationSize& presentation_;
     NoiseCommand* noise_;
     ProgramHelp* help_;
     LanguageChoice* language_;
