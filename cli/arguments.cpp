@@ -2,6 +2,7 @@
 
 #include "cli/command_table.h"
 #include "files/standard_stream.h"
+#include "samples/builtin_sets.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,6 +32,35 @@ Number numberIn(std::string_view option, std::string_view text, Number least, Nu
         throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(least) + " to "
                          + std::to_string(most) + ", not '" + std::string(text) + "'");
     return number;
+}
+
+// The option's whole value as a decimal fraction from 0 to 1.
+double fractionOf(std::string_view option, std::string_view text)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !(number >= 0 && number <= 1))
+        throw UsageError(std::string(option) + " needs a number from 0 to 1, as 0.25, not '" + std::string(text) + "'");
+    return number;
+}
+
+// Eight file names joined by ",", one for each sample.
+std::vector<std::string> imageFilesOf(std::string_view option, std::string_view text)
+{
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        names.emplace_back(text.substr(start, comma - start));
+        if (names.back().empty())
+            throw UsageError(std::string(option) + " has an empty file name in '" + std::string(text) + "'");
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    if (names.size() != kSamplePlanes)
+        throw UsageError(std::string(option) + " needs " + std::to_string(kSamplePlanes) + " files joined by ',', not "
+                         + std::to_string(names.size()));
+    return names;
 }
 
 // The option's whole value as a finite decimal number; above 0 where `positive`.
@@ -119,11 +149,12 @@ private:
         const bool basins = command_.name == "basins";
         const bool capacity = command_.name == "capacity";
         const bool experiment = basins || capacity;
+        const bool samples = command_.name == "samples";
         const bool temperature = command_.name == "temperature";
         const bool trains = command_.name == "weights" || recall || experiment || temperature;
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
-        if (option_ == "--samples" && !capacity) {
+        if (option_ == "--samples" && !capacity && !samples) {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
             arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
@@ -131,6 +162,16 @@ private:
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
         } else if (option_ == "--seed" && (recall || experiment || temperature)) {
             seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+        } else if (option_ == "--seed" && samples) {
+            arguments_.setSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
+        } else if (option_ == "--random" && samples) {
+            arguments_.randomShare = fractionOf(option_, value());
+        } else if (option_ == "--builtin" && samples) {
+            arguments_.builtinSet = std::string(value());
+        } else if (option_ == "--images" && samples) {
+            arguments_.imageFiles = imageFilesOf(option_, value());
+        } else if (option_ == "--threshold" && samples) {
+            arguments_.threshold = fractionOf(option_, value());
         } else if (option_ == "--noise-seed" && (recall || experiment)) {
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--order-seed" && (recall || experiment)) {
@@ -189,6 +230,10 @@ private:
                 arguments_.showStart = true;
             else if (option_ == "--census" && basins)
                 arguments_.census = true;
+            else if (option_ == "--empty" && samples)
+                arguments_.emptySet = true;
+            else if (option_ == "--invert" && samples)
+                arguments_.invertImages = true;
             else
                 throw UsageError("'" + std::string(command_.name) + "' has no option '" + std::string(option_) + "'");
         }
@@ -250,7 +295,9 @@ void checkDynamics(const Arguments& arguments, const OptionReader& options)
         throw UsageError("--update stochastic needs --temperature");
     if (!stochastic && options.given("--temperature"))
         throw UsageError("--temperature needs --update stochastic");
-    if (options.given("--threshold") && arguments.training.rule != LearningRule::Covariance)
+    // The threshold of samples is an image's grey level, not the rule's.
+    const bool imageLevel = arguments.command->name == "samples";
+    if (options.given("--threshold") && !imageLevel && arguments.training.rule != LearningRule::Covariance)
         throw UsageError("--threshold needs --rule covariance");
 }
 
@@ -273,6 +320,19 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
         checkRuns(1LL * arguments.trials * (arguments.maxFlips + 1) * kSamplePlanes,
                   "--trials " + std::to_string(arguments.trials) + " with --max-k "
                       + std::to_string(arguments.maxFlips));
+    } else if (command == "samples") {
+        const int sources = int{arguments.emptySet} + int{arguments.randomShare.has_value()}
+            + int{arguments.builtinSet.has_value()} + int{!arguments.imageFiles.empty()};
+        if (sources != 1)
+            throw UsageError("'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES");
+        for (const std::string_view option : {"--threshold", "--invert"})
+            if (options.given(option) && arguments.imageFiles.empty())
+                throw UsageError(std::string(option) + " needs --images");
+        if (options.given("--seed") && !arguments.randomShare)
+            throw UsageError("--seed needs --random");
+        if (arguments.builtinSet && *arguments.builtinSet != kListOfSets && !builtinSetNamed(*arguments.builtinSet))
+            throw UsageError("--builtin knows no set '" + *arguments.builtinSet
+                             + "'; 'hopfield64-cli samples --builtin list' names them");
     } else if (command == "capacity") {
         CapacitySettings settings;
         resolveSeeds(arguments, options, settings.seed);
@@ -333,7 +393,9 @@ Arguments parseArguments(const std::vector<std::string_view>& words)
     }
 
     const bool drawsSample = arguments.fromSample.has_value();
-    const std::size_t wanted = !command.operand.empty() && !drawsSample ? 1 : 0;
+    // The list of sets is printed, not written to a file.
+    const bool listsSets = arguments.builtinSet == kListOfSets;
+    const std::size_t wanted = !command.operand.empty() && !drawsSample && !listsSets ? 1 : 0;
     if (operands.size() < wanted)
         throw UsageError("'" + std::string(command.name) + "' needs " + std::string(command.missingOperand));
     if (operands.size() > wanted)

@@ -4,6 +4,7 @@
 #include "model/experiments/capacity.h"
 #include "model/experiments/temperature_curve.h"
 #include "model/memory/associative_memory.h"
+#include "samples/random_samples.h"
 #include "samples/sample_file.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ inline constexpr int kMaxPresses = 100000;
 // The language of recall's step and result lines: the window's own Russian
 // unless English is asked for or the locale names another language.
 enum class LinesLanguage { Russian, English };
+
+// The name --builtin takes to print the sets' names instead of writing one.
+inline constexpr std::string_view kListOfSets = "list";
 
 struct Arguments {
     // A row of the command table; none for the help and the version.
@@ -59,6 +63,16 @@ struct Arguments {
     bool census = false;
     int patterns = CapacitySettings{}.maxPatterns;
     int threads = defaultTrialThreads();
+    // Where samples takes its set from: exactly one of them.
+    bool emptySet = false;
+    std::optional<double> randomShare;
+    std::uint32_t setSeed = kDefaultRandomSetSeed;
+    // A name of builtinSets(), or "list".
+    std::optional<std::string> builtinSet;
+    // Eight image files, sample 1 first, and how their grey becomes cells.
+    std::vector<std::string> imageFiles;
+    double threshold = 0.5;
+    bool invertImages = false;
     // Of capacity's random patterns.
     double bias = kUnbiasedPatterns;
     // The temperature curve's.

@@ -36,6 +36,35 @@ const Command kCommands[] = {
         is "-": then the file goes to standard output.
 )",
      runNormalize},
+    {"samples", "OUT", "an OUT file",
+     R"(--empty OUT
+--random SHARE [--seed S] OUT
+--builtin NAME OUT
+--images FILE1,...,FILE8 [--threshold LEVEL] [--invert] OUT
+--builtin list
+)",
+     R"(        Writes OUT, a sample file as "Сохранить в файл" writes one (64 row
+        lines of 1 and -1 ended by CR LF), holding a new set of eight
+        samples: with --empty every cell clear, as "Новый набор" leaves
+        them; with --random SHARE each sample with SHARE of its 64 cells
+        set, SHARE from 0 to 1 (rounded to the nearest cell, halves up),
+        the cells drawn as "Случайный набор…" draws them from std::mt19937
+        seeded with S (1 by default): for each sample in turn the neurons
+        0 to 63 are shuffled by swapping the i-th, for i = 0 to k - 1, with
+        one drawn uniformly from the i-th to the last, and the first
+        k = round(64 * SHARE) of them are set; with --builtin NAME a set that
+        comes with the program, as "Встроенные наборы" holds them; with
+        --images each sample from an image file (PNG, JPEG, BMP, GIF or SVG),
+        as "Образец из изображения…" makes it: the image is divided into
+        8 x 8 cells, transparent pixels count as white, and a cell whose
+        mean grey is darker than LEVEL (from 0, black, to 1, white; 0.5 by
+        default) is set, or with --invert one that is not. An image over
+        10000 pixels on a side is refused before it is decoded.
+        "--builtin list" prints their names, one a line, each followed by
+        what the set shows. OUT is replaced in one step, as normalize
+        replaces it; it is "-" for standard output.
+)",
+     runSamples},
     {"recall", "PATTERN", "a PATTERN file or --from-sample",
      R"([--samples FILE] [--reset] [--presses N]
                              [TRAINING] [DYNAMICS] [SEEDS] [--lang ru|en]

@@ -2,22 +2,11 @@
 
 #include "model/memory/associative_memory.h"
 #include "network/plane_store.h"
+#include "samples/picture_text.h"
 
-#include <cstdint>
 #include <ostream>
-#include <string>
 
 namespace hopfield::cli {
-
-inline constexpr char kSetCharacter = '#';
-inline constexpr char kClearCharacter = '.';
-// A sample file may hold any integer; such cells are neither set nor clear.
-inline constexpr char kOtherCharacter = '?';
-
-char cellCharacter(std::int32_t value);
-
-// One row of a plane, column 0 first.
-std::string pictureRow(const Plane& plane, int row);
 
 // Eight lines, row 0 first.
 void printPicture(std::ostream& out, const Plane& plane);

@@ -1,11 +1,11 @@
 #include "cli/pattern_file.h"
 
 #include "cli/file_location.h"
-#include "cli/grid_picture.h"
 
 #include "files/file_lines.h"
 #include "model/text/escaped_text.h"
 #include "samples/cell_value.h"
+#include "samples/picture_text.h"
 #include "samples/row_line.h"
 #include "samples/sample_file_error.h"
 
@@ -19,9 +19,6 @@ namespace {
 
 constexpr std::string_view kPictureRow = "a picture row is 8 of '#' and '.'.";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The README and the window draw pictures with these; a copy of one is a picture too.
-constexpr std::string_view kDrawnSet = "\xE2\x96\x88";  // █
-constexpr std::string_view kDrawnClear = "\xC2\xB7";  // ·
 
 std::string hexByte(unsigned char byte)
 {
@@ -81,15 +78,6 @@ std::string_view withoutLineEnd(std::string_view line)
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
     return line;
-}
-
-std::optional<std::int32_t> pictureCell(std::string_view character)
-{
-    if (character == std::string_view(&kSetCharacter, 1) || character == kDrawnSet)
-        return kSet;
-    if (character == std::string_view(&kClearCharacter, 1) || character == kDrawnClear)
-        return kClear;
-    return std::nullopt;
 }
 
 bool startsAPicture(std::string_view line)

@@ -7,7 +7,11 @@
 #include "cli/json_text.h"
 #include "cli/made_with.h"
 #include "files/standard_stream.h"
+#include "images/image_drawing.h"
 #include "model/memory/associative_memory.h"
+#include "samples/builtin_sets.h"
+#include "samples/drawn_samples.h"
+#include "samples/random_samples.h"
 #include "samples/sample_file.h"
 
 namespace hopfield::cli {
@@ -59,14 +63,50 @@ void runWeights(const Arguments& arguments, std::ostream& out)
     }
 }
 
+namespace {
+
+void writeSamples(const SampleTexts& texts, const std::string& fileName, std::ostream& out)
+{
+    if (fileName == kStandardStreamName)
+        out << formatSampleFile(texts);
+    else
+        saveSampleFile(fileName, texts);
+}
+
+SamplePlanes setAskedFor(const Arguments& arguments)
+{
+    if (arguments.randomShare)
+        return randomSamples(*arguments.randomShare, arguments.setSeed);
+    if (arguments.builtinSet)
+        return builtinSamples(*builtinSetNamed(*arguments.builtinSet));
+    if (!arguments.imageFiles.empty()) {
+        SamplePlanes samples;
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            const QImage image = readImageFile(QString::fromStdString(arguments.imageFiles[sample]));
+            samples[sample] = drawingFromGreys(cellGreys(image), {arguments.threshold, arguments.invertImages});
+        }
+        return samples;
+    }
+    return clearedSamplePlanes();
+}
+
+}  // namespace
+
 void runNormalize(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    if (arguments.operand == kStandardStreamName)
-        out << formatSampleFile(memory.sampleTexts());
-    else
-        memory.saveSamples(arguments.operand);
+    writeSamples(memory.sampleTexts(), arguments.operand, out);
+}
+
+void runSamples(const Arguments& arguments, std::ostream& out)
+{
+    if (arguments.builtinSet == kListOfSets) {
+        for (const BuiltinSet& set : builtinSets())
+            out << set.name << "  " << set.description << '\n';
+        return;
+    }
+    writeSamples(drawnSamples(setAskedFor(arguments)).texts, arguments.operand, out);
 }
 
 }  // namespace hopfield::cli

@@ -39,11 +39,37 @@ TEST(ParseArguments, SaysWhatIsWrong)
         {{"recall", "--reset=yes", "pattern.txt"}, "--reset takes no value"},
         {{"--help", "check"}, "--help stands alone"},
         {{"recall", "--noise", "3", "pattern.txt"}, "--noise needs --from-sample"},
+        {{"samples", "out.txt"}, "'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES"},
+        {{"samples", "--empty", "--builtin", "digits", "out.txt"},
+         "'samples' needs one of --empty, --random SHARE, --builtin NAME and --images FILES"},
+        {{"samples", "--empty", "--seed", "3", "out.txt"}, "--seed needs --random"},
+        {{"samples", "--empty", "--invert", "out.txt"}, "--invert needs --images"},
+        {{"samples", "--random", "0.5", "--threshold", "0.2", "out.txt"}, "--threshold needs --images"},
+        {{"samples", "--images", "a.png,b.png", "out.txt"}, "--images needs 8 files joined by ',', not 2"},
+        {{"samples", "--images", "1,2,3,,5,6,7,8", "out.txt"}, "--images has an empty file name in '1,2,3,,5,6,7,8'"},
+        {{"samples", "--samples", "ss.txt", "--empty", "out.txt"}, "'samples' has no option '--samples'"},
+        {{"samples", "--builtin", "list", "out.txt"}, "'samples' does not take 'out.txt'"},
+        {{"samples", "--builtin", "dots", "out.txt"},
+         "--builtin knows no set 'dots'; 'hopfield64-cli samples --builtin list' names them"},
         {{"basins", "--max-k", "64", "--trials", "30000"},
          "--trials 30000 with --max-k 64 makes 15600000 recognition runs, more than 13600000"},
     };
     for (const auto& [words, message] : cases)
         EXPECT_EQ(usageErrorOf(words), message) << (words.empty() ? "" : words.front());
+}
+
+// A share is a fraction of the cells, whole numbers and decimals alike.
+TEST(ParseArguments, TakesAShareFromZeroToOne)
+{
+    const std::pair<std::string_view, double> shares[] = {{"0", 0}, {"1", 1}, {"0.25", 0.25}, {".5", 0.5}};
+    for (const auto& [text, share] : shares)
+        EXPECT_EQ(parsed({"samples", "--random", text, "out.txt"}).randomShare, share) << text;
+    for (std::string_view text : {"-0.1", "1.01", "nan", "inf", "1e400", "0.5x", "half", "0,5"})
+        EXPECT_EQ(usageErrorOf({"samples", "--random", text, "out.txt"}),
+                  "--random needs a number from 0 to 1, as 0.25, not '" + std::string(text) + "'")
+            << text;
+    EXPECT_EQ(parsed({"samples", "--random", "0.5", "out.txt"}).setSeed, 1u);
+    EXPECT_EQ(parsed({"samples", "--random", "0.5", "--seed", "4294967295", "out.txt"}).setSeed, 4294967295u);
 }
 
 // A temperature without the stochastic update, or a threshold without the
@@ -145,6 +171,10 @@ TEST(ParseArguments, HelpAndVersionRunNoCommand)
 // the parser's options cannot drift apart.
 TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
 {
+    // The values the forms name by a placeholder; a word of its own after an
+    // option without a value here, as "list", is given as it stands.
+    const std::map<std::string, std::string_view> placeholders
+        = {{"SHARE", "0.5"}, {"NAME", "digits"}, {"FILE1,...,FILE8", "1,2,3,4,5,6,7,8"}, {"LEVEL", "0.4"}};
     const std::map<std::string, std::string_view> values = {
         {"--samples", "ss.txt"}, {"--presses", "3"}, {"--update", "async"},       {"--seed", "5"},     {"--lang", "en"},
         {"--trials", "10"},      {"--max-k", "3"},   {"--threads", "2"},          {"--patterns", "4"}, {"--noise", "2"},
@@ -164,12 +194,17 @@ TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
             for (std::string word : form) {
                 word.erase(0, word.find_first_not_of('['));
                 word.erase(word.find_last_not_of(']') + 1);
+                const bool afterOptionWithoutValue = words.back().rfind("--", 0) == 0 && !values.contains(words.back());
                 if (word.rfind("--", 0) == 0) {
                     words.push_back(word);
                     if (const auto value = values.find(word); value != values.end())
                         words.emplace_back(value->second);
                 } else if (word == command.operand) {
                     words.emplace_back("pattern.txt");
+                } else if (const auto value = placeholders.find(word); value != placeholders.end()) {
+                    words.emplace_back(value->second);
+                } else if (afterOptionWithoutValue) {
+                    words.push_back(word);
                 }
             }
             const std::vector<std::string_view> views(words.begin(), words.end());

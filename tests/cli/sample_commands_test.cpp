@@ -6,8 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +218,172 @@ TEST(CliNormalize, LeavesOutUntouchedOnFailure)
     EXPECT_EQ(loadFails.err, "Cannot open file none.txt.\n");
     EXPECT_EQ(readFile(folder.file("kept.txt")), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+// The cells of a sample file, by line, as "1" and "-1".
+std::vector<std::vector<std::string>> cellsOf(const std::string& content)
+{
+    std::vector<std::vector<std::string>> cells;
+    for (const std::string& line : linesOf(content)) {
+        std::istringstream row(line.substr(0, line.find('\r')));
+        cells.emplace_back();
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.back().push_back(cell);
+    }
+    return cells;
+}
+
+TEST(CliSamples, WritesEachSetAsASampleFile)
+{
+    TemporaryFolder folder;
+    std::string empty;
+    for (int line = 0; line < 64; ++line)
+        empty += "-1,-1,-1,-1,-1,-1,-1,-1\r\n";
+
+    const CliRun letters = runCli({"samples", "--builtin", "letters", "letters.txt"}, folder.path());
+    const CliRun cleared = runCli({"samples", "--empty", "empty.txt"}, folder.path());
+
+    EXPECT_EQ(letters.exitCode, 0);
+    EXPECT_EQ(letters.out + letters.err, "");
+    EXPECT_EQ(readFile(folder.file("letters.txt")), readFile(HOPFIELD_EXAMPLE_SAMPLE_FILE));
+    EXPECT_EQ(cleared.exitCode, 0);
+    EXPECT_EQ(readFile(folder.file("empty.txt")), empty);
+}
+
+TEST(CliSamples, RandomSetHasItsShareAndFollowsItsSeed)
+{
+    TemporaryFolder folder;
+    const CliRun first = runCli({"samples", "--random", "0.25", "--seed", "7", "-"}, folder.path());
+    const CliRun again = runCli({"samples", "--random=0.25", "--seed=7", "-"}, folder.path());
+    const CliRun other = runCli({"samples", "--random", "0.25", "--seed", "8", "-"}, folder.path());
+
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_NE(other.out, first.out);
+    const auto cells = cellsOf(first.out);
+    ASSERT_EQ(cells.size(), 64u);
+    for (int sample = 0; sample < 8; ++sample) {
+        int set = 0;
+        for (int line = sample * 8; line < sample * 8 + 8; ++line) {
+            ASSERT_EQ(cells[line].size(), 8u);
+            set += static_cast<int>(std::count(cells[line].begin(), cells[line].end(), "1"));
+            EXPECT_EQ(std::count(cells[line].begin(), cells[line].end(), "-1")
+                          + std::count(cells[line].begin(), cells[line].end(), "1"),
+                      8);
+        }
+        EXPECT_EQ(set, 16) << "sample " << sample + 1;
+    }
+}
+
+TEST(CliSamples, ListsTheBuiltinSetsThatItWrites)
+{
+    TemporaryFolder folder;
+    const CliRun list = runCli({"samples", "--builtin", "list"}, folder.path());
+
+    ASSERT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err, "");
+    const std::vector<std::string> lines = linesOf(list.out);
+    ASSERT_EQ(lines.size(), 5u);
+    for (const std::string& line : lines) {
+        const std::string name = line.substr(0, line.find(' '));
+        EXPECT_GT(line.size(), name.size() + 10) << line;
+        const CliRun written = runCli({"samples", "--builtin", name, name + ".txt"}, folder.path());
+        const CliRun check = runCli({"check", "--samples", name + ".txt"}, folder.path());
+        EXPECT_EQ(written.exitCode, 0) << name;
+        EXPECT_EQ(check.exitCode, 0) << name << ": " << check.err;
+    }
+}
+
+TEST(CliSamples, LeavesOutUntouchedOnFailure)
+{
+    TemporaryFolder folder;
+    const std::string old = "old content\n";
+    writeFile(folder.file("read_only.txt"), old);
+    ::chmod(folder.file("read_only.txt").c_str(), 0444);
+
+    const CliRun readOnly = runCli({"samples", "--empty", "read_only.txt"}, folder.path());
+    const CliRun noFolder = runCli({"samples", "--builtin", "digits", "no/such/folder.txt"}, folder.path());
+    const CliRun badShare = runCli({"samples", "--random", "1.5", "read_only.txt"}, folder.path());
+
+    EXPECT_EQ(readOnly.exitCode, 1);
+    EXPECT_EQ(readOnly.err, "Cannot create file read_only.txt.\n");
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_EQ(noFolder.err, "Cannot create file no/such/folder.txt.\n");
+    EXPECT_EQ(badShare.exitCode, 2);
+    EXPECT_EQ(readFile(folder.file("read_only.txt")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A 24-bit BMP of width x height pixels, each grey(x, y), rows bottom first
+// and padded to four bytes, as the format lays them out.
+template<typename Grey>
+std::string bmpOf(int width, int height, Grey grey)
+{
+    const auto little = [](std::uint64_t value, int bytes) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at)
+            text += static_cast<char>(value >> (8 * at));
+        return text;
+    };
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    std::string pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += std::string(3, static_cast<char>(grey(x, y)));
+        pixels += row + std::string(rowBytes - row.size(), '\0');
+    }
+    return "BM" + little(54 + pixels.size(), 4) + little(0, 4) + little(54, 4) + little(40, 4) + little(width, 4)
+        + little(height, 4) + little(1, 2) + little(24, 2) + little(0, 4) + little(pixels.size(), 4) + little(2835, 4)
+        + little(2835, 4) + little(0, 8) + pixels;
+}
+
+TEST(CliSamples, MakesEachSampleFromAnImage)
+{
+    TemporaryFolder folder;
+    // Black on the left, white on the right; sample k's image is dark up to column k.
+    std::string names;
+    for (int sample = 0; sample < 8; ++sample) {
+        const std::string name = "sample" + std::to_string(sample + 1) + ".bmp";
+        writeFile(folder.file(name), bmpOf(16, 16, [sample](int x, int) { return x / 2 <= sample ? 0 : 255; }));
+        names += (sample > 0 ? "," : "") + name;
+    }
+
+    const CliRun dark = runCli({"samples", "--images", names, "-"}, folder.path());
+    const CliRun light = runCli({"samples", "--images", names, "--invert", "--threshold", "0.9", "-"}, folder.path());
+
+    ASSERT_EQ(dark.exitCode, 0) << dark.err;
+    const auto darkCells = cellsOf(dark.out);
+    const auto lightCells = cellsOf(light.out);
+    ASSERT_EQ(darkCells.size(), 64u);
+    ASSERT_EQ(lightCells.size(), 64u);
+    for (int line = 0; line < 64; ++line)
+        for (int column = 0; column < 8; ++column) {
+            const bool set = column <= line / 8;
+            EXPECT_EQ(darkCells[line][column], set ? "1" : "-1") << line << ", " << column;
+            EXPECT_EQ(lightCells[line][column], set ? "-1" : "1") << line << ", " << column;
+        }
+}
+
+TEST(CliSamples, ARefusedImageLeavesOutAsItWas)
+{
+    TemporaryFolder folder;
+    const std::string good = bmpOf(8, 8, [](int, int) { return 0; });
+    writeFile(folder.file("good.bmp"), good);
+    writeFile(folder.file("cut.bmp"), good.substr(0, 20));
+    writeFile(folder.file("text.bmp"), "not an image\n");
+    writeFile(folder.file("out.txt"), "old content\n");
+    const auto eight = [](const std::string& first) {
+        return first + ",good.bmp,good.bmp,good.bmp,good.bmp,good.bmp,good.bmp,good.bmp";
+    };
+
+    for (const char* refused : {"cut.bmp", "text.bmp", "missing.bmp"}) {
+        const CliRun run = runCli({"samples", "--images", eight(refused), "out.txt"}, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << refused;
+        EXPECT_NE(run.err.find(refused), std::string::npos) << run.err;
+        EXPECT_EQ(readFile(folder.file("out.txt")), "old content\n") << refused;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/experiments/basin_table.h"
 #include "model/memory/associative_memory.h"
+#include "samples/builtin_sets.h"
 #include "samples/sample_file.h"
 #include "support/test_files.h"
 
@@ -27,6 +28,11 @@ TEST(BundledSampleFile, HoldsOnlySetAndClearCells)
             for (int row = 0; row < kSide; ++row)
                 EXPECT_EQ(loaded.texts[grid][column][row], cellTextOf(loaded.planes[grid][column][row] == kSet))
                     << "grid " << grid << ", column " << column << ", row " << row;
+}
+
+TEST(BundledSampleFile, IsTheBuiltinLetters)
+{
+    EXPECT_EQ(builtinSamples(*builtinSetNamed("letters")), loadSampleFile(kExampleFile).planes);
 }
 
 // Trained on all eight bundled samples, as the window is after start-up.

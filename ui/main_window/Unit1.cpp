@@ -4,6 +4,7 @@
 #include "ui/layout_font.h"
 #include "ui/light_palette.h"
 #include "ui/main_window/edit_history.h"
+#include "ui/main_window/grid_commands.h"
 #include "ui/main_window/grid_names.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/pattern_grid.h"
@@ -89,8 +90,9 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
         if (memory_.finished())
             statusLine_->say(tr("Итог: %1").arg(recall_words::runEnd(companions_->trace())));
     });
+    auto* gridCommands = new GridCommands(grids_, document_, *history_, *statusLine_, *this);
     new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, document_, *history_,
-                 *sampleFiles_, *presentation_);
+                 *sampleFiles_, *presentation_, *gridCommands);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
     presentation_->follow(this);

@@ -1,5 +1,6 @@
 #include "ui/main_window/edit_history.h"
 
+#include "samples/drawn_samples.h"
 #include "ui/memory_document.h"
 
 #include <QCoreApplication>
@@ -184,4 +185,57 @@ void EditHistory::takeSample(int sample)
 void EditHistory::addNoise(int flips, std::uint32_t seed)
 {
     editDrawing(tr("добавление шума"), [&] { document_.addNoise(flips, seed); });
+}
+
+QString EditHistory::editName(int plane, hopfield::PlaneEdit edit)
+{
+    using hopfield::PlaneEdit;
+    const bool input = plane == hopfield::kStatePlane;
+    const int number = plane + 1;
+    switch (edit) {
+    case PlaneEdit::Clear:
+        return input ? tr("стирание рисунка\nстирание рисунка")
+                     : tr("стирание образца %1\nстирание образца %1").arg(number);
+    case PlaneEdit::Fill:
+        return input ? tr("заливка рисунка\nзаливку рисунка")
+                     : tr("заливка образца %1\nзаливку образца %1").arg(number);
+    case PlaneEdit::Invert:
+        return input ? tr("инверсия рисунка\nинверсию рисунка")
+                     : tr("инверсия образца %1\nинверсию образца %1").arg(number);
+    case PlaneEdit::ShiftUp: return input ? tr("сдвиг рисунка вверх") : tr("сдвиг образца %1 вверх").arg(number);
+    case PlaneEdit::ShiftDown: return input ? tr("сдвиг рисунка вниз") : tr("сдвиг образца %1 вниз").arg(number);
+    case PlaneEdit::ShiftLeft: return input ? tr("сдвиг рисунка влево") : tr("сдвиг образца %1 влево").arg(number);
+    case PlaneEdit::ShiftRight: return input ? tr("сдвиг рисунка вправо") : tr("сдвиг образца %1 вправо").arg(number);
+    }
+    return {};
+}
+
+void EditHistory::editGrid(int plane, hopfield::PlaneEdit edit)
+{
+    const hopfield::Plane& current
+        = plane == hopfield::kStatePlane ? document_.memory().inputPicture() : document_.memory().sample(plane);
+    drawGrid(plane, hopfield::editedPlane(current, edit), editName(plane, edit));
+}
+
+void EditHistory::drawGrid(int plane, const hopfield::Plane& drawing, const QString& what)
+{
+    if (plane == hopfield::kStatePlane) {
+        editDrawing(what, [&] { document_.drawInput(drawing, what.section(QLatin1Char('\n'), 0, 0)); });
+        return;
+    }
+    editSamples(what, [&] {
+        hopfield::LoadedSamples samples = document_.memory().sampleSnapshot();
+        hopfield::drawSample(samples, plane, drawing);
+        document_.replaceSamples(std::move(samples));
+    });
+}
+
+void EditHistory::putDrawingInSample(int sample)
+{
+    drawGrid(sample, document_.memory().inputPicture(), tr("помещение рисунка в образец %1").arg(sample + 1));
+}
+
+void EditHistory::replaceSet(const QString& what, const hopfield::SamplePlanes& samples)
+{
+    editSamples(what, [&] { document_.replaceSamples(hopfield::drawnSamples(samples)); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
+#include "samples/plane_edits.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,14 @@ public:
     void loadSamples(const std::string& fileName);
     void takeSample(int sample);
     void addNoise(int flips, std::uint32_t seed);
+    // A grid's drawing as a whole: a sample (plane 0 to 7) or the input
+    // (kStatePlane) edited or replaced; `what` names the replacement.
+    void editGrid(int plane, hopfield::PlaneEdit edit);
+    void drawGrid(int plane, const hopfield::Plane& drawing, const QString& what);
+    // The input's drawing becomes sample k.
+    void putDrawingInSample(int sample);
+    // All eight samples replaced by a new set that `what` names.
+    void replaceSet(const QString& what, const hopfield::SamplePlanes& samples);
 
 signals:
     // An undo or redo put back samples or a drawing, after the memory's owner
@@ -60,6 +69,9 @@ signals:
     void stepRestored(const QString& note);
 
 private:
+    // What the grid's edit is called, as "очистка образца 3" and, after a
+    // line break, as "Отменить" takes it.
+    static QString editName(int plane, hopfield::PlaneEdit edit);
     int strokeOf(bool continuesStroke);
     template<typename Edit, typename Snapshot>
     void record(const QString& what, const std::function<void()>& edit, bool continuesStroke,

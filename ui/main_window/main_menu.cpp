@@ -4,9 +4,11 @@
 #include "ui/export/whole_name_dialog.h"
 #include "ui/main_window/dynamics_question.h"
 #include "ui/main_window/edit_history.h"
+#include "ui/main_window/grid_commands.h"
 #include "ui/main_window/language_choice.h"
 #include "ui/main_window/noise_command.h"
 #include "ui/main_window/program_help.h"
+#include "ui/main_window/random_set_dialog.h"
 #include "ui/main_window/rule_menus.h"
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/update_seed_question.h"
@@ -16,6 +18,10 @@
 #include "ui/program/companion_windows.h"
 #include "ui/program/language.h"
 #include "ui/sample_picture.h"
+
+#include "samples/builtin_sets.h"
+#include "samples/drawn_samples.h"
+#include "samples/random_samples.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,7 +48,7 @@ void clicks(QAction* action, QPushButton* button)
 
 MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
                    MemoryDocument& document, EditHistory& history, SampleFiles& sampleFiles,
-                   PresentationSize& presentation)
+                   PresentationSize& presentation, GridCommands& gridCommands)
     : QObject(&window)
     , window_(window)
     , document_(document)
@@ -54,7 +60,7 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
     , language_(new LanguageChoice(window))
 {
     setObjectName(QStringLiteral("mainMenu"));
-    createMenus(buttons, windows);
+    createMenus(buttons, windows, gridCommands);
     showSamplePictures();
     connect(&document_, &MemoryDocument::samplesChanged, this, &MainMenu::showSamplePictures);
     connect(&document_, &MemoryDocument::trained, this, &MainMenu::showSamplePictures);
@@ -62,13 +68,15 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
     connect(&document_, &MemoryDocument::updateSeedChanged, this, &MainMenu::showUpdateSeed);
 }
 
-void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows)
+void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows, GridCommands& gridCommands)
 {
     QMenuBar* bar = window_.menuBar();
     QMenu* file = bar->addMenu(tr("&Файл"));
     clicks(addCommand(file, "actionLoad", tr("&Прочитать с файла"), QKeySequence::Open), buttons.load);
     clicks(addCommand(file, "actionSave", tr("&Сохранить в файл"), QKeySequence::Save), buttons.save);
     addSampleFileDialogs(file);
+    file->addSeparator();
+    addSetCommands(file);
     file->addSeparator();
     connect(addCommand(file, "actionQuit", tr("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             &window_, &QWidget::close);
@@ -84,6 +92,8 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
 
     QMenu* edit = bar->addMenu(tr("&Правка"));
     addUndoCommands(edit);
+    gridCommands.addTo(edit);
+    edit->addSeparator();
     addDrawingCommands(edit);
 
     QMenu* view = bar->addMenu(tr("&Вид"));
@@ -191,6 +201,33 @@ void MainMenu::addSampleFileDialogs(QMenu* file)
                 if (!fileName.isEmpty())
                     sampleFiles_.saveSamplesAs(fileName);
             });
+}
+
+// A new set replaces all eight samples in one step, which Правка takes back.
+void MainMenu::addSetCommands(QMenu* file)
+{
+    connect(addCommand(file, "actionNewSet", tr("&Новый набор"), {}), &QAction::triggered, &history_,
+            [this] { history_.replaceSet(tr("новый набор"), hopfield::clearedSamplePlanes()); });
+    connect(addCommand(file, "actionRandomSet", tr("Слу&чайный набор…"), {}), &QAction::triggered, this, [this] {
+        RandomSetDialog dialog(lastRandomSet_, &window_);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        lastRandomSet_ = dialog.choice();
+        history_.replaceSet(
+            tr("случайный набор (доля %1, зерно %2)").arg(lastRandomSet_.share).arg(lastRandomSet_.seed),
+            hopfield::randomSamples(lastRandomSet_.share, lastRandomSet_.seed));
+    });
+    QMenu* builtin = file->addMenu(tr("&Встроенные наборы"));
+    builtin->setObjectName(QStringLiteral("menuBuiltinSets"));
+    for (const hopfield::BuiltinSet& set : hopfield::builtinSets()) {
+        const QString caption = builtinSetCaption(set.name);
+        const QByteArray name = "actionBuiltinSet_" + QByteArray(set.name.data(), static_cast<int>(set.name.size()));
+        connect(addCommand(builtin, name.constData(), caption, {}), &QAction::triggered, &history_,
+                [this, &set, caption] {
+                    history_.replaceSet(tr("набор «%1»").arg(QString(caption).remove(QLatin1Char('&'))),
+                                        hopfield::builtinSamples(set));
+                });
+    }
 }
 
 void MainMenu::showSamplePictures()

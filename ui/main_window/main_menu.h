@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
+#include "ui/main_window/random_set_dialog.h"
 
 #include <QObject>
 
@@ -9,6 +10,7 @@
 
 class CompanionWindows;
 class EditHistory;
+class GridCommands;
 class LanguageChoice;
 class MemoryDocument;
 class MenuScrollArea;
@@ -41,11 +43,13 @@ class MainMenu : public QObject {
 
 public:
     MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows, MemoryDocument& document,
-             EditHistory& history, SampleFiles& sampleFiles, PresentationSize& presentation);
+             EditHistory& history, SampleFiles& sampleFiles, PresentationSize& presentation,
+             GridCommands& gridCommands);
 
 private:
-    void createMenus(const FormButtons& buttons, CompanionWindows& windows);
+    void createMenus(const FormButtons& buttons, CompanionWindows& windows, GridCommands& gridCommands);
     void addSampleFileDialogs(QMenu* file);
+    void addSetCommands(QMenu* file);
     void addUndoCommands(QMenu* edit);
     void addDrawingCommands(QMenu* edit);
     void addHelpCommands(QMenu* help);
@@ -69,4 +73,6 @@ private:
     // In UpdateMode's order.
     std::array<QAction*, 4> updateActions_{};
     QAction* updateSeedAction_ = nullptr;
+    // The random set's dialog offers what it was last given.
+    RandomSetChoice lastRandomSet_;
 };

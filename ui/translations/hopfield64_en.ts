@@ -321,6 +321,78 @@ sample %1 edit</translation>
         <source>чтение с файла</source>
         <translation>loading from file</translation>
     </message>
+    <message>
+        <source>стирание рисунка
+стирание рисунка</source>
+        <translation>clearing the drawing
+clearing the drawing</translation>
+    </message>
+    <message>
+        <source>стирание образца %1
+стирание образца %1</source>
+        <translation>clearing sample %1
+clearing sample %1</translation>
+    </message>
+    <message>
+        <source>заливка рисунка
+заливку рисунка</source>
+        <translation>filling the drawing
+filling the drawing</translation>
+    </message>
+    <message>
+        <source>заливка образца %1
+заливку образца %1</source>
+        <translation>filling sample %1
+filling sample %1</translation>
+    </message>
+    <message>
+        <source>инверсия рисунка
+инверсию рисунка</source>
+        <translation>inverting the drawing
+inverting the drawing</translation>
+    </message>
+    <message>
+        <source>инверсия образца %1
+инверсию образца %1</source>
+        <translation>inverting sample %1
+inverting sample %1</translation>
+    </message>
+    <message>
+        <source>сдвиг рисунка вверх</source>
+        <translation>shifting the drawing up</translation>
+    </message>
+    <message>
+        <source>сдвиг образца %1 вверх</source>
+        <translation>shifting sample %1 up</translation>
+    </message>
+    <message>
+        <source>сдвиг рисунка вниз</source>
+        <translation>shifting the drawing down</translation>
+    </message>
+    <message>
+        <source>сдвиг образца %1 вниз</source>
+        <translation>shifting sample %1 down</translation>
+    </message>
+    <message>
+        <source>сдвиг рисунка влево</source>
+        <translation>shifting the drawing left</translation>
+    </message>
+    <message>
+        <source>сдвиг образца %1 влево</source>
+        <translation>shifting sample %1 left</translation>
+    </message>
+    <message>
+        <source>сдвиг рисунка вправо</source>
+        <translation>shifting the drawing right</translation>
+    </message>
+    <message>
+        <source>сдвиг образца %1 вправо</source>
+        <translation>shifting sample %1 right</translation>
+    </message>
+    <message>
+        <source>помещение рисунка в образец %1</source>
+        <translation>putting the drawing in sample %1</translation>
+    </message>
 </context>
 <context>
     <name>EnergyPlot</name>
@@ -389,6 +461,125 @@ sample %1 edit</translation>
     </message>
 </context>
 <context>
+    <name>GridCommands</name>
+    <message>
+        <source>&amp;Весь образец %1</source>
+        <translation>&amp;Whole sample %1</translation>
+    </message>
+    <message>
+        <source>&amp;Весь рисунок</source>
+        <translation>&amp;Whole drawing</translation>
+    </message>
+    <message>
+        <source>&amp;Стереть всё</source>
+        <translation>&amp;Clear all</translation>
+    </message>
+    <message>
+        <source>&amp;Залить всё</source>
+        <translation>&amp;Fill all</translation>
+    </message>
+    <message>
+        <source>&amp;Инвертировать</source>
+        <translation>&amp;Invert</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;верх</source>
+        <translation>Shift &amp;up</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;низ</source>
+        <translation>Shift &amp;down</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;лево</source>
+        <translation>Shift &amp;left</translation>
+    </message>
+    <message>
+        <source>Сдвинуть в&amp;право</source>
+        <translation>Shift &amp;right</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <source>Вст&amp;авить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Образец из &amp;изображения…</source>
+        <translation>Sample from i&amp;mage…</translation>
+    </message>
+    <message>
+        <source>Поместить &amp;рисунок сюда</source>
+        <translation>Put the drawing &amp;here</translation>
+    </message>
+    <message>
+        <source>Взять &amp;образец</source>
+        <translation>&amp;Take sample</translation>
+    </message>
+    <message>
+        <source>Образец %1 скопирован</source>
+        <translation>Sample %1 copied</translation>
+    </message>
+    <message>
+        <source>Рисунок скопирован</source>
+        <translation>Drawing copied</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет рисунка: нужны восемь строк по восемь знаков # и .</source>
+        <translation>The clipboard holds no drawing: eight lines of eight # and . are needed</translation>
+    </message>
+    <message>
+        <source>вставка в образец %1
+вставку в образец %1</source>
+        <translation>pasting into sample %1
+pasting into sample %1</translation>
+    </message>
+    <message>
+        <source>вставка рисунка
+вставку рисунка</source>
+        <translation>pasting the drawing
+pasting the drawing</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть %1; ничего не изменено</source>
+        <translation>Cannot open %1; nothing changed</translation>
+    </message>
+    <message>
+        <source>%1 — не изображение (нужен PNG, JPEG, BMP, GIF или SVG); ничего не изменено</source>
+        <translation>%1 is not an image (PNG, JPEG, BMP, GIF or SVG is needed); nothing changed</translation>
+    </message>
+    <message>
+        <source>%1: изображение %2 × %3 точек, больше %4 по стороне; ничего не изменено</source>
+        <translation>%1: the image is %2 × %3 pixels, more than %4 on a side; nothing changed</translation>
+    </message>
+    <message>
+        <source>%1: изображение повреждено или обрезано; ничего не изменено</source>
+        <translation>%1: the image is damaged or cut short; nothing changed</translation>
+    </message>
+    <message>
+        <source>Образец из изображения</source>
+        <translation>Sample from image</translation>
+    </message>
+    <message>
+        <source>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>образец %1 из изображения</source>
+        <translation>sample %1 from an image</translation>
+    </message>
+    <message>
+        <source>рисунок из изображения</source>
+        <translation>drawing from an image</translation>
+    </message>
+</context>
+<context>
     <name>HeatmapPicture</name>
     <message>
         <source>Веса обученной сети: столбец i, строка j — вес w(i, j); синий -%1, белый 0, красный %1.</source>
@@ -408,6 +599,37 @@ sample %1 edit</translation>
     <message>
         <source>Как пользоваться</source>
         <translation>How to use</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDialog</name>
+    <message>
+        <source>&amp;Светлые клетки закрашены</source>
+        <translation>&amp;Light cells are set</translation>
+    </message>
+    <message>
+        <source>Образец из изображения</source>
+        <translation>Sample from image</translation>
+    </message>
+    <message>
+        <source>Порог серого</source>
+        <translation>Grey threshold</translation>
+    </message>
+    <message>
+        <source>%1, разделённое на 8 × 8 клеток: тёмные клетки закрашиваются.</source>
+        <translation>%1, divided into 8 × 8 cells: dark cells are set.</translation>
+    </message>
+    <message>
+        <source>&amp;Порог:</source>
+        <translation>&amp;Threshold:</translation>
+    </message>
+    <message>
+        <source>Закрашено %1 клеток из 64</source>
+        <translation>%1 of 64 cells set</translation>
+    </message>
+    <message>
+        <source>Порог %1 (0 — чёрный, 1 — белый); %2</source>
+        <translation>Threshold %1 (0 black, 1 white); %2</translation>
     </message>
 </context>
 <context>
@@ -578,6 +800,30 @@ sample %1 edit</translation>
     <message>
         <source>&amp;Обычный размер</source>
         <translation>&amp;Usual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Новый набор</source>
+        <translation>&amp;New set</translation>
+    </message>
+    <message>
+        <source>новый набор</source>
+        <translation>new set</translation>
+    </message>
+    <message>
+        <source>Слу&amp;чайный набор…</source>
+        <translation>&amp;Random set…</translation>
+    </message>
+    <message>
+        <source>случайный набор (доля %1, зерно %2)</source>
+        <translation>random set (share %1, seed %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Встроенные наборы</source>
+        <translation>&amp;Built-in sets</translation>
+    </message>
+    <message>
+        <source>набор «%1»</source>
+        <translation>set “%1”</translation>
     </message>
 </context>
 <context>
@@ -798,6 +1044,49 @@ Please verify the correct file name was given.</source>
         <translation>%1
 File not found.
 Please verify the correct file name was given.</translation>
+    </message>
+</context>
+<context>
+    <name>RandomSetDialog</name>
+    <message>
+        <source>Случайный набор</source>
+        <translation>Random set</translation>
+    </message>
+    <message>
+        <source>Заменить все восемь образцов случайными; то же зерно даёт тот же набор.</source>
+        <translation>Replace all eight samples with random ones; the same seed gives the same set.</translation>
+    </message>
+    <message>
+        <source>&amp;Доля закрашенных клеток (0–1):</source>
+        <translation>&amp;Share of set cells (0–1):</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>В каждом образце закрашено %1 клеток из %2</source>
+        <translation>Each sample has %1 set cells of %2</translation>
+    </message>
+    <message>
+        <source>&amp;Буквы А Д С Т Ф Х Ч Ш (из ss.txt)</source>
+        <translation>C&amp;yrillic letters of ss.txt</translation>
+    </message>
+    <message>
+        <source>&amp;Латинские буквы E F H J K L N Z</source>
+        <translation>L&amp;atin letters E F H J K L N Z</translation>
+    </message>
+    <message>
+        <source>&amp;Цифры 0–7</source>
+        <translation>&amp;Digits 0–7</translation>
+    </message>
+    <message>
+        <source>&amp;Шахматная доска и её сдвиги</source>
+        <translation>&amp;Checkerboard and its shifts</translation>
+    </message>
+    <message>
+        <source>&amp;Полосы</source>
+        <translation>&amp;Stripes</translation>
     </message>
 </context>
 <context>
