@@ -5,6 +5,8 @@
 // each figure as a multiple of its reference.
 
 #include "model/memory/associative_memory.h"
+#include "network/real_update.h"
+#include "network/real_weights.h"
 #include "network_references.h"
 #include "support/planes.h"
 #include "support/sample_values.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -162,6 +165,112 @@ void BM_ReferenceStepPopcount(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceStepPopcount);
 
+// n neurons and n / 8 random patterns of +1 and -1, the memory's load.
+PatternRows randomRows(int n)
+{
+    std::mt19937 random(28);
+    PatternRows rows{n, n / 8, {}};
+    for (int cell = 0; cell < n * rows.count; ++cell)
+        rows.cells.push_back(random() % 2 ? 1.0 : -1.0);
+    return rows;
+}
+
+void trainReal(benchmark::State& state, LearningRule rule)
+{
+    const PatternRows patterns = randomRows(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        RealWeights weights = trainRealWeights(patterns, {rule, SelfConnections::Zero});
+        benchmark::DoNotOptimize(weights.values.data());
+        benchmark::ClobberMemory();
+    }
+}
+void BM_TrainCovariance(benchmark::State& state) { trainReal(state, LearningRule::Covariance); }
+BENCHMARK(BM_TrainCovariance)->Arg(64)->Arg(1024);
+void BM_TrainStorkey(benchmark::State& state) { trainReal(state, LearningRule::Storkey); }
+BENCHMARK(BM_TrainStorkey)->Arg(64)->Arg(1024);
+void BM_TrainProjection(benchmark::State& state) { trainReal(state, LearningRule::Projection); }
+BENCHMARK(BM_TrainProjection)->Arg(64)->Arg(1024);
+
+void BM_ReferenceTrainOuterF64(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const PatternRows patterns = randomRows(n);
+    std::vector<double> weights(static_cast<std::size_t>(n) * n);
+    for (auto _ : state) {
+        reference::trainOuterF64(patterns.cells, patterns.count, n, weights);
+        benchmark::DoNotOptimize(weights.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceTrainOuterF64)->Arg(64)->Arg(1024);
+
+struct RealNetwork {
+    explicit RealNetwork(int n)
+        : weights(trainRealWeights(randomRows(n), {LearningRule::Storkey, SelfConnections::Zero}))
+        , output(static_cast<std::size_t>(n))
+        , order(static_cast<std::size_t>(n))
+    {
+        const PatternRows rows = randomRows(n);
+        state.assign(rows.pattern(1).begin(), rows.pattern(1).end());
+        std::iota(order.begin(), order.end(), 0);
+    }
+    RealWeights weights;
+    std::vector<double> state;
+    std::vector<double> output;
+    std::vector<int> order;
+};
+
+void BM_RealSynchronousUpdate(benchmark::State& state)
+{
+    RealNetwork network(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        realSynchronousUpdate(network.weights, 0, network.state, network.output);
+        benchmark::DoNotOptimize(network.output.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RealSynchronousUpdate)->Arg(64)->Arg(1024);
+
+// Neuron after neuron, each field summed afresh: the same products as the
+// synchronous update, one neuron's result waiting for the one before.
+void BM_RealOrderedUpdate(benchmark::State& state)
+{
+    RealNetwork network(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        realOrderedUpdate(network.weights, 0, network.order, network.state);
+        benchmark::DoNotOptimize(network.state.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RealOrderedUpdate)->Arg(64)->Arg(1024);
+
+void BM_ReferenceStepF64(benchmark::State& state)
+{
+    RealNetwork network(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        reference::stepF64(network.weights.values, network.weights.neurons, network.state, network.output);
+        benchmark::DoNotOptimize(network.output.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceStepF64)->Arg(64)->Arg(1024);
+
+// A press of the memory under a real rule: the planes to neuron values and
+// back, the 4,096 products, and the tests.
+void BM_RecognitionStepStorkey(benchmark::State& state)
+{
+    AssociativeMemory memory = trainedMemory();
+    memory.setTraining({LearningRule::Storkey, SelfConnections::Zero});
+    memory.train();
+    while (!memory.finished())
+        memory.press();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(memory.press());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecognitionStepStorkey);
+
 // Keeps each benchmark's median time over its repetitions: from the
 // repetitions themselves, or from their median where only that is reported.
 class MedianTimes : public benchmark::ConsoleReporter {
@@ -218,6 +327,19 @@ int main(int argc, char* argv[])
     reporter.printRatio("Step, +1 and -1 (popcount)", "BM_RecognitionStepAfterReport", "BM_ReferenceStepPopcount");
     reporter.printRatio("Step, other values (int32)", "BM_RecognitionStepAfterReportOtherValues",
                         "BM_ReferenceStepInt32");
+    for (const char* n : {"64", "1024"}) {
+        const std::string size = std::string("/") + n;
+        const std::string outer = "BM_ReferenceTrainOuterF64" + size;
+        const std::string step = "BM_ReferenceStepF64" + size;
+        reporter.printRatio(("Covariance training, N = " + std::string(n)).c_str(), "BM_TrainCovariance" + size, outer);
+        reporter.printRatio(("Storkey training, N = " + std::string(n)).c_str(), "BM_TrainStorkey" + size, outer);
+        reporter.printRatio(("Projection training, N = " + std::string(n)).c_str(), "BM_TrainProjection" + size, outer);
+        reporter.printRatio(("Real synchronous update, N = " + std::string(n)).c_str(),
+                            "BM_RealSynchronousUpdate" + size, step);
+        reporter.printRatio(("Real ordered update, N = " + std::string(n)).c_str(), "BM_RealOrderedUpdate" + size,
+                            step);
+    }
+    reporter.printRatio("Step, Storkey (real)", "BM_RecognitionStepStorkey", "BM_ReferenceStepF64/64");
     benchmark::Shutdown();
     return 0;
 }

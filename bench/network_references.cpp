@@ -2,6 +2,7 @@
 
 #include "network/vector_clones.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -17,6 +18,7 @@ namespace {
 using U32x16 = std::uint32_t __attribute__((vector_size(64)));
 using I32x16 = std::int32_t __attribute__((vector_size(64)));
 using I16x32 = std::int16_t __attribute__((vector_size(64)));
+using F64x8 = double __attribute__((vector_size(64)));
 constexpr int kLanes32 = 16;
 constexpr int kLanes16 = 32;
 
@@ -167,6 +169,35 @@ HOPFIELD_VECTOR_CLONES void stepPopcount(const SignInputs& inputs, std::array<st
     for (int q = 0; q < 2; ++q) {
         const auto sign = __builtin_convertvector((sums[q] < 0) | 1, std::int32_t __attribute__((vector_size(128))));
         store(sign, &output[q * kLanes16]);
+    }
+}
+
+HOPFIELD_VECTOR_CLONES void trainOuterF64(const std::vector<double>& patterns, int count, int n,
+                                          std::vector<double>& weights)
+{
+    std::fill(weights.begin(), weights.end(), 0.0);
+    for (int k = 0; k < count; ++k) {
+        const double* x = patterns.data() + static_cast<std::size_t>(k) * n;
+        for (int i = 0; i < n; ++i) {
+            double* row = weights.data() + static_cast<std::size_t>(i) * n;
+            for (int j = 0; j < n; j += 8)
+                store(load<F64x8>(row + j) + load<F64x8>(x + j) * x[i], row + j);
+        }
+    }
+}
+
+HOPFIELD_VECTOR_CLONES void stepF64(const std::vector<double>& weights, int n, const std::vector<double>& state,
+                                    std::vector<double>& output)
+{
+    for (int j = 0; j < n; ++j) {
+        const double* row = weights.data() + static_cast<std::size_t>(j) * n;
+        F64x8 sum = {};
+        for (int i = 0; i < n; i += 8)
+            sum += load<F64x8>(row + i) * load<F64x8>(state.data() + i);
+        double field = 0;
+        for (int lane = 0; lane < 8; ++lane)
+            field += sum[lane];
+        output[j] = field < 0 ? -1 : 1;
     }
 }
 

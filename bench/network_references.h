@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace hopfield::reference {
 
@@ -35,5 +36,11 @@ struct SignInputs {
 };
 SignInputs signInputs(const PlaneStore& planes);
 void stepPopcount(const SignInputs& inputs, std::array<std::int32_t, kNeurons>& output);
+
+// The real rules' two costly loops on n neurons (a multiple of 8), weights
+// row after row: the sum of each pattern's outer product with itself, and
+// one synchronous update that clears a neuron whose field is below 0.
+void trainOuterF64(const std::vector<double>& patterns, int count, int n, std::vector<double>& weights);
+void stepF64(const std::vector<double>& weights, int n, const std::vector<double>& state, std::vector<double>& output);
 
 }  // namespace hopfield::reference

@@ -48,4 +48,16 @@ HOPFIELD_VECTOR_CLONES void hebbianWeights(std::span<const Plane> patterns, Weig
         weights[j * kNeurons + j] = 0;
 }
 
+void keepHebbianDiagonal(std::span<const Plane> patterns, WeightValues& weights)
+{
+    std::array<std::uint32_t, kNeurons> diagonal{};
+    for (const Plane& pattern : patterns)
+        for (int n = 0; n < kNeurons; ++n) {
+            const auto x = static_cast<std::uint32_t>(pattern[columnOfNeuron(n)][rowOfNeuron(n)]);
+            diagonal[n] += x * x;
+        }
+    for (int n = 0; n < kNeurons; ++n)
+        weights[n * kNeurons + n] = static_cast<std::int32_t>(diagonal[n]);
+}
+
 }  // namespace hopfield

@@ -11,6 +11,10 @@ namespace hopfield {
 // diagonal, with the products and sums wrapping around in 32 bits.
 void hebbianWeights(std::span<const Plane> patterns, WeightValues& weights);
 
+// Puts back the diagonal that the rule gives before it is zeroed: w(i, i) =
+// the sum over the patterns of x_k(i)^2, wrapping around as the rest.
+void keepHebbianDiagonal(std::span<const Plane> patterns, WeightValues& weights);
+
 inline WeightValues hebbianWeights(std::span<const Plane> patterns)
 {
     WeightValues weights;

@@ -55,13 +55,13 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     checkBounds(trials, maxFlips);
     const int cells = (maxFlips + 1) * kSamplePlanes;
     const int batchesPerCell = (trials + kBasinBatchTrials - 1) / kBasinBatchTrials;
-    const bool asynchronous = memory.updateMode() == UpdateMode::Asynchronous;
+    const bool drawsOrders = memory.updateMode() != UpdateMode::Synchronous;
 
-    // Synchronous trials on samples of +1 and -1 run on bits, and need nothing
-    // of their own but the census. Any other trial runs on worker w's own
-    // trained copy of the memory.
-    const std::optional<SignSamples> signs
-        = asynchronous ? std::nullopt : signSamplesOf(memory.planes().samplePlanes());
+    // Synchronous trials of Hebb's rule with a zero diagonal on samples of +1
+    // and -1 run on bits, and need nothing of their own but the census. Any
+    // other trial runs on worker w's own trained copy of the memory.
+    const bool onBits = !drawsOrders && memory.training() == Training{};
+    const std::optional<SignSamples> signs = onBits ? signSamplesOf(memory.planes().samplePlanes()) : std::nullopt;
     const std::optional<SignPatterns> patterns = signs ? std::optional(signPatternsOf(*signs)) : std::nullopt;
     using Census = std::vector<std::array<RecallCensus, kSamplePlanes>>;
     struct Worker {
@@ -89,7 +89,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         Worker& worker = state[w];
         const int flipCount = cellOf(batch) / kSamplePlanes;
         drawFlips(worker.flips, flipCount, trialsOf(batch), cellsGenerator);
-        if (asynchronous)
+        if (drawsOrders)
             worker.orderSeed = orderSeeds();
     };
     batches.run = [&](int batch, int w) {
@@ -97,7 +97,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         const int k = cellOf(batch) % kSamplePlanes;
         const Plane& sample = memory.sample(k);
         // Seeded here rather than in the draw, which the workers take in turns.
-        if (asynchronous)
+        if (drawsOrders)
             worker.network->setUpdateSeed(worker.orderSeed);
         RecallCensus& counts = worker.census[cellOf(batch) / kSamplePlanes][k];
         makeFlipMasks(worker.flips);
@@ -110,12 +110,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
         }
         return true;
     };
-    int cellsTold = 0;
-    batches.done = [&](int done) {
-        for (; cellsTold < done / batchesPerCell && !stop.stop_requested(); ++cellsTold)
-            if (progress)
-                progress(cellsTold + 1, cells);
-    };
+    batches.done = stepsDone(batchesPerCell, cells, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

@@ -29,7 +29,8 @@ struct BasinTable {
     int trials = 0;
     // Of the flipped cells.
     std::uint32_t seed = 0;
-    // How the presses updated, and the seed of the asynchronous orders.
+    // How the presses updated, and the seed of the random orders and the
+    // stochastic draws.
     UpdateMode update = UpdateMode::Synchronous;
     std::uint32_t orderSeed = 0;
     // census[flips][sample], each adding up to `trials`.
@@ -52,13 +53,15 @@ using BasinProgress = std::function<void(int done, int total)>;
 // sample with that many distinct cells flipped, press "Распознать" until the
 // run has finished, and count where the trial ended. One std::mt19937 seeded
 // with `seed` draws every trial's cells in that order, so a seed gives the
-// same table everywhere. The presses update as the memory's mode says; the
-// trials run in batches of up to kBasinBatchTrials of one sample and number
-// of flips, and in the asynchronous mode each batch draws its neuron orders
-// from a std::mt19937 of its own, seeded by the next draw of a second one
-// seeded with `orderSeed`, or with `seed` when none is given. The batches
-// run on `threads` threads, the calling one among them, with the same table
-// for any number. The table names the update and both seeds. Returns nothing once
+// same table everywhere. The memory's rule trains the copy, and the presses
+// update as its order, temperature and threshold say; the trials run in
+// batches of up to kBasinBatchTrials of one sample and number of flips, and
+// under every order but the synchronous one each batch draws its neuron
+// orders and stochastic draws from generators of its own, seeded by the next
+// draw of a second std::mt19937 seeded with `orderSeed`, or with `seed` when
+// none is given. The batches run on `threads` threads, the calling one among
+// them, with the same table for any number. The table names the update and
+// both seeds. Returns nothing once
 // `stop` is requested; throws std::invalid_argument for trials outside 1 to
 // kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
 // kMaxRecognitionRuns.

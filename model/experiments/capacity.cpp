@@ -18,6 +18,9 @@ void checkBounds(const CapacitySettings& settings)
         throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));
     if (settings.flips < 0 || settings.flips > kNeurons)
         throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(kNeurons));
+    if (!(settings.bias > 0 && settings.bias < 1))
+        throw std::invalid_argument("the share of set cells must lie between 0 and 1");
+    checkDynamics(settings.dynamics());
     if (capacityRuns(settings) > kMaxRecognitionRuns)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
 }
@@ -46,6 +49,17 @@ Plane randomPattern(std::mt19937& generator)
     return pattern;
 }
 
+Plane randomPattern(std::mt19937& generator, double bias)
+{
+    if (bias == kUnbiasedPatterns)
+        return randomPattern(generator);
+    const double below = bias * 4294967296.0;
+    Plane pattern;
+    for (int n = 0; n < kNeurons; ++n)
+        pattern[columnOfNeuron(n)][rowOfNeuron(n)] = static_cast<double>(generator()) < below ? kSet : kClear;
+    return pattern;
+}
+
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings, const std::stop_token& stop,
                                                         const CapacityProgress& progress, int threads)
 {
@@ -61,13 +75,16 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         std::vector<Plane> patterns;
         std::vector<std::uint64_t> flips;
         std::uint32_t orderSeed = 0;
-        std::mt19937 order;
+        UpdateGenerators generators;
+        WeightMatrix weights;
         std::vector<CapacityRow> rows;
     };
     const int workers = trialWorkers(threads, settings.maxPatterns * batchesPerRow);
     std::vector<Worker> state(static_cast<std::size_t>(workers));
     for (Worker& worker : state)
         worker.rows.resize(static_cast<std::size_t>(settings.maxPatterns));
+    const Dynamics dynamics = settings.dynamics();
+    const bool drawsOrders = settings.update != UpdateMode::Synchronous;
 
     std::mt19937 patternsAndNoise(settings.seed);
     std::mt19937 orderSeeds(settings.ordersSeed());
@@ -80,11 +97,11 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         for (int trial = 0; trial < trialsOf(batch); ++trial) {
             const std::size_t first = worker.patterns.size();
             for (int k = 0; k < patternsOf(batch); ++k)
-                worker.patterns.push_back(randomPattern(patternsAndNoise));
+                worker.patterns.push_back(randomPattern(patternsAndNoise, settings.bias));
             for (std::size_t k = first; k < worker.patterns.size(); ++k)
                 worker.flips.push_back(flippedCellsMask(settings.flips, patternsAndNoise));
         }
-        if (settings.update == UpdateMode::Asynchronous)
+        if (drawsOrders)
             worker.orderSeed = orderSeeds();
     };
     batches.run = [&](int batch, int w) {
@@ -93,22 +110,18 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
         const std::span<const Plane> patterns(worker.patterns);
         const std::span<const std::uint64_t> flips(worker.flips);
         // Seeded here rather than in the draw, which the workers take in turns.
-        if (settings.update == UpdateMode::Asynchronous)
-            worker.order.seed(worker.orderSeed);
+        if (drawsOrders)
+            worker.generators.reseed(worker.orderSeed);
         for (std::size_t first = 0; first < patterns.size(); first += p) {
             if (stop.stop_requested())
                 return false;
             add(worker.rows[p - 1],
-                countPatternSet(patterns.subspan(first, p), flips.subspan(first, p), settings.update, worker.order));
+                countPatternSet(patterns.subspan(first, p), flips.subspan(first, p), settings.training, dynamics,
+                                worker.weights, worker.generators));
         }
         return true;
     };
-    int rowsTold = 0;
-    batches.done = [&](int done) {
-        for (; rowsTold < done / batchesPerRow && !stop.stop_requested(); ++rowsTold)
-            if (progress)
-                progress(rowsTold + 1, settings.maxPatterns);
-    };
+    batches.done = stepsDone(batchesPerRow, settings.maxPatterns, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

@@ -4,6 +4,8 @@
 #include "model/experiments/trial_batches.h"
 #include "model/memory/associative_memory.h"
 #include "network/plane_store.h"
+#include "network/update_order.h"
+#include "network/weight_matrix.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 namespace hopfield {
 
 inline constexpr int kMaxCapacityPatterns = kNeurons;
+inline constexpr double kUnbiasedPatterns = 0.5;
 
 // How many random patterns the network holds: trained on p of them for
 // p = 1 to maxPatterns, `trials` fresh sets for each p.
@@ -27,8 +30,17 @@ struct CapacitySettings {
     // Of the patterns and their noise.
     std::uint32_t seed = 1;
     UpdateMode update = UpdateMode::Synchronous;
-    // Of the asynchronous orders; the seed's unless given.
+    // Of the random orders and the stochastic draws; the seed's unless given.
     std::optional<std::uint32_t> orderSeed;
+    // The odds of +1 for each cell of a random pattern, above 0 and below 1.
+    double bias = kUnbiasedPatterns;
+    Training training;
+    // Read by the stochastic order.
+    double temperature = kDefaultTemperature;
+    // The covariance rule's threshold.
+    double threshold = 0;
+
+    Dynamics dynamics() const { return {update, temperature, threshold}; }
 
     std::uint32_t ordersSeed() const { return orderSeed.value_or(seed); }
 };
@@ -36,22 +48,27 @@ struct CapacitySettings {
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
 long long capacityRuns(const CapacitySettings& settings);
 
-// A pattern of 64 random cells, +1 or -1, from two draws.
+// A pattern of 64 random cells, +1 or -1 at even odds, from two draws.
 Plane randomPattern(std::mt19937& generator);
+// Each cell +1 where a draw falls below `bias` of the generator's range, in
+// neuron order; at even odds the two draws above.
+Plane randomPattern(std::mt19937& generator, double bias);
 
 // Told after each number of patterns: `done` of `total`.
 using CapacityProgress = std::function<void(int done, int total)>;
 
 // One row for each p, from one std::mt19937 seeded with the seed for the
 // patterns and their noise, drawn set by set as a single thread would, so
-// that a seed gives the same rows everywhere and both modes see the same
-// patterns. The sets run in batches of up to kCapacityBatchTrials of one p,
-// each batch drawing its asynchronous neuron orders from a std::mt19937 of
-// its own, seeded by the next draw of another seeded with ordersSeed(). The
-// batches run on `threads` threads, the calling one among them, with the
-// same rows for any number. Returns nothing once `stop` is requested; throws
+// that a seed gives the same rows everywhere and every order and rule sees
+// the same patterns. The sets run in batches of up to kCapacityBatchTrials
+// of one p, each batch but the synchronous ones drawing its neuron orders
+// and stochastic draws from UpdateGenerators of its own, seeded by the next
+// draw of a std::mt19937 seeded with ordersSeed(). The batches run on
+// `threads` threads, the calling one among them, with the same rows for any
+// number. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to
-// kMaxBasinTrials, flips outside 0 to 64, or more runs than
+// kMaxBasinTrials, flips outside 0 to 64, a bias outside 0 to 1 (both
+// excluded), dynamics that checkDynamics refuses, or more runs than
 // kMaxRecognitionRuns.
 inline constexpr int kCapacityBatchTrials = 10;
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,

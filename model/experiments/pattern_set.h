@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/memory/associative_memory.h"
 #include "network/plane_store.h"
+#include "network/update_order.h"
+#include "network/weight_matrix.h"
 
 #include <cstdint>
-#include <random>
 #include <span>
 
 namespace hopfield {
@@ -22,12 +22,13 @@ struct CapacityRow {
     bool operator==(const CapacityRow&) const = default;
 };
 
-// One set of patterns, trained by the Hebbian rule: counts the fixed points,
-// and the patterns that a run as the window makes it (reset, draw the pattern
-// with the cells of its mask in `flips` flipped, press until the run has
-// finished) brings back exactly. `order` draws the neuron orders of
-// asynchronous presses.
-CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips, UpdateMode update,
-                            std::mt19937& order);
+// One set of patterns, trained by `training` into `weights`: counts the
+// fixed points of the synchronous update, and the patterns that a run as the
+// window makes it (reset, draw the pattern with the cells of its mask in
+// `flips` flipped, press until the run has finished) brings back exactly.
+// `generators` draw the presses' neuron orders and stochastic draws.
+CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips,
+                            const Training& training, const Dynamics& dynamics, WeightMatrix& weights,
+                            UpdateGenerators& generators);
 
 }  // namespace hopfield

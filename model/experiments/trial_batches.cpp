@@ -6,6 +6,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace hopfield {
@@ -68,6 +69,16 @@ int defaultTrialThreads()
 int trialWorkers(int threads, int batches)
 {
     return std::max(1, std::min(std::clamp(threads, 1, kMaxTrialThreads), batches));
+}
+
+std::function<void(int batches)>
+stepsDone(int batchesPerStep, int steps, std::function<void(int done, int total)> progress, const std::stop_token& stop)
+{
+    return [batchesPerStep, steps, progress = std::move(progress), stop, told = 0](int done) mutable {
+        for (; told < done / batchesPerStep && !stop.stop_requested(); ++told)
+            if (progress)
+                progress(told + 1, steps);
+    };
 }
 
 bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_token& stop)

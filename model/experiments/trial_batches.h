@@ -32,4 +32,11 @@ struct TrialBatches {
 };
 bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_token& stop);
 
+// A `done` that tells `progress` (step, steps) for each step of
+// `batchesPerStep` batches as its last leading batch has run, in order, and
+// never once a stop is requested. `progress` may be empty.
+std::function<void(int batches)> stepsDone(int batchesPerStep, int steps,
+                                           std::function<void(int done, int total)> progress,
+                                           const std::stop_token& stop);
+
 }  // namespace hopfield

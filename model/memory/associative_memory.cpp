@@ -1,7 +1,7 @@
 #include "model/memory/associative_memory.h"
 
-#include "network/asynchronous_step.h"
 #include "network/energy.h"
+#include "network/network_step.h"
 
 namespace hopfield {
 namespace {
@@ -63,7 +63,7 @@ void AssociativeMemory::loadSamplesAndTrain(const std::string& fileName)
 
 void AssociativeMemory::train()
 {
-    weights_.train(planes_);
+    weights_.train(planes_, training_);
     for (int k = 0; k < kSamplePlanes; ++k)
         trainedSamples_[k] = sample(k);
 }
@@ -98,9 +98,7 @@ Press AssociativeMemory::press()
         ++stepCounter_;
         stepLineBlank_ = false;
     }
-    const Branch branch = updateMode_ == UpdateMode::Synchronous
-        ? recognitionStep(planes_, weights_)
-        : asynchronousStep(planes_, weights_.values(), randomNeuronOrder(updateOrder_));
+    const Branch branch = networkStep(planes_, weights_, dynamics_, generators_);
     switch (branch) {
     case Branch::ExactMatch: outcome_ = RunOutcome::ExactMatch; break;
     case Branch::Cycle: outcome_ = RunOutcome::Cycle; break;
@@ -144,7 +142,15 @@ void AssociativeMemory::restoreRun(const RunSnapshot& snapshot)
     stepLineBlank_ = snapshot.stepLineBlank;
 }
 
+void AssociativeMemory::setDynamics(const Dynamics& dynamics)
+{
+    checkDynamics(dynamics);
+    dynamics_ = dynamics;
+}
+
 std::int64_t AssociativeMemory::energy() const { return hopfield::energy(weights_, state()); }
+
+double AssociativeMemory::networkEnergy() const { return hopfield::networkEnergy(weights_, dynamics_, state()); }
 
 // Only the reset empties the result line and the counter moves only while it
 // is empty, so every message carries the counter as it stands.

@@ -2,6 +2,7 @@
 
 #include "network/plane_store.h"
 #include "network/recognition_step.h"
+#include "network/update_order.h"
 #include "network/weight_matrix.h"
 #include "samples/sample_file.h"
 #include "samples/sample_texts.h"
@@ -15,10 +16,6 @@ namespace hopfield {
 
 inline constexpr int kStepLimit = 10;
 inline constexpr std::uint32_t kDefaultUpdateSeed = 1;
-
-// How a press updates the 64 neurons: all at once from the same state, or
-// one at a time in a random order, each seeing the values updated before it.
-enum class UpdateMode { Synchronous, Asynchronous };
 
 // Where the recognition run stands. A run that has finished stays finished
 // until the reset: further presses still run the network but are not counted.
@@ -70,8 +67,12 @@ public:
     // What the main window does when first shown: a failed load skips the training.
     void loadSamplesAndTrain(const std::string& fileName);
 
+    // Trains by the memory's rule, Hebb's with a zero diagonal unless told
+    // otherwise; the rule takes effect at the next training.
     void train();
     const WeightMatrix& weights() const { return weights_; }
+    const Training& training() const { return training_; }
+    void setTraining(const Training& training) { training_ = training; }
     // A sample value differs from the one the last training learnt; true before the first training.
     bool samplesChangedSinceTraining() const;
 
@@ -82,15 +83,19 @@ public:
     Press press();
     void reset();
 
-    // Synchronous unless told otherwise. Each asynchronous press draws a new
-    // order of the neurons from one std::mt19937, which setUpdateSeed starts
-    // afresh, so a seed repeats the same run.
-    UpdateMode updateMode() const { return updateMode_; }
-    void setUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+    // Synchronous unless told otherwise. Each asynchronous or stochastic
+    // press draws a new order of the neurons, and each stochastic one its
+    // neurons' draws, from the generators that setUpdateSeed starts afresh,
+    // so a seed repeats the same run.
+    UpdateMode updateMode() const { return dynamics_.mode; }
+    void setUpdateMode(UpdateMode mode) { dynamics_.mode = mode; }
+    const Dynamics& dynamics() const { return dynamics_; }
+    // Throws std::invalid_argument, changing nothing, as checkDynamics does.
+    void setDynamics(const Dynamics& dynamics);
     void setUpdateSeed(std::uint32_t seed)
     {
         updateSeed_ = seed;
-        updateOrder_.seed(seed);
+        generators_.reseed(seed);
     }
     // The seed last given, which the window shows beside the mode.
     std::uint32_t updateSeed() const { return updateSeed_; }
@@ -107,7 +112,10 @@ public:
     // What the result grid shows: the state after the latest advance or
     // reset, 0 before either.
     const Plane& resultPicture() const { return resultPicture_; }
+    // Under the integer weights of Hebb's rule.
     std::int64_t energy() const;
+    // Under any rule: networkEnergy of the state.
+    double networkEnergy() const;
 
     RunOutcome outcome() const { return outcome_; }
     bool finished() const { return outcome_ != RunOutcome::Running; }
@@ -128,9 +136,10 @@ private:
     RunOutcome outcome_ = RunOutcome::Running;
     // The reset blanks the step line until the next counted press.
     bool stepLineBlank_ = false;
-    UpdateMode updateMode_ = UpdateMode::Synchronous;
+    Training training_;
+    Dynamics dynamics_;
     std::uint32_t updateSeed_ = kDefaultUpdateSeed;
-    std::mt19937 updateOrder_{kDefaultUpdateSeed};
+    UpdateGenerators generators_{kDefaultUpdateSeed};
 };
 
 }  // namespace hopfield

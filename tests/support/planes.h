@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace hopfield::testing_support {
 
@@ -23,6 +24,15 @@ inline Plane randomSigns(std::mt19937& random)
         for (auto& cell : column)
             cell = random() % 2 ? kSet : kClear;
     return plane;
+}
+
+inline std::vector<Plane> randomSignPatterns(int count, std::mt19937& random)
+{
+    std::vector<Plane> patterns;
+    patterns.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        patterns.push_back(randomSigns(random));
+    return patterns;
 }
 
 // Column 0 set, the rest clear.

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace hopfield {
@@ -109,6 +111,47 @@ TEST(BasinTable, GivesTheSameCensusOnAnyNumberOfThreads)
         for (const int threads : {2, 3, 8})
             EXPECT_EQ(measureBasins(memory, 150, 11, {}, {}, 40, threads)->census, alone.census)
                 << threads << " threads";
+    }
+}
+
+// The order seed starts the asynchronous and stochastic orders' draws alone:
+// the same seed given or left to the noise seed gives the same census, and
+// the orders that draw nothing ignore it.
+TEST(BasinTable, TheOrderSeedMovesOnlyTheOrdersThatDraw)
+{
+    AssociativeMemory memory = mixedSamples();
+    for (const auto& [update, draws] :
+         {std::pair{UpdateMode::Synchronous, false}, std::pair{UpdateMode::Asynchronous, true},
+          std::pair{UpdateMode::Sequential, false}, std::pair{UpdateMode::Stochastic, true}}) {
+        memory.setUpdateMode(update);
+        const auto measured = [&memory](std::optional<std::uint32_t> orderSeed) {
+            return *measureBasins(memory, 20, 3, {}, {}, 16, defaultTrialThreads(), orderSeed);
+        };
+        const BasinTable byNoiseSeed = measured(std::nullopt);
+        EXPECT_EQ(byNoiseSeed.orderSeed, 3u);
+        EXPECT_EQ(measured(3).census, byNoiseSeed.census);
+        const BasinTable other = measured(8);
+        EXPECT_EQ(other.orderSeed, 8u);
+        EXPECT_EQ(other.census != byNoiseSeed.census, draws) << static_cast<int>(update);
+    }
+}
+
+// Eight random samples are not all fixed points under
+// Hebb's rule, but every pattern is one under the projection rule, whose
+// field at a stored pattern is x(i) (1 - P(i, i)): the table follows the
+// memory's rule under either order.
+TEST(BasinTable, FollowsTheMemorysRule)
+{
+    std::mt19937 random(30);
+    SamplePlanes samples;
+    for (Plane& sample : samples)
+        sample = testing_support::randomSigns(random);
+    AssociativeMemory memory = holding(samples);
+    ASSERT_LT(measureBasins(memory, 2, 1, {}, {}, 0)->shareOfAll(0), 1.0) << "Hebb's rule must lose a sample";
+    memory.setTraining({LearningRule::Projection, SelfConnections::Zero});
+    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
+        memory.setUpdateMode(update);
+        EXPECT_EQ(measureBasins(memory, 2, 1, {}, {}, 0)->shareOfAll(0), 1.0);
     }
 }
 

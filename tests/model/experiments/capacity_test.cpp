@@ -7,13 +7,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace hopfield {
 namespace {
+
+std::vector<std::uint64_t> flipMasks(std::size_t patterns, int flips, std::mt19937& noise)
+{
+    std::vector<std::uint64_t> masks;
+    for (std::size_t k = 0; k < patterns; ++k)
+        masks.push_back(flippedCellsMask(flips, noise));
+    return masks;
+}
 
 // One pattern gives w(i, j) = p(i) p(j): it is a fixed point, and a state at
 // fewer than 32 cells from it comes back on the first press.
@@ -51,11 +62,10 @@ TEST(Capacity, AgreesWithACountThroughTheMemory)
         memory.train();
 
         std::mt19937 noise(99);
-        std::mt19937 order(1);
-        std::vector<std::uint64_t> masks;
-        for (std::size_t k = 0; k < patterns.size(); ++k)
-            masks.push_back(flippedCellsMask(flips, noise));
-        const CapacityRow row = countPatternSet(patterns, masks, UpdateMode::Synchronous, order);
+        UpdateGenerators generators;
+        WeightMatrix weights;
+        const CapacityRow row
+            = countPatternSet(patterns, flipMasks(patterns.size(), flips, noise), {}, {}, weights, generators);
 
         std::mt19937 sameNoise(99);
         int stable = 0;
@@ -99,6 +109,35 @@ TEST(Capacity, ASeedRepeatsTheRowsAndBothModesSeeTheSamePatterns)
         EXPECT_EQ((*again)[p].recalled, (*async)[p].recalled);
 }
 
+// The order seed starts the asynchronous and stochastic orders' draws alone:
+// the patterns, their noise and so the fixed points stay, the same seed
+// given or left to the noise seed gives the same rows, and the orders that
+// draw nothing ignore it.
+TEST(Capacity, TheOrderSeedMovesOnlyTheOrdersThatDraw)
+{
+    CapacitySettings settings;
+    settings.maxPatterns = 8;
+    settings.trials = 20;
+    settings.flips = 10;
+    for (const auto& [update, draws] :
+         {std::pair{UpdateMode::Synchronous, false}, std::pair{UpdateMode::Asynchronous, true},
+          std::pair{UpdateMode::Sequential, false}, std::pair{UpdateMode::Stochastic, true}}) {
+        settings.update = update;
+        settings.orderSeed.reset();
+        const auto byNoiseSeed = measureCapacity(settings);
+        settings.orderSeed = settings.seed;
+        EXPECT_EQ(*measureCapacity(settings), *byNoiseSeed) << static_cast<int>(update);
+        settings.orderSeed = 8;
+        const auto other = measureCapacity(settings);
+        bool moved = false;
+        for (std::size_t p = 0; p < other->size(); ++p) {
+            EXPECT_EQ((*other)[p].stable, (*byNoiseSeed)[p].stable);
+            moved = moved || (*other)[p].recalled != (*byNoiseSeed)[p].recalled;
+        }
+        EXPECT_EQ(moved, draws) << static_cast<int>(update);
+    }
+}
+
 // 25 trials are two whole batches and half of one for every p.
 TEST(Capacity, GivesTheSameRowsOnAnyNumberOfThreadsAndTellsEveryRowInOrder)
 {
@@ -106,8 +145,19 @@ TEST(Capacity, GivesTheSameRowsOnAnyNumberOfThreadsAndTellsEveryRowInOrder)
     settings.maxPatterns = 12;
     settings.trials = 25;
     settings.flips = 10;
-    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
-        settings.update = update;
+    CapacitySettings stochasticStorkey = settings;
+    stochasticStorkey.update = UpdateMode::Stochastic;
+    stochasticStorkey.temperature = 0.3;
+    stochasticStorkey.training = {LearningRule::Storkey, SelfConnections::Zero};
+    CapacitySettings biasedCovariance = settings;
+    biasedCovariance.update = UpdateMode::Sequential;
+    biasedCovariance.bias = 0.7;
+    biasedCovariance.threshold = -5;
+    biasedCovariance.training = {LearningRule::Covariance, SelfConnections::Keep};
+    CapacitySettings asynchronous = settings;
+    asynchronous.update = UpdateMode::Asynchronous;
+    for (const CapacitySettings& each : {settings, asynchronous, stochasticStorkey, biasedCovariance}) {
+        settings = each;
         const auto alone = measureCapacity(settings, {}, {}, 1);
         for (const int threads : {2, 3, 8}) {
             std::vector<int> done;
@@ -149,6 +199,71 @@ TEST(Capacity, StopsWhenAskedAndRefusesWorkBeyondItsBounds)
         settings.flips = flips;
         EXPECT_THROW(measureCapacity(settings), std::invalid_argument) << patterns << " " << trials << " " << flips;
     }
+    settings = {};
+    for (const double bias : {0.0, 1.0, -0.5, std::nan("")}) {
+        settings.bias = bias;
+        EXPECT_THROW(measureCapacity(settings), std::invalid_argument) << bias;
+    }
+    settings = {};
+    settings.update = UpdateMode::Stochastic;
+    settings.temperature = 0;
+    EXPECT_THROW(measureCapacity(settings), std::invalid_argument);
+}
+
+TEST(Capacity, ABiasSetsItsShareOfCellsAndAnEvenOneKeepsTheUnbiasedDraws)
+{
+    std::mt19937 generator(8);
+    int set = 0;
+    for (int k = 0; k < 200; ++k)
+        for (const auto& column : randomPattern(generator, 0.8))
+            for (const std::int32_t cell : column)
+                set += cell == kSet;
+    // 12800 cells: 0.8 +- 0.0035.
+    EXPECT_NEAR(set / 12800.0, 0.8, 0.015);
+    std::mt19937 even(8);
+    std::mt19937 unbiased(8);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(randomPattern(even, kUnbiasedPatterns), randomPattern(unbiased));
+}
+
+// The share of stored patterns that 20 sets of p bring back from 6 flipped
+// cells under the asynchronous order, with zeroed self-connections.
+double recalledShare(const Training& training, int p, double bias = kUnbiasedPatterns, double threshold = 0)
+{
+    std::mt19937 random(1);
+    UpdateGenerators generators(1);
+    WeightMatrix weights;
+    CapacityRow all;
+    for (int set = 0; set < 20; ++set) {
+        std::vector<Plane> patterns;
+        patterns.reserve(static_cast<std::size_t>(p));
+        for (int k = 0; k < p; ++k)
+            patterns.push_back(randomPattern(random, bias));
+        const CapacityRow row = countPatternSet(patterns, flipMasks(patterns.size(), 6, random), training,
+                                                {UpdateMode::Asynchronous, 1, threshold}, weights, generators);
+        all.stored += row.stored;
+        all.recalled += row.recalled;
+    }
+    return all.recalledShare();
+}
+
+// The textbooks' comparison at N = 64: the projection rule recalls about 96 %
+// of 24 patterns, Storkey's most of 20, where Hebb's recalls about 4 % of 20.
+TEST(Capacity, TheProjectionAndStorkeyRulesRecallFarBeyondHebbs)
+{
+    EXPECT_GT(recalledShare({LearningRule::Projection, SelfConnections::Zero}, 24), 0.88);
+    EXPECT_GT(recalledShare({LearningRule::Storkey, SelfConnections::Zero}, 20), 0.75);
+    EXPECT_LT(recalledShare({LearningRule::Hebb, SelfConnections::Zero}, 20), 0.1);
+}
+
+// At 80 % set cells Hebb's rule recalls almost none of six patterns; the covariance
+// rule's threshold near -m (1 - m^2) N, m = 0.6, brings them back; without
+// the threshold the covariance rule does little better.
+TEST(Capacity, TheCovarianceRuleWithAThresholdCuresBiasedPatterns)
+{
+    EXPECT_LT(recalledShare({LearningRule::Hebb, SelfConnections::Zero}, 6, 0.8), 0.1);
+    EXPECT_LT(recalledShare({LearningRule::Covariance, SelfConnections::Zero}, 6, 0.8), 0.3);
+    EXPECT_GT(recalledShare({LearningRule::Covariance, SelfConnections::Zero}, 6, 0.8, -20), 0.8);
 }
 
 }  // namespace
