@@ -47,11 +47,11 @@ double crosstalkBeatsSignal(long long terms, long long signal)
 
 }  // namespace
 
-double exactOneStepError(int neurons, int patterns, DiagonalInSignal diagonal)
+double exactOneStepError(int neurons, int patterns, SelfConnections selfConnections)
 {
     const long long others = neurons - 1;
     const long long terms = static_cast<long long>(patterns - 1) * others;
-    const long long signal = others + (diagonal == DiagonalInSignal::Kept ? patterns : 0);
+    const long long signal = others + (selfConnections == SelfConnections::Keep ? patterns : 0);
     return crosstalkBeatsSignal(terms, signal);
 }
 
@@ -60,9 +60,9 @@ double gaussianOneStepError(int neurons, int patterns)
     return 0.5 * (1 - std::erf(std::sqrt(static_cast<double>(neurons) / (2.0 * patterns))));
 }
 
-double predictedStableShare(int neurons, int patterns, DiagonalInSignal diagonal)
+double predictedStableShare(int neurons, int patterns, SelfConnections selfConnections)
 {
-    return std::exp(neurons * std::log1p(-exactOneStepError(neurons, patterns, diagonal)));
+    return std::exp(neurons * std::log1p(-exactOneStepError(neurons, patterns, selfConnections)));
 }
 
 double predictedOverlapAfterStep(double startOverlap, int neurons, int patterns)

@@ -51,9 +51,8 @@ TEST(OneStepTheory, ExactErrorIsTheShareACountOverEveryPatternSetFinds)
     // at a field of 0 and sets without; one pattern has no crosstalk.
     for (const Case c : {Case{4, 1}, Case{4, 2}, Case{4, 3}, Case{5, 3}, Case{3, 5}, Case{7, 2}, Case{2, 7}}) {
         for (const bool keep : {false, true}) {
-            EXPECT_NEAR(
-                exactOneStepError(c.neurons, c.patterns, keep ? DiagonalInSignal::Kept : DiagonalInSignal::Zeroed),
-                countedOneStepError(c.neurons, c.patterns, keep), 1e-12)
+            EXPECT_NEAR(exactOneStepError(c.neurons, c.patterns, keep ? SelfConnections::Keep : SelfConnections::Zero),
+                        countedOneStepError(c.neurons, c.patterns, keep), 1e-12)
                 << c.neurons << " neurons, " << c.patterns << " patterns, diagonal " << (keep ? "kept" : "zeroed");
         }
     }
@@ -92,8 +91,8 @@ TEST(OneStepTheory, AKeptDiagonalAddsThePatternsToTheSignal)
 {
     // The crosstalk of 119 * 119 terms must now beat 119 + 120 = 239, over
     // two standard deviations of 119.
-    EXPECT_LT(exactOneStepError(120, 120, DiagonalInSignal::Kept), 0.025);
-    EXPECT_GT(exactOneStepError(120, 120, DiagonalInSignal::Kept), 0.02);
+    EXPECT_LT(exactOneStepError(120, 120, SelfConnections::Keep), 0.025);
+    EXPECT_GT(exactOneStepError(120, 120, SelfConnections::Keep), 0.02);
 }
 
 TEST(OneStepTheory, OneStepOverlapWithoutCrosstalkReachesThePattern)
