@@ -32,6 +32,23 @@ Number numberIn(std::string_view option, std::string_view text, Number least, Nu
     return number;
 }
 
+// The option's value as numbers from `least` to `most` joined by ",".
+std::vector<int> numberListIn(std::string_view option, std::string_view text, int least, int most)
+{
+    std::vector<int> numbers;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (item.empty())
+            throw UsageError(std::string(option) + " needs whole numbers from " + std::to_string(least) + " to "
+                             + std::to_string(most) + " joined by \",\", not '" + std::string(text) + "'");
+        numbers.push_back(numberIn(option, item, least, most));
+        if (comma == std::string_view::npos)
+            return numbers;
+        start = comma + 1;
+    }
+}
+
 template<typename Value>
 struct Choice {
     std::string_view word;
@@ -88,15 +105,25 @@ private:
         const bool basins = command_.name == "basins";
         const bool capacity = command_.name == "capacity";
         const bool experiment = basins || capacity;
+        const bool oneStep = command_.name == "one-step-error";
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
-        if (option_ == "--samples" && !capacity) {
+        if (option_ == "--samples" && !capacity && !oneStep) {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
             arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
         } else if (option_ == "--trials" && experiment) {
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
-        } else if (option_ == "--seed" && (recall || experiment)) {
+        } else if (option_ == "--trials" && oneStep) {
+            arguments_.trials = numberIn(option_, value(), 2, kMaxOneStepTrials);
+        } else if (option_ == "--neurons" && oneStep) {
+            arguments_.neurons = numberIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
+        } else if (option_ == "--patterns" && oneStep) {
+            arguments_.patternList = numberListIn(option_, value(), 1, kMaxOneStepPatterns);
+        } else if (option_ == "--self-connections" && oneStep) {
+            arguments_.selfConnections = choiceOf<SelfConnections>(option_, value(), {"zero", SelfConnections::Zero},
+                                                                   {"keep", SelfConnections::Keep});
+        } else if (option_ == "--seed" && (recall || experiment || oneStep)) {
             seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--noise-seed" && (recall || experiment)) {
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
@@ -116,13 +143,13 @@ private:
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
             arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
-        } else if (option_ == "--threads" && experiment) {
+        } else if (option_ == "--threads" && (experiment || oneStep)) {
             arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
                 arguments_.reset = true;
-            else if (option_ == "--json" && (recall || experiment))
+            else if (option_ == "--json" && (recall || experiment || oneStep))
                 arguments_.json = true;
             else if (option_ == "--fields" && recall)
                 arguments_.fields = true;
@@ -212,6 +239,20 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
         checkRuns(capacityRuns(settings),
                   "--trials " + std::to_string(arguments.trials) + " with --patterns "
                       + std::to_string(arguments.patterns));
+    } else if (command == "one-step-error") {
+        OneStepSettings settings;
+        resolveSeeds(arguments, options, settings.seed);
+        if (!options.given("--trials"))
+            arguments.trials = settings.trials;
+        if (arguments.patternList.empty())
+            throw UsageError("'one-step-error' needs --patterns P1,P2,...");
+        settings.neurons = arguments.neurons;
+        settings.patterns = arguments.patternList;
+        settings.trials = arguments.trials;
+        if (oneStepTerms(settings) > kMaxOneStepTerms)
+            throw UsageError("--trials " + std::to_string(arguments.trials) + " with --neurons "
+                             + std::to_string(arguments.neurons)
+                             + " and these --patterns sum more than 10^12 field terms, trials * p^2 * N");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/experiments/basin_table.h"
 #include "model/experiments/capacity.h"
+#include "model/experiments/one_step_error.h"
 #include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
@@ -54,6 +55,11 @@ struct Arguments {
     int maxFlips = kMaxFlippedCells;
     bool census = false;
     int patterns = CapacitySettings{}.maxPatterns;
+    // The experiments on random patterns of any size: one-step-error's
+    // numbers of patterns and the self-connections of its training.
+    int neurons = OneStepSettings{}.neurons;
+    std::vector<int> patternList;
+    SelfConnections selfConnections = SelfConnections::Zero;
     int threads = defaultTrialThreads();
 };
 

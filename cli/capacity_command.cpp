@@ -1,25 +1,18 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/json_text.h"
 #include "cli/made_with.h"
 #include "model/experiments/capacity.h"
 #include "model/experiments/wilson_interval.h"
 #include "model/text/percent_text.h"
+#include "model/theory/one_step_theory.h"
 
-#include <charconv>
 #include <iomanip>
 #include <string>
 
 namespace hopfield::cli {
 namespace {
-
-// The shortest decimal that reads back as the same double.
-std::string jsonNumber(double value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
@@ -32,6 +25,15 @@ void printText(std::ostream& out, const CapacitySettings& settings, const std::v
             << percentText(row.recalled, row.stored) << std::setw(7) << percentText(interval.low) << " to "
             << std::setw(5) << percentText(interval.high) << '\n';
     }
+}
+
+// The share of fixed points that one step's theory predicts, for the
+// Hebbian rule on patterns at even odds, the only ones it speaks of.
+std::string theoryStableJson(const CapacitySettings& settings, int patterns)
+{
+    if (settings.training.rule != LearningRule::Hebb || settings.bias != kUnbiasedPatterns)
+        return "null";
+    return jsonNumber(predictedStableShare(kNeurons, patterns, settings.training.selfConnections));
 }
 
 }  // namespace
@@ -52,6 +54,7 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     }
     for (const CapacityRow& row : rows)
         out << "{\"patterns\": " << row.patterns << ", \"stable\": " << jsonNumber(row.stableShare())
+            << ", \"theory_stable\": " << theoryStableJson(settings, row.patterns)
             << ", \"recalled\": " << jsonNumber(row.recalledShare()) << ", \"trials\": " << settings.trials
             << ", \"noise\": " << settings.flips << ", \"seed\": " << settings.seed
             << madeWithJson(settings.seed, settings.ordersSeed(), settings.update) << "}\n";

@@ -146,6 +146,31 @@ const Command kCommands[] = {
         every core, with the same figures for any number of them.
 )",
      runCapacity},
+    {"one-step-error", "", "",
+     R"([--neurons N] --patterns P1,P2,... [--trials TRIALS]
+                             [--self-connections zero|keep] [--seed S]
+                             [--threads T] [--json]
+)",
+     R"(        Measures how often one synchronous step from a stored pattern
+        flips a neuron, without a sample file, in a network of N neurons
+        (120 by default). For each p of the list it trains the network by
+        the Hebbian rule on p random patterns of +1 and -1 at even odds,
+        TRIALS times with fresh patterns (100 by default), takes one step
+        from each stored pattern and counts the neurons that changed. It
+        prints per p that share of the p * N * TRIALS neurons with the 95 %
+        Student interval of the trials' shares, beside the exact chance of
+        a flip and its normal approximation 1/2 (1 - erf(sqrt(N / 2p))).
+        The exact chance: a neuron's field times its own value is its
+        signal N - 1 (N - 1 + p with --self-connections keep) plus a
+        crosstalk of (p - 1)(N - 1) terms +1 or -1, a binomial sum; a field
+        of 0 sets the neuron, so a tie flips half the neurons. At N = 120
+        it is 0.0005, 0.0115, 0.0558, 0.0946, 0.1365 and 0.1587 for p = 12,
+        24, 48, 70, 100 and 120. Each batch of up to 10 trials of one p
+        draws its patterns from std::mt19937's numbers seeded from S, p and
+        the batch's place, so that a seed gives the same row for a p on any
+        number of threads and in any list.
+)",
+     runOneStepError},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/command_table.h"
 
+#include <algorithm>
 #include <string>
 
 namespace hopfield::cli {
@@ -39,7 +40,7 @@ COMMANDS
 
 constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --samples FILE
-        (all but capacity) The sample file; by default ss.txt in the current
+        (all but capacity and one-step-error) The sample file; by default ss.txt in the current
         folder. "-" reads
         it from standard input, as PATTERN "-" does the drawing; only one of
         them can be "-".
@@ -55,6 +56,7 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --seed S
         Both seeds below at once, from 0 to 4294967295; each command has
         its default for both: (recall) 1, (basins) 64, (capacity) 1.
+        (one-step-error) The seed of the patterns, 1 by default.
     --noise-seed S
         (recall) The seed of --noise, as "Добавить шум" takes it; (basins)
         of the flipped cells of the trials; (capacity) of the patterns and
@@ -81,19 +83,29 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
         (capacity) Sets of fresh patterns per p, from 1 to 100000; 100 by
+        default. (one-step-error) Sets per p, from 2 to 100000; 100 by
         default.
     --max-k K
         (basins) The most flipped cells, from 0 to 64 (every cell: the
         inverse of the sample); 16 by default.
-    --patterns P
+    --patterns P | P1,P2,...
         (capacity) The most patterns, from 1 to 64; 20 by default.
         Together N and K, or N and P, may ask for at most 13600000
         recognition runs, as many as 100000 trials up to k = 16 make:
         N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
+        (one-step-error) The numbers of patterns, each from 1 to 2048,
+        joined by ",": --patterns 12,24,48. TRIALS * p * p * N summed over
+        them may be at most 10^12, a few minutes on one core.
+    --neurons N
+        (one-step-error) The neurons of the network, from 16 to 1024; 120
+        by default.
+    --self-connections zero|keep
+        (one-step-error) Whether each neuron's weight to itself is 0 (zero,
+        the default) or the rule's sum, p (keep).
     --census
         (basins) Also tell where the trials ended.
     --threads T
-        (basins, capacity) Run the trials on T threads, from 1 to 64; by
+        (basins, capacity, one-step-error) Run the trials on T threads, from 1 to 64; by
         default as many as the machine runs at once. Any number gives the
         same figures.
     --fields
@@ -127,9 +139,17 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
          "spurious": n, "cycle": n, "not_recognised": n}
         counts that add up to N.
         (capacity) Print one JSON object per p, one per line:
-        {"patterns": p, "stable": share, "recalled": share, "trials": N,
+        {"patterns": p, "stable": share, "theory_stable": share,
+         "recalled": share, "trials": N,
          "noise": K, "seed": S, MADE-WITH}
-        with the shares from 0 to 1 and seed the noise seed.
+        with the shares from 0 to 1 and seed the noise seed; theory_stable
+        is (1 - P)^64 with P the exact chance that one step flips a neuron
+        (see one-step-error), the share of fixed points the theory predicts
+        for the Hebbian rule, null for the other rules and for patterns at
+        other odds than even.
+        (one-step-error) Print one JSON object per p, one per line:
+        {"patterns": p, "error": share, "theory": exact}
+        with the measured share of flipped neurons and the exact chance.
     --
         Ends the options, for a file name that begins with "-".
 
@@ -184,6 +204,7 @@ EXAMPLES
     hopfield64-cli recall --reset --from-sample 1 --noise 12 --update async
     hopfield64-cli basins --max-k 64 --census
     hopfield64-cli capacity --patterns 30 --noise 10 --json
+    hopfield64-cli one-step-error --patterns 12,24,48,70,100,120 --json
 )";
 
 // Each form of the command under SYNOPSIS.
@@ -195,7 +216,7 @@ void addSynopsis(std::string& text, const Command& command)
         const std::string_view line = forms.substr(0, end);
         if (line.front() != ' ') {
             std::string name(command.name);
-            name.resize(kSynopsisNameWidth, ' ');
+            name.resize(std::max(name.size(), kSynopsisNameWidth), ' ');
             text += "    hopfield64-cli " + name;
         }
         text += line;

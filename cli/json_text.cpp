@@ -1,5 +1,7 @@
 #include "cli/json_text.h"
 
+#include <charconv>
+
 namespace hopfield::cli {
 
 std::string jsonString(std::string_view text)
@@ -28,6 +30,13 @@ std::string jsonString(std::string_view text)
     }
     literal += '"';
     return literal;
+}
+
+std::string jsonNumber(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace hopfield::cli

@@ -9,4 +9,7 @@ namespace hopfield::cli {
 // backslashes and control characters are escaped.
 std::string jsonString(std::string_view text);
 
+// The shortest decimal that reads back as the same double.
+std::string jsonNumber(double value);
+
 }  // namespace hopfield::cli

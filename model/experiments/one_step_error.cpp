@@ -12,9 +12,9 @@ namespace {
 
 void checkBounds(const OneStepSettings& settings)
 {
-    if (settings.neurons < kMinExperimentNeurons || settings.neurons > kMaxBitNeurons)
+    if (settings.neurons < kMinExperimentNeurons || settings.neurons > kMaxExperimentNeurons)
         throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
-                                    + std::to_string(kMaxBitNeurons));
+                                    + std::to_string(kMaxExperimentNeurons));
     if (settings.patterns.empty())
         throw std::invalid_argument("at least one number of patterns is needed");
     for (const int p : settings.patterns)
@@ -22,10 +22,7 @@ void checkBounds(const OneStepSettings& settings)
             throw std::invalid_argument("patterns must lie between 1 and " + std::to_string(kMaxOneStepPatterns));
     if (settings.trials < 2 || settings.trials > kMaxOneStepTrials)
         throw std::invalid_argument("trials must lie between 2 and " + std::to_string(kMaxOneStepTrials));
-    double terms = 0;
-    for (const int p : settings.patterns)
-        terms += static_cast<double>(settings.trials) * p * p * settings.neurons;
-    if (terms > kMaxOneStepTerms)
+    if (oneStepTerms(settings) > kMaxOneStepTerms)
         throw std::invalid_argument("at most 10^12 field terms (trials * patterns^2 * neurons) in all");
 }
 
@@ -38,6 +35,14 @@ std::uint32_t batchSeed(std::uint32_t seed, int patterns, int place)
 }
 
 }  // namespace
+
+double oneStepTerms(const OneStepSettings& settings)
+{
+    double terms = 0;
+    for (const int p : settings.patterns)
+        terms += static_cast<double>(settings.trials) * p * p * settings.neurons;
+    return terms;
+}
 
 std::optional<std::vector<OneStepRow>> measureOneStepError(const OneStepSettings& settings, const std::stop_token& stop,
                                                            const OneStepProgress& progress, int threads)

@@ -2,6 +2,7 @@
 
 #include "model/experiments/student_interval.h"
 #include "model/experiments/trial_batches.h"
+#include "network/bit_patterns.h"
 #include "network/learning_rule.h"
 
 #include <cstdint>
@@ -12,7 +13,9 @@
 
 namespace hopfield {
 
+// The networks of random patterns that the experiments build.
 inline constexpr int kMinExperimentNeurons = 16;
+inline constexpr int kMaxExperimentNeurons = kMaxBitNeurons;
 inline constexpr int kMaxOneStepPatterns = 2048;
 inline constexpr int kMaxOneStepTrials = 100000;
 // The terms of the neurons' fields summed in all, trials * sum of p^2 * N:
@@ -29,6 +32,9 @@ struct OneStepSettings {
     SelfConnections selfConnections = SelfConnections::Zero;
     std::uint32_t seed = 1;
 };
+
+// trials * sum over the list of p^2 * neurons.
+double oneStepTerms(const OneStepSettings& settings);
 
 // Per p: the share of the neurons that the step flipped, over every
 // pattern of every trial, with Student's interval over the trials' shares.
@@ -51,7 +57,7 @@ using OneStepProgress = std::function<void(int done, int total)>;
 // that p's, so that any number of threads, and any list holding the p, gives
 // the same row for it. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for neurons outside kMinExperimentNeurons to
-// kMaxBitNeurons, an empty list, a p outside 1 to kMaxOneStepPatterns,
+// kMaxExperimentNeurons, an empty list, a p outside 1 to kMaxOneStepPatterns,
 // trials outside 2 to kMaxOneStepTrials or more than kMaxOneStepTerms terms.
 inline constexpr int kOneStepBatchTrials = 10;
 std::optional<std::vector<OneStepRow>> measureOneStepError(const OneStepSettings& settings,

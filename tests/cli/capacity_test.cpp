@@ -43,7 +43,8 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0],
-              "{\"patterns\": 1, \"stable\": 1, \"recalled\": 1, \"trials\": 20, \"noise\": 10, \"seed\": 7, "
+              "{\"patterns\": 1, \"stable\": 1, \"theory_stable\": 1, \"recalled\": 1, \"trials\": 20, \"noise\": 10, "
+              "\"seed\": 7, "
               "\"noise_seed\": 7, \"order_seed\": 7, \"update\": \"sync\", \"rule\": \"hebb\", "
               "\"self_connections\": 0, \"temperature\": null}");
     EXPECT_EQ(lines[11].rfind("{\"patterns\": 12, \"stable\": 0.", 0), 0u) << lines[11];
