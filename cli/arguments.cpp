@@ -49,6 +49,19 @@ std::vector<int> numberListIn(std::string_view option, std::string_view text, in
     }
 }
 
+// The option's whole value as a share: a decimal from 0 to 1, 0 itself
+// only where `zeroAllowed`.
+double shareIn(std::string_view option, std::string_view text, bool zeroAllowed)
+{
+    double share = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), share);
+    if (error != std::errc() || end != text.data() + text.size() || !(share <= 1)
+        || !(zeroAllowed ? share >= 0 : share > 0))
+        throw UsageError(std::string(option) + " needs a number " + (zeroAllowed ? "from 0 to 1" : "above 0, at most 1")
+                         + ", not '" + std::string(text) + "'");
+    return share;
+}
+
 template<typename Value>
 struct Choice {
     std::string_view word;
@@ -106,14 +119,30 @@ private:
         const bool capacity = command_.name == "capacity";
         const bool experiment = basins || capacity;
         const bool oneStep = command_.name == "one-step-error";
+        const bool scan = command_.name == "capacity-scan";
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
-        if (option_ == "--samples" && !capacity && !oneStep) {
+        if (option_ == "--samples" && !capacity && !oneStep && !scan) {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
             arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
         } else if (option_ == "--trials" && experiment) {
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
+        } else if (option_ == "--trials" && scan) {
+            arguments_.trials = numberIn(option_, value(), 1, kMaxOneStepTrials);
+        } else if (option_ == "--neurons" && scan) {
+            arguments_.neuronList = numberListIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
+        } else if (option_ == "--rule" && scan) {
+            const std::string_view name = value();
+            const std::optional<LearningRule> rule = learningRuleNamed(name);
+            if (!rule)
+                throw UsageError(std::string(option_) + " needs hebb, storkey, projection or covariance, not '"
+                                 + std::string(name) + "'");
+            arguments_.rule = *rule;
+        } else if (option_ == "--noise-share" && scan) {
+            arguments_.noiseShare = shareIn(option_, value(), true);
+        } else if (option_ == "--recall-share" && scan) {
+            arguments_.recallShare = shareIn(option_, value(), false);
         } else if (option_ == "--trials" && oneStep) {
             arguments_.trials = numberIn(option_, value(), 2, kMaxOneStepTrials);
         } else if (option_ == "--neurons" && oneStep) {
@@ -123,13 +152,13 @@ private:
         } else if (option_ == "--self-connections" && oneStep) {
             arguments_.selfConnections = choiceOf<SelfConnections>(option_, value(), {"zero", SelfConnections::Zero},
                                                                    {"keep", SelfConnections::Keep});
-        } else if (option_ == "--seed" && (recall || experiment || oneStep)) {
+        } else if (option_ == "--seed" && (recall || experiment || oneStep || scan)) {
             seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--noise-seed" && (recall || experiment)) {
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--order-seed" && (recall || experiment)) {
             arguments_.orderSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
-        } else if (option_ == "--update" && (recall || experiment)) {
+        } else if (option_ == "--update" && (recall || experiment || scan)) {
             arguments_.update = choiceOf<UpdateMode>(option_, value(), {"sync", UpdateMode::Synchronous},
                                                      {"async", UpdateMode::Asynchronous});
         } else if (option_ == "--lang" && recall) {
@@ -143,13 +172,13 @@ private:
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
             arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
-        } else if (option_ == "--threads" && (experiment || oneStep)) {
+        } else if (option_ == "--threads" && (experiment || oneStep || scan)) {
             arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
                 arguments_.reset = true;
-            else if (option_ == "--json" && (recall || experiment || oneStep))
+            else if (option_ == "--json" && (recall || experiment || oneStep || scan))
                 arguments_.json = true;
             else if (option_ == "--fields" && recall)
                 arguments_.fields = true;
@@ -253,6 +282,12 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
             throw UsageError("--trials " + std::to_string(arguments.trials) + " with --neurons "
                              + std::to_string(arguments.neurons)
                              + " and these --patterns sum more than 10^12 field terms, trials * p^2 * N");
+    } else if (command == "capacity-scan") {
+        resolveSeeds(arguments, options, CapacityScanSettings{}.seed);
+        if (!options.given("--trials"))
+            arguments.trials = CapacityScanSettings{}.trials;
+        if (arguments.neuronList.empty())
+            throw UsageError("'capacity-scan' needs --neurons N1,N2,...");
     }
 }
 

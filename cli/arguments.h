@@ -2,6 +2,7 @@
 
 #include "model/experiments/basin_table.h"
 #include "model/experiments/capacity.h"
+#include "model/experiments/capacity_scan.h"
 #include "model/experiments/one_step_error.h"
 #include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
@@ -59,6 +60,11 @@ struct Arguments {
     // numbers of patterns and the self-connections of its training.
     int neurons = OneStepSettings{}.neurons;
     std::vector<int> patternList;
+    // capacity-scan's sizes, rule and shares.
+    std::vector<int> neuronList;
+    LearningRule rule = LearningRule::Hebb;
+    double noiseShare = CapacityScanSettings{}.noiseShare;
+    double recallShare = CapacityScanSettings{}.recallShare;
     SelfConnections selfConnections = SelfConnections::Zero;
     int threads = defaultTrialThreads();
 };

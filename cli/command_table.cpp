@@ -171,6 +171,29 @@ const Command kCommands[] = {
         number of threads and in any list.
 )",
      runOneStepError},
+    {"capacity-scan", "", "",
+     R"(--neurons N1,N2,... [--rule hebb|storkey|projection|covariance]
+                             [--update sync|async] [--trials TRIALS]
+                             [--noise-share 0.2] [--recall-share 0.9]
+                             [--seed S] [--threads T] [--json]
+)",
+     R"(        Measures how many random patterns networks of each size N of the
+        list hold, without a sample file: for p = 1, 2, ... it trains the
+        network by the rule (hebb by default) on p random patterns of +1 and
+        -1 at even odds, TRIALS times with fresh patterns (100 by default),
+        and runs each pattern with round(0.2 N) distinct cells flipped
+        (--noise-share) until a press changes nothing, at most ten presses.
+        The capacity is the last p before the first at which fewer than 90 %
+        (--recall-share) of the patterns came back exactly. It prints per N
+        the capacity beside N / (2 ln N), the Hebbian rule's, and
+        N / sqrt(2 ln N), the Storkey rule's. Each batch of up to 5 trials of
+        one N and p draws its patterns, noise and orders from generators
+        seeded from S, N, p and the batch's place, so that a seed gives the
+        same capacity for an N on any number of threads and in any list.
+        The weights are real numbers for every rule, N * N of them, so a
+        list up to 1024 neurons takes minutes.
+)",
+     runCapacityScan},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ void runNormalize(const Arguments& arguments, std::ostream& out);
 void runRecall(const Arguments& arguments, std::ostream& out);
 void runBasins(const Arguments& arguments, std::ostream& out);
 void runCapacity(const Arguments& arguments, std::ostream& out);
+void runCapacityScan(const Arguments& arguments, std::ostream& out);
 void runOneStepError(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

@@ -82,19 +82,11 @@ TEST(ParseArguments, HelpAndVersionRunNoCommand)
 // the parser's options cannot drift apart.
 TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
 {
-    const std::map<std::string, std::string_view> values = {{"--samples", "ss.txt"},
-                                                            {"--presses", "3"},
-                                                            {"--update", "async"},
-                                                            {"--seed", "5"},
-                                                            {"--lang", "en"},
-                                                            {"--trials", "10"},
-                                                            {"--max-k", "3"},
-                                                            {"--threads", "2"},
-                                                            {"--patterns", "4"},
-                                                            {"--noise", "2"},
-                                                            {"--from-sample", "1"},
-                                                            {"--neurons", "64"},
-                                                            {"--self-connections", "keep"}};
+    const std::map<std::string, std::string_view> values = {
+        {"--samples", "ss.txt"}, {"--presses", "3"},       {"--update", "async"},     {"--seed", "5"},
+        {"--lang", "en"},        {"--trials", "10"},       {"--max-k", "3"},          {"--threads", "2"},
+        {"--patterns", "4"},     {"--noise", "2"},         {"--from-sample", "1"},    {"--neurons", "64"},
+        {"--rule", "storkey"},   {"--noise-share", "0.2"}, {"--recall-share", "0.9"}, {"--self-connections", "keep"}};
     for (const Command& command : commandTable()) {
         std::istringstream forms{std::string(command.synopsis)};
         std::vector<std::vector<std::string>> formsWords;
