@@ -147,9 +147,9 @@ const Command kCommands[] = {
 )",
      runCapacity},
     {"one-step-error", "", "",
-     R"([--neurons N] --patterns P1,P2,... [--trials TRIALS]
-                             [--self-connections zero|keep] [--seed S]
-                             [--threads T] [--json]
+     R"([--neurons N] --patterns P1,P2,...
+                             [--trials TRIALS] [--self-connections zero|keep]
+                             [--seed S] [--threads T] [--json]
 )",
      R"(        Measures how often one synchronous step from a stored pattern
         flips a neuron, without a sample file, in a network of N neurons
@@ -172,7 +172,8 @@ const Command kCommands[] = {
 )",
      runOneStepError},
     {"capacity-scan", "", "",
-     R"(--neurons N1,N2,... [--rule hebb|storkey|projection|covariance]
+     R"(--neurons N1,N2,...
+                             [--rule hebb|storkey|projection|covariance]
                              [--update sync|async] [--trials TRIALS]
                              [--noise-share 0.2] [--recall-share 0.9]
                              [--seed S] [--threads T] [--json]

@@ -40,7 +40,7 @@ COMMANDS
 
 constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --samples FILE
-        (all but capacity and one-step-error) The sample file; by default ss.txt in the current
+        (all but capacity, one-step-error and capacity-scan) The sample file; by default ss.txt in the current
         folder. "-" reads
         it from standard input, as PATTERN "-" does the drawing; only one of
         them can be "-".
@@ -50,13 +50,15 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (recall) Press exactly N times, N a whole number from 1 to 100000.
         Presses after a message go on running the network without counting.
     --update sync|async
-        (recall, basins, capacity) How a press updates the neurons: all at
+        (recall, basins, capacity, capacity-scan) How a press updates the
+        neurons: all at
         once (sync, the default, as the window does) or one at a time in a
         random order (async).
     --seed S
         Both seeds below at once, from 0 to 4294967295; each command has
         its default for both: (recall) 1, (basins) 64, (capacity) 1.
-        (one-step-error) The seed of the patterns, 1 by default.
+        (one-step-error, capacity-scan) The seed of the patterns, 1 by
+        default.
     --noise-seed S
         (recall) The seed of --noise, as "Добавить шум" takes it; (basins)
         of the flipped cells of the trials; (capacity) of the patterns and
@@ -84,7 +86,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
         (capacity) Sets of fresh patterns per p, from 1 to 100000; 100 by
         default. (one-step-error) Sets per p, from 2 to 100000; 100 by
-        default.
+        default. (capacity-scan) Sets per N and p, from 1 to 100000; 100
+        by default.
     --max-k K
         (basins) The most flipped cells, from 0 to 64 (every cell: the
         inverse of the sample); 16 by default.
@@ -96,16 +99,26 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (one-step-error) The numbers of patterns, each from 1 to 2048,
         joined by ",": --patterns 12,24,48. TRIALS * p * p * N summed over
         them may be at most 10^12, a few minutes on one core.
-    --neurons N
+    --neurons N | N1,N2,...
         (one-step-error) The neurons of the network, from 16 to 1024; 120
-        by default.
+        by default. (capacity-scan) The sizes of the networks, each from 16
+        to 1024, joined by ",".
+    --rule hebb|storkey|projection|covariance
+        (capacity-scan) The learning rule; hebb by default.
+    --noise-share SHARE
+        (capacity-scan) The share of each pattern's cells flipped before
+        its recall, from 0 to 1, rounded to the nearest cell; 0.2 by
+        default.
+    --recall-share SHARE
+        (capacity-scan) The share of the patterns that must come back for
+        p to count as held, above 0 and at most 1; 0.9 by default.
     --self-connections zero|keep
         (one-step-error) Whether each neuron's weight to itself is 0 (zero,
         the default) or the rule's sum, p (keep).
     --census
         (basins) Also tell where the trials ended.
     --threads T
-        (basins, capacity, one-step-error) Run the trials on T threads, from 1 to 64; by
+        (basins, capacity, one-step-error, capacity-scan) Run the trials on T threads, from 1 to 64; by
         default as many as the machine runs at once. Any number gives the
         same figures.
     --fields
@@ -150,6 +163,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (one-step-error) Print one JSON object per p, one per line:
         {"patterns": p, "error": share, "theory": exact}
         with the measured share of flipped neurons and the exact chance.
+        (capacity-scan) Print one JSON object per N, one per line:
+        {"neurons": N, "capacity": p}
     --
         Ends the options, for a file name that begins with "-".
 
@@ -205,6 +220,7 @@ EXAMPLES
     hopfield64-cli basins --max-k 64 --census
     hopfield64-cli capacity --patterns 30 --noise 10 --json
     hopfield64-cli one-step-error --patterns 12,24,48,70,100,120 --json
+    hopfield64-cli capacity-scan --neurons 16,32,64,128,256 --rule storkey
 )";
 
 // Each form of the command under SYNOPSIS.
@@ -216,7 +232,7 @@ void addSynopsis(std::string& text, const Command& command)
         const std::string_view line = forms.substr(0, end);
         if (line.front() != ' ') {
             std::string name(command.name);
-            name.resize(std::max(name.size(), kSynopsisNameWidth), ' ');
+            name.resize(std::max(name.size() + 1, kSynopsisNameWidth), ' ');
             text += "    hopfield64-cli " + name;
         }
         text += line;
