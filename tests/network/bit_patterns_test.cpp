@@ -10,20 +10,20 @@ namespace {
 // The flips of one step from each pattern through the weight matrix itself.
 long long flipsThroughWeights(const BitPatterns& set, bool keepDiagonal)
 {
-    const int n = set.neurons();
+    const auto n = static_cast<std::size_t>(set.neurons());
     const int p = set.count();
-    std::vector<long long> weights(static_cast<std::size_t>(n * n));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
+    std::vector<long long> weights(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
             for (int m = 0; m < p; ++m)
                 if (i != j || keepDiagonal)
-                    weights[static_cast<std::size_t>(i * n + j)] += set.signs(m)[i] * set.signs(m)[j];
+                    weights[i * n + j] += set.signs(m)[i] * set.signs(m)[j];
     long long flips = 0;
     for (int v = 0; v < p; ++v) {
-        for (int i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             long long field = 0;
-            for (int j = 0; j < n; ++j)
-                field += weights[static_cast<std::size_t>(i * n + j)] * set.signs(v)[j];
+            for (std::size_t j = 0; j < n; ++j)
+                field += weights[i * n + j] * set.signs(v)[j];
             flips += (field >= 0 ? 1 : -1) != set.signs(v)[i];
         }
     }

@@ -20,7 +20,10 @@ double countedOneStepError(int neurons, int patterns, bool keepDiagonal)
         for (int c = 0; c < cells; ++c) {
             x[static_cast<std::size_t>(c)] = (set >> c & 1) != 0 ? 1 : -1;
         }
-        auto cell = [&](int pattern, int neuron) { return x[static_cast<std::size_t>(pattern * neurons + neuron)]; };
+        auto cell = [&](int pattern, int neuron) {
+            return x[static_cast<std::size_t>(pattern) * static_cast<std::size_t>(neurons)
+                     + static_cast<std::size_t>(neuron)];
+        };
         for (int stored = 0; stored < patterns; ++stored) {
             for (int i = 0; i < neurons; ++i) {
                 long long field = 0;
