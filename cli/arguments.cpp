@@ -145,7 +145,7 @@ private:
             arguments_.recallShare = shareIn(option_, value(), false);
         } else if (option_ == "--trials" && oneStep) {
             arguments_.trials = numberIn(option_, value(), 2, kMaxOneStepTrials);
-        } else if (option_ == "--neurons" && oneStep) {
+        } else if (option_ == "--neurons" && (oneStep || capacity)) {
             arguments_.neurons = numberIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
         } else if (option_ == "--patterns" && oneStep) {
             arguments_.patternList = numberListIn(option_, value(), 1, kMaxOneStepPatterns);
@@ -166,12 +166,14 @@ private:
                                                        {"en", LinesLanguage::English});
         } else if (option_ == "--from-sample" && recall) {
             arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
-        } else if (option_ == "--noise" && (recall || capacity)) {
+        } else if (option_ == "--noise" && recall) {
             arguments_.noise = numberIn(option_, value(), 0, kNeurons);
+        } else if (option_ == "--noise" && capacity) {
+            arguments_.noise = numberIn(option_, value(), 0, kMaxExperimentNeurons);
         } else if (option_ == "--max-k" && basins) {
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
-            arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
+            arguments_.patterns = numberIn(option_, value(), 1, kMaxExperimentNeurons);
         } else if (option_ == "--threads" && (experiment || oneStep || scan)) {
             arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
@@ -263,6 +265,14 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
             arguments.trials = settings.trials;
         if (!options.given("--noise"))
             arguments.noise = settings.flips;
+        const int neurons = arguments.neurons.value_or(settings.neurons);
+        if (arguments.patterns > std::max(kMaxCapacityPatterns, neurons))
+            throw UsageError("--patterns needs a whole number from 1 to "
+                             + std::to_string(std::max(kMaxCapacityPatterns, neurons)) + " with "
+                             + std::to_string(neurons) + " neurons, not '" + std::to_string(arguments.patterns) + "'");
+        if (arguments.noise > neurons)
+            throw UsageError("--noise needs a whole number from 0 to " + std::to_string(neurons) + " with "
+                             + std::to_string(neurons) + " neurons, not '" + std::to_string(arguments.noise) + "'");
         settings.maxPatterns = arguments.patterns;
         settings.trials = arguments.trials;
         checkRuns(capacityRuns(settings),
@@ -275,12 +285,12 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
             arguments.trials = settings.trials;
         if (arguments.patternList.empty())
             throw UsageError("'one-step-error' needs --patterns P1,P2,...");
-        settings.neurons = arguments.neurons;
+        settings.neurons = arguments.neurons.value_or(settings.neurons);
         settings.patterns = arguments.patternList;
         settings.trials = arguments.trials;
         if (oneStepTerms(settings) > kMaxOneStepTerms)
             throw UsageError("--trials " + std::to_string(arguments.trials) + " with --neurons "
-                             + std::to_string(arguments.neurons)
+                             + std::to_string(settings.neurons)
                              + " and these --patterns sum more than 10^12 field terms, trials * p^2 * N");
     } else if (command == "capacity-scan") {
         resolveSeeds(arguments, options, CapacityScanSettings{}.seed);

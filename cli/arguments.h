@@ -58,7 +58,8 @@ struct Arguments {
     int patterns = CapacitySettings{}.maxPatterns;
     // The experiments on random patterns of any size: one-step-error's
     // numbers of patterns and the self-connections of its training.
-    int neurons = OneStepSettings{}.neurons;
+    // Of one-step-error, 120 by default, and of capacity, 64.
+    std::optional<int> neurons;
     std::vector<int> patternList;
     // capacity-scan's sizes, rule and shares.
     std::vector<int> neuronList;

@@ -16,8 +16,11 @@ namespace {
 
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
-    out << "fixed points and exact recalls in per cent, " << settings.trials << " trials of fresh patterns, "
-        << settings.flips << " flipped cells, " << madeWithText(settings.seed, settings.ordersSeed(), settings.update)
+    out << "fixed points and exact recalls in per cent, ";
+    if (settings.neurons != kNeurons)
+        out << settings.neurons << " neurons, ";
+    out << settings.trials << " trials of fresh patterns, " << settings.flips << " flipped cells, "
+        << madeWithText(settings.seed, settings.ordersSeed(), settings.update)
         << "\npatterns  stable  recalled  recalled 95 % interval\n";
     for (const CapacityRow& row : rows) {
         const ShareInterval interval = wilsonInterval(row.recalled, row.stored);
@@ -33,7 +36,7 @@ std::string theoryStableJson(const CapacitySettings& settings, int patterns)
 {
     if (settings.training.rule != LearningRule::Hebb || settings.bias != kUnbiasedPatterns)
         return "null";
-    return jsonNumber(predictedStableShare(kNeurons, patterns, settings.training.selfConnections));
+    return jsonNumber(predictedStableShare(settings.neurons, patterns, settings.training.selfConnections));
 }
 
 }  // namespace
@@ -41,6 +44,7 @@ std::string theoryStableJson(const CapacitySettings& settings, int patterns)
 void runCapacity(const Arguments& arguments, std::ostream& out)
 {
     CapacitySettings settings;
+    settings.neurons = arguments.neurons.value_or(settings.neurons);
     settings.maxPatterns = arguments.patterns;
     settings.trials = arguments.trials;
     settings.flips = arguments.noise;

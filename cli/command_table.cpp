@@ -127,8 +127,9 @@ const Command kCommands[] = {
 )",
      runBasins},
     {"capacity", "", "",
-     R"([--patterns P] [--trials N] [--noise K] [SEEDS]
-                             [--update sync|async] [--threads T] [--json]
+     R"([--neurons N] [--patterns P] [--trials N] [--noise K]
+                             [SEEDS] [--update sync|async] [--threads T]
+                             [--json]
 )",
      R"(        Measures how many random patterns the 64 neurons hold, without a
         sample file. For p = 1 to P it trains the network by the same
@@ -144,6 +145,14 @@ const Command kCommands[] = {
         its own, seeded by the next draw of another seeded with the order
         seed. The sets run on
         every core, with the same figures for any number of them.
+
+        With --neurons N (16 to 1024; 64 by default) the network has N
+        neurons, P may reach N and K may reach N. Its weights are then real
+        numbers under every rule, and each batch of up to 10 sets of one p
+        draws its patterns and noise from a std::mt19937, and its orders
+        from a generator of its own, seeded from the seed (the order seed
+        for the orders), N, p and the batch's place, so that any number of
+        threads gives the same figures; the text names the N.
 )",
      runCapacity},
     {"one-step-error", "", "",

@@ -81,7 +81,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --noise K
         (recall, with --from-sample) Flip K distinct cells of the sample,
         from 0 to 64; 0 by default. (capacity) Flip K cells of each pattern
-        before its recall, from 0 to 64; 6 by default.
+        before its recall, from 0 to 64 (to N with --neurons N); 6 by
+        default.
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
         (capacity) Sets of fresh patterns per p, from 1 to 100000; 100 by
@@ -92,7 +93,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (basins) The most flipped cells, from 0 to 64 (every cell: the
         inverse of the sample); 16 by default.
     --patterns P | P1,P2,...
-        (capacity) The most patterns, from 1 to 64; 20 by default.
+        (capacity) The most patterns, from 1 to 64, or to N with --neurons
+        N above 64; 20 by default.
         Together N and K, or N and P, may ask for at most 13600000
         recognition runs, as many as 100000 trials up to k = 16 make:
         N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
@@ -101,8 +103,9 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         them may be at most 10^12, a few minutes on one core.
     --neurons N | N1,N2,...
         (one-step-error) The neurons of the network, from 16 to 1024; 120
-        by default. (capacity-scan) The sizes of the networks, each from 16
-        to 1024, joined by ",".
+        by default. (capacity) The neurons of the network, from 16 to 1024;
+        64 by default. (capacity-scan) The sizes of the networks, each from
+        16 to 1024, joined by ",".
     --rule hebb|storkey|projection|covariance
         (capacity-scan) The learning rule; hebb by default.
     --noise-share SHARE

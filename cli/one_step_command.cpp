@@ -39,7 +39,7 @@ void printText(std::ostream& out, const OneStepSettings& settings, const std::ve
 void runOneStepError(const Arguments& arguments, std::ostream& out)
 {
     OneStepSettings settings;
-    settings.neurons = arguments.neurons;
+    settings.neurons = arguments.neurons.value_or(settings.neurons);
     settings.patterns = arguments.patternList;
     settings.trials = arguments.trials;
     settings.selfConnections = arguments.selfConnections;

@@ -8,9 +8,9 @@
 
 namespace hopfield {
 
-// The most neurons of the networks that the experiments build from random
-// patterns.
-inline constexpr int kMaxBitNeurons = 1024;
+// The networks that the experiments build from random patterns.
+inline constexpr int kMinExperimentNeurons = 16;
+inline constexpr int kMaxExperimentNeurons = 1024;
 
 // Patterns of +1 and -1 on `neurons` cells, each kept twice: as bits in
 // 64-bit words (bit n of word w set where cell 64 w + n holds +1, the bits

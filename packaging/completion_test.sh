@@ -31,7 +31,7 @@ expect 'hopfield64-cli recall --' '-- --fields --from-sample --json --lang --noi
 expect 'hopfield64-cli basins --s' '--samples --seed'
 expect 'hopfield64-cli basins --o' '--order-seed'
 expect 'hopfield64-cli ca' 'capacity capacity-scan'
-expect 'hopfield64-cli capacity --' '-- --json --noise --noise-seed --order-seed --patterns --seed --threads --trials --update'
+expect 'hopfield64-cli capacity --' '-- --json --neurons --noise --noise-seed --order-seed --patterns --seed --threads --trials --update'
 expect 'hopfield64-cli on' 'one-step-error'
 expect 'hopfield64-cli capacity-scan --r' '--recall-share --rule'
 expect 'hopfield64-cli capacity-scan --rule s' 'storkey'

@@ -78,12 +78,7 @@ std::optional<std::vector<OneStepRow>> measureOneStepError(const OneStepSettings
         }
         return true;
     };
-    int rowsTold = 0;
-    batches.done = [&](int done) {
-        for (; rowsTold < done / batchesPerRow && !stop.stop_requested(); ++rowsTold)
-            if (progress)
-                progress(rowsTold + 1, rows);
-    };
+    batches.done = stepsDone(batchesPerRow, rows, progress, stop);
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
 

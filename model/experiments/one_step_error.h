@@ -13,9 +13,6 @@
 
 namespace hopfield {
 
-// The networks of random patterns that the experiments build.
-inline constexpr int kMinExperimentNeurons = 16;
-inline constexpr int kMaxExperimentNeurons = kMaxBitNeurons;
 inline constexpr int kMaxOneStepPatterns = 2048;
 inline constexpr int kMaxOneStepTrials = 100000;
 // The terms of the neurons' fields summed in all, trials * sum of p^2 * N:
