@@ -23,6 +23,8 @@ constexpr std::uint32_t kSeed = 64;
 
 void printTable(const AssociativeMemory& memory)
 {
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const BasinTable table = *measureBasins(memory, kTrials, kSeed);
 
     std::printf("Exact recall in %%: samples 1 to %d in file order, %d trials per sample and row, "

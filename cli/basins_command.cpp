@@ -106,8 +106,11 @@ void runBasins(const Arguments& arguments, std::ostream& out)
     AssociativeMemory memory;
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
     memory.setUpdateMode(arguments.update);
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const BasinTable table = *measureBasins(memory, arguments.trials, arguments.noiseSeed, {}, {}, arguments.maxFlips,
                                             arguments.threads, arguments.orderSeed);
+    // NOLINTEND(bugprone-unchecked-optional-access)
     if (arguments.json) {
         printJson(out, table, arguments.census);
         return;

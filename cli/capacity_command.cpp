@@ -51,6 +51,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.seed = arguments.noiseSeed;
     settings.orderSeed = arguments.orderSeed;
     settings.update = arguments.update;
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);

@@ -131,7 +131,7 @@ void refuseWhatIsNoText(const Lines& lines, const std::string& fileName)
             located(fileName, 1, "the file starts with a byte-order mark (EF BB BF); a pattern is text without one."));
     if (const auto line = lines.nulByteLine(); line && *line <= kSide)
         throw PatternError(
-            located(fileName, *line,
+            located(fileName, line,
                     "row " + std::to_string(*line)
                         + " holds a NUL byte, which ends the file there; a pattern is text without one."));
 }

@@ -24,7 +24,7 @@ struct Bound {
     constexpr Bound() = default;
     constexpr explicit Bound(std::uint32_t b)
         : bound(b)
-        , limit(static_cast<std::uint32_t>(-b) % b)
+        , limit(-b % b)
         , inverse(~std::uint64_t{0} / b + 1)
     {
     }

@@ -89,12 +89,16 @@ bool readOwnRowLine(std::string_view line, const RowCells& cells)
     Pos pos = line.data();
     const Pos end = pos + line.size();
     for (std::size_t column = 0; column < cells.size(); ++column) {
-        if (column > 0 && (pos == end || *pos++ != kDelimiter))
-            return false;
+        if (column > 0) {
+            if (pos == end || *pos != kDelimiter)
+                return false;
+            ++pos;
+        }
         const bool clear = pos != end && *pos == '-';
         pos += clear;
-        if (pos == end || *pos++ != '1')
+        if (pos == end || *pos != '1')
             return false;
+        ++pos;
         if (clear)
             cells[column]->assign("-1", 2);
         else
@@ -109,8 +113,9 @@ void readRowLine(std::string_view line, const RowCells& cells)
 {
     if (readOwnRowLine(line, cells))
         return;
-    const Pos end = line.data() + line.size();
-    Pos pos = skipWhiteSpace(line.data(), end);
+    const Pos begin = line.data();
+    const Pos end = begin + line.size();
+    Pos pos = skipWhiteSpace(begin, end);
     std::size_t column = 0;
     while (pos != end && column < cells.size()) {
         std::string& cell = *cells[column++];

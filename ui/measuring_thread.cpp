@@ -33,8 +33,8 @@ void MeasuringThread::start(Work work)
     done_.store(0);
     thread_.reset(QThread::create([this, work = std::move(work), stop = stop_.get_token()] {
         const std::function<void()> deliver = work(stop, done_);
-        QMetaObject::invokeMethod(
-            this, [this, deliver] { end(deliver); }, Qt::QueuedConnection);
+        const auto endOnOwnThread = [this, deliver] { end(deliver); };
+        QMetaObject::invokeMethod(this, endOnOwnThread, Qt::QueuedConnection);
     }));
     progressTimer_.start();
     thread_->start();

@@ -88,11 +88,12 @@ bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_t
         std::vector<std::jthread> helpers;
         const int workers = trialWorkers(threads, batches.count);
         helpers.reserve(static_cast<std::size_t>(workers) - 1);
-        try {
-            for (int worker = 1; worker < workers; ++worker)
+        for (int worker = 1; worker < workers; ++worker) {
+            try {
                 helpers.emplace_back([&queue, worker] { queue.work(worker); });
-        } catch (const std::system_error&) {
-            // Fewer threads than asked only make the trials slower.
+            } catch (const std::system_error&) {
+                break;  // Fewer threads than asked only make the trials slower.
+            }
         }
         queue.work(0);
     }

@@ -32,14 +32,14 @@ std::string reportDetails(const SampleFileError& error)
     std::string details;
     if (!error.path().empty())
         addFact(details, "File", escapedText(error.path()));
-    if (error.line())
-        addFact(details, "Line", std::to_string(*error.line()));
-    if (error.quotedText())
-        addFact(details, "Text", "'" + shortenedText(*error.quotedText(), escapedText) + "'");
+    if (const std::optional<int> line = error.line())
+        addFact(details, "Line", std::to_string(*line));
+    if (const std::optional<std::string>& text = error.quotedText())
+        addFact(details, "Text", "'" + shortenedText(*text, escapedText) + "'");
     if (const std::string reason = failureReason(error); !reason.empty())
         addFact(details, "Reason", reason);
-    if (error.nulByteLine())
-        addFact(details, "Reason", "a NUL byte in line " + std::to_string(*error.nulByteLine()) + " ends the content");
+    if (const std::optional<int> line = error.nulByteLine())
+        addFact(details, "Reason", "a NUL byte in line " + std::to_string(*line) + " ends the content");
     return details;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace hopfield::testing_support {
 namespace {
@@ -20,7 +21,8 @@ File temporaryFile() { return File(std::tmpfile(), &std::fclose); }
 
 std::string contentOf(std::FILE* file)
 {
-    std::rewind(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        throw std::runtime_error("the captured output cannot be read back");
     std::string content;
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)

@@ -92,7 +92,7 @@ TEST(FlippedCells, DrawnInTwoHalvesGivesTheCellsDrawnInTurn)
 std::uint32_t plainlyBelow(std::mt19937& generator, std::uint32_t bound)
 {
     for (;;)
-        if (const std::uint32_t draw = generator(); draw >= static_cast<std::uint32_t>(-bound) % bound)
+        if (const std::uint32_t draw = generator(); draw >= -bound % bound)
             return draw % bound;
 }
 

@@ -18,7 +18,10 @@ source "$(dirname "$0")/screen_checks.sh"
 
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
-entry=$prefix/share/applications/org.example.hopfield64.desktop
+# The entry is named by the project's AppStream id, which the build sets.
+entries=("$prefix"/share/applications/*.desktop)
+[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] || fail "not one desktop entry in $prefix/share/applications"
+entry=${entries[0]}
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ -n "$exec_line" ] || fail "no Exec line in $entry"
 

@@ -166,8 +166,8 @@ bool EditHistory::editSampleCell(int sample, int column, int row, bool set, bool
 bool EditHistory::drawInputCell(int column, int row, bool set, bool continuesStroke)
 {
     bool changed = false;
-    editDrawing(
-        tr("рисование"), [&] { changed = document_.drawInputCell(column, row, set); }, continuesStroke);
+    const auto draw = [&] { changed = document_.drawInputCell(column, row, set); };
+    editDrawing(tr("рисование"), draw, continuesStroke);
     return changed;
 }
 

@@ -219,6 +219,6 @@ void MainMenu::addLanguageMenu(QMenu* menu)
         action->setChecked(language == installedLanguage());
         action->setStatusTip(tr("Язык окна сменится при следующем запуске."));
         languages->addAction(action);
-        connect(action, &QAction::triggered, language_, [this, language = language] { language_->choose(language); });
+        connect(action, &QAction::triggered, language_, [this, chosen = language] { language_->choose(chosen); });
     }
 }

@@ -26,7 +26,8 @@ void ProgramHelp::showAbout()
                                        "Ассоциативная память Хопфилда на образцах 8 × 8: "
                                        "64 нейрона, правило Хебба, синхронное или асинхронное обновление.\n\n"
                                        "Распространяется по лицензии MIT.")
-                                        .arg(QStringLiteral(HOPFIELD_VERSION)),
+                                            .arg(QStringLiteral(HOPFIELD_VERSION))
+                                        + QStringLiteral("\n\n" HOPFIELD_HOMEPAGE),
                                     QMessageBox::Ok, &window_);
         aboutBox_->setTextFormat(Qt::PlainText);
         aboutBox_->setAttribute(Qt::WA_DeleteOnClose);

@@ -14,6 +14,25 @@ constexpr int kAllSamples = kFirstSample + hopfield::kSamplePlanes;
 constexpr int kAllSamplesLow = kAllSamples + 1;
 constexpr int kAllSamplesHigh = kAllSamples + 2;
 
+// The Wilson interval of the exact recalls.
+hopfield::ShareInterval interval(const hopfield::BasinTable& table, int flips, int column)
+{
+    if (column == kAllSamples)
+        return hopfield::wilsonInterval(table.recallsOfAll(flips), table.trials * hopfield::kSamplePlanes);
+    return hopfield::wilsonInterval(table.recalls(flips, column - kFirstSample), table.trials);
+}
+
+QString text(const hopfield::BasinTable& table, int flips, int column)
+{
+    if (column == kAllSamplesLow)
+        return recall_words::percent(interval(table, flips, kAllSamples).low);
+    if (column == kAllSamplesHigh)
+        return recall_words::percent(interval(table, flips, kAllSamples).high);
+    if (column == kAllSamples)
+        return recall_words::percent(table.recallsOfAll(flips), 1LL * table.trials * hopfield::kSamplePlanes);
+    return recall_words::percent(table.recalls(flips, column - kFirstSample), table.trials);
+}
+
 }  // namespace
 
 int BasinTableModel::rowCount(const QModelIndex& parent) const
@@ -38,35 +57,16 @@ QVariant BasinTableModel::data(const QModelIndex& index, int role) const
     if (!table_)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return text(flips, column);
+    case Qt::DisplayRole: return text(*table_, flips, column);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         if (column > kAllSamples)
             return {};
-        const hopfield::ShareInterval range = interval(flips, column);
+        const hopfield::ShareInterval range = interval(*table_, flips, column);
         return QStringLiteral("95 %: %1–%2").arg(recall_words::percent(range.low), recall_words::percent(range.high));
     }
     default: return {};
     }
-}
-
-QString BasinTableModel::text(int flips, int column) const
-{
-    if (column == kAllSamplesLow)
-        return recall_words::percent(interval(flips, kAllSamples).low);
-    if (column == kAllSamplesHigh)
-        return recall_words::percent(interval(flips, kAllSamples).high);
-    if (column == kAllSamples)
-        return recall_words::percent(table_->recallsOfAll(flips), 1LL * table_->trials * hopfield::kSamplePlanes);
-    return recall_words::percent(table_->recalls(flips, column - kFirstSample), table_->trials);
-}
-
-// The Wilson interval of the exact recalls.
-hopfield::ShareInterval BasinTableModel::interval(int flips, int column) const
-{
-    if (column == kAllSamples)
-        return hopfield::wilsonInterval(table_->recallsOfAll(flips), table_->trials * hopfield::kSamplePlanes);
-    return hopfield::wilsonInterval(table_->recalls(flips, column - kFirstSample), table_->trials);
 }
 
 QVariant BasinTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -28,8 +28,5 @@ public:
     const std::optional<hopfield::BasinTable>& table() const { return table_; }
 
 private:
-    QString text(int flips, int column) const;
-    hopfield::ShareInterval interval(int flips, int column) const;
-
     std::optional<hopfield::BasinTable> table_;
 };

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     } catch (const std::exception& error) {
         failure = reportOf(error);
     } catch (...) {
+        // Not an error of the program's own kinds: the report still says that the start failed.
+        failure = reportOf(std::runtime_error("An unexpected error ended the start-up"));
     }
     // A start-up that could not finish is a failed run.
     showStandardErrorReport(nullptr, failure);

@@ -80,8 +80,8 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     case Nearest: return recall_words::nearestName(row.nearest);
     case Distance: return QString::number(row.nearest.distance);
     case Update: return row.event == hopfield::TraceEvent::Press ? recall_words::update(row.update) : QString();
+    default: return {};
     }
-    return {};
 }
 
 QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -97,8 +97,8 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     case Nearest: return tr("Ближайший образец");
     case Distance: return tr("Расстояние");
     case Update: return tr("Обновление");
+    default: return {};
     }
-    return {};
 }
 
 void TraceModel::traceChanged()

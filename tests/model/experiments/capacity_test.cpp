@@ -21,6 +21,7 @@ namespace {
 std::vector<std::uint64_t> flipMasks(std::size_t patterns, int flips, std::mt19937& noise)
 {
     std::vector<std::uint64_t> masks;
+    masks.reserve(patterns);
     for (std::size_t k = 0; k < patterns; ++k)
         masks.push_back(flippedCellsMask(flips, noise));
     return masks;

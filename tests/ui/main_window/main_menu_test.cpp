@@ -366,6 +366,7 @@ private slots:
         QVERIFY(help->aboutBox() && help->aboutBox()->isVisible());
         QVERIFY(help->aboutBox()->text().contains(QStringLiteral("hopfield64 " HOPFIELD_VERSION)));
         QVERIFY(help->aboutBox()->text().contains(QStringLiteral("MIT")));
+        QVERIFY(help->aboutBox()->text().endsWith(QStringLiteral("\n" HOPFIELD_HOMEPAGE)));
         help->aboutBox()->accept();
     }
 
