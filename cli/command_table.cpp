@@ -147,12 +147,13 @@ const Command kCommands[] = {
         every core, with the same figures for any number of them.
 
         With --neurons N (16 to 1024; 64 by default) the network has N
-        neurons, P may reach N and K may reach N. Its weights are then real
-        numbers under every rule, and each batch of up to 10 sets of one p
-        draws its patterns and noise from a std::mt19937, and its orders
-        from a generator of its own, seeded from the seed (the order seed
-        for the orders), N, p and the batch's place, so that any number of
-        threads gives the same figures; the text names the N.
+        neurons, P may reach the larger of 64 and N, and K may reach N. Its
+        weights are then real numbers under every rule, and each batch of
+        up to 10 sets of one p draws its patterns and noise from a
+        std::mt19937, and its orders from a generator of its own, seeded
+        from the seed (the order seed for the orders), N, p and the batch's
+        place, so that any number of threads gives the same figures; the
+        text names the N.
 )",
      runCapacity},
     {"one-step-error", "", "",
