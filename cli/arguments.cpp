@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -49,6 +50,33 @@ std::vector<int> numberListIn(std::string_view option, std::string_view text, in
     }
 }
 
+// The option's whole value as a finite decimal number; above 0 where `positive`.
+double realIn(std::string_view option, std::string_view text, bool positive)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number) || (positive && number <= 0))
+        throw UsageError(std::string(option) + (positive ? " needs a number above 0" : " needs a finite number")
+                         + ", not '" + std::string(text) + "'");
+    return number;
+}
+
+// A list of temperatures joined by ",", each above 0.
+std::vector<double> temperaturesIn(std::string_view option, std::string_view text)
+{
+    std::vector<double> temperatures;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        if (temperatures.size() == kMaxTemperatures)
+            throw UsageError(std::string(option) + " takes at most " + std::to_string(kMaxTemperatures)
+                             + " temperatures");
+        temperatures.push_back(realIn(option, text.substr(start, comma - start), true));
+        if (comma == std::string_view::npos)
+            return temperatures;
+        start = comma + 1;
+    }
+}
+
 // The option's whole value as a share: a decimal from 0 to 1, 0 itself
 // only where `zeroAllowed`.
 double shareIn(std::string_view option, std::string_view text, bool zeroAllowed)
@@ -68,15 +96,18 @@ struct Choice {
     Value value;
 };
 
-// The value of an option that takes one of two words.
+// The value of an option that takes one of a few words.
 template<typename Value>
-Value choiceOf(std::string_view option, std::string_view text, Choice<Value> first, Choice<Value> second)
+Value choiceOf(std::string_view option, std::string_view text, std::initializer_list<Choice<Value>> choices)
 {
-    for (const Choice<Value>& choice : {first, second})
+    std::string words;
+    for (const Choice<Value>& choice : choices) {
         if (text == choice.word)
             return choice.value;
-    throw UsageError(std::string(option) + " needs " + std::string(first.word) + " or " + std::string(second.word)
-                     + ", not '" + std::string(text) + "'");
+        const bool last = &choice == choices.end() - 1;
+        words += std::string(words.empty() ? "" : (last ? " or " : ", ")) + std::string(choice.word);
+    }
+    throw UsageError(std::string(option) + " needs " + words + ", not '" + std::string(text) + "'");
 }
 
 class OptionReader {
@@ -120,6 +151,8 @@ private:
         const bool experiment = basins || capacity;
         const bool oneStep = command_.name == "one-step-error";
         const bool scan = command_.name == "capacity-scan";
+        const bool temperature = command_.name == "temperature";
+        const bool trains = command_.name == "weights" || recall || experiment || temperature;
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
         if (option_ == "--samples" && !capacity && !oneStep && !scan) {
@@ -132,13 +165,6 @@ private:
             arguments_.trials = numberIn(option_, value(), 1, kMaxOneStepTrials);
         } else if (option_ == "--neurons" && scan) {
             arguments_.neuronList = numberListIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
-        } else if (option_ == "--rule" && scan) {
-            const std::string_view name = value();
-            const std::optional<LearningRule> rule = learningRuleNamed(name);
-            if (!rule)
-                throw UsageError(std::string(option_) + " needs hebb, storkey, projection or covariance, not '"
-                                 + std::string(name) + "'");
-            arguments_.rule = *rule;
         } else if (option_ == "--noise-share" && scan) {
             arguments_.noiseShare = shareIn(option_, value(), true);
         } else if (option_ == "--recall-share" && scan) {
@@ -149,22 +175,45 @@ private:
             arguments_.neurons = numberIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
         } else if (option_ == "--patterns" && oneStep) {
             arguments_.patternList = numberListIn(option_, value(), 1, kMaxOneStepPatterns);
-        } else if (option_ == "--self-connections" && oneStep) {
-            arguments_.selfConnections = choiceOf<SelfConnections>(option_, value(), {"zero", SelfConnections::Zero},
-                                                                   {"keep", SelfConnections::Keep});
-        } else if (option_ == "--seed" && (recall || experiment || oneStep || scan)) {
+        } else if (option_ == "--seed" && (recall || experiment || temperature || oneStep || scan)) {
             seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--noise-seed" && (recall || experiment)) {
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--order-seed" && (recall || experiment)) {
             arguments_.orderSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--update" && (recall || experiment || scan)) {
-            arguments_.update = choiceOf<UpdateMode>(option_, value(), {"sync", UpdateMode::Synchronous},
-                                                     {"async", UpdateMode::Asynchronous});
+            arguments_.dynamics.mode = choiceOf<UpdateMode>(option_, value(),
+                                                            {{"sync", UpdateMode::Synchronous},
+                                                             {"async", UpdateMode::Asynchronous},
+                                                             {"sequential", UpdateMode::Sequential},
+                                                             {"stochastic", UpdateMode::Stochastic}});
+        } else if (option_ == "--temperature" && (recall || experiment || scan)) {
+            arguments_.dynamics.temperature = realIn(option_, value(), true);
+        } else if (option_ == "--threshold" && (recall || experiment || scan)) {
+            arguments_.dynamics.threshold = realIn(option_, value(), false);
+        } else if (option_ == "--rule" && (trains || scan)) {
+            arguments_.training.rule = choiceOf<LearningRule>(option_, value(),
+                                                              {{"hebb", LearningRule::Hebb},
+                                                               {"storkey", LearningRule::Storkey},
+                                                               {"projection", LearningRule::Projection},
+                                                               {"covariance", LearningRule::Covariance}});
+        } else if (option_ == "--self-connections" && (trains || oneStep || scan)) {
+            arguments_.training.selfConnections = choiceOf<SelfConnections>(
+                option_, value(), {{"zero", SelfConnections::Zero}, {"keep", SelfConnections::Keep}});
+        } else if (option_ == "--bias" && capacity) {
+            arguments_.bias = realIn(option_, value(), true);
+            if (arguments_.bias >= 1)
+                throw UsageError("--bias needs a share above 0 and below 1, not '" + std::string(value()) + "'");
+        } else if (option_ == "--temperatures" && temperature) {
+            arguments_.temperatures = temperaturesIn(option_, value());
+        } else if (option_ == "--sweeps" && temperature) {
+            arguments_.sweeps = numberIn(option_, value(), 1, kMaxTemperatureSweeps);
+        } else if (option_ == "--runs" && temperature) {
+            arguments_.runs = numberIn(option_, value(), 2, kMaxBasinTrials);
         } else if (option_ == "--lang" && recall) {
-            arguments_.lines = choiceOf<LinesLanguage>(option_, value(), {"ru", LinesLanguage::Russian},
-                                                       {"en", LinesLanguage::English});
-        } else if (option_ == "--from-sample" && recall) {
+            arguments_.lines = choiceOf<LinesLanguage>(
+                option_, value(), {{"ru", LinesLanguage::Russian}, {"en", LinesLanguage::English}});
+        } else if (option_ == "--from-sample" && (recall || temperature)) {
             arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
         } else if (option_ == "--noise" && recall) {
             arguments_.noise = numberIn(option_, value(), 0, kNeurons);
@@ -174,13 +223,14 @@ private:
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
             arguments_.patterns = numberIn(option_, value(), 1, kMaxExperimentNeurons);
-        } else if (option_ == "--threads" && (experiment || oneStep || scan)) {
+        } else if (option_ == "--threads" && (experiment || temperature || oneStep || scan)) {
             arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
                 arguments_.reset = true;
-            else if (option_ == "--json" && (recall || experiment || oneStep || scan))
+            else if (option_ == "--json"
+                     && (recall || experiment || temperature || oneStep || scan || command_.name == "weights"))
                 arguments_.json = true;
             else if (option_ == "--fields" && recall)
                 arguments_.fields = true;
@@ -233,11 +283,24 @@ void resolveSeeds(Arguments& arguments, const OptionReader& options, std::uint32
         arguments.orderSeed = both;
 }
 
-void checkRuns(long long runs, const std::string& options)
+void checkRuns(long long runs, const std::string& options, const char* what = " recognition runs")
 {
     if (runs > kMaxRecognitionRuns)
-        throw UsageError(options + " makes " + std::to_string(runs) + " recognition runs, more than "
+        throw UsageError(options + " makes " + std::to_string(runs) + what + ", more than "
                          + std::to_string(kMaxRecognitionRuns));
+}
+
+// The temperature belongs to the stochastic update and the threshold to the
+// covariance rule: either without its partner would be silently ignored.
+void checkDynamics(const Arguments& arguments, const OptionReader& options)
+{
+    const bool stochastic = arguments.dynamics.mode == UpdateMode::Stochastic;
+    if (stochastic && !options.given("--temperature"))
+        throw UsageError("--update stochastic needs --temperature");
+    if (!stochastic && options.given("--temperature"))
+        throw UsageError("--temperature needs --update stochastic");
+    if (options.given("--threshold") && arguments.training.rule != LearningRule::Covariance)
+        throw UsageError("--threshold needs --rule covariance");
 }
 
 // What each command takes when an option is not given, and what the options
@@ -245,6 +308,7 @@ void checkRuns(long long runs, const std::string& options)
 void resolveDefaults(Arguments& arguments, const OptionReader& options)
 {
     const std::string_view command = arguments.command->name;
+    checkDynamics(arguments, options);
     if (command == "recall") {
         resolveSeeds(arguments, options, kDefaultUpdateSeed);
         if (options.given("--noise") && !arguments.fromSample)
@@ -298,6 +362,16 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
             arguments.trials = CapacityScanSettings{}.trials;
         if (arguments.neuronList.empty())
             throw UsageError("'capacity-scan' needs --neurons N1,N2,...");
+    } else if (command == "temperature") {
+        arguments.noiseSeed = arguments.orderSeed = options.seed().value_or(TemperatureSettings{}.seed);
+        if (!arguments.fromSample)
+            throw UsageError("'temperature' needs --from-sample");
+        if (arguments.temperatures.empty())
+            throw UsageError("'temperature' needs --temperatures");
+        checkRuns(1LL * arguments.runs * arguments.sweeps * static_cast<long long>(arguments.temperatures.size()),
+                  "--runs " + std::to_string(arguments.runs) + " with --sweeps " + std::to_string(arguments.sweeps)
+                      + " at " + std::to_string(arguments.temperatures.size()) + " temperatures",
+                  " sweeps");
     }
 }
 

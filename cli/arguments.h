@@ -4,6 +4,7 @@
 #include "model/experiments/capacity.h"
 #include "model/experiments/capacity_scan.h"
 #include "model/experiments/one_step_error.h"
+#include "model/experiments/temperature_curve.h"
 #include "model/memory/associative_memory.h"
 #include "samples/sample_file.h"
 
@@ -37,13 +38,16 @@ struct Arguments {
     bool json = false;
     // Without it, recall presses until the result line is no longer empty.
     std::optional<int> presses;
-    UpdateMode update = UpdateMode::Synchronous;
+    // The order, and the temperature and threshold it reads.
+    Dynamics dynamics;
+    Training training;
     // Of the noise (for capacity the patterns too) and of the asynchronous
     // update's orders, as the window has one of each; --seed sets both, and
     // each command has its default.
     std::uint32_t noiseSeed = 0;
     std::uint32_t orderSeed = 0;
-    // Recall draws sample 1 to 8, with `noise` cells flipped, instead of PATTERN.
+    // Recall draws sample 1 to 8, with `noise` cells flipped, instead of
+    // PATTERN; temperature starts its runs from it.
     std::optional<int> fromSample;
     int noise = 0;
     bool fields = false;
@@ -56,18 +60,22 @@ struct Arguments {
     int maxFlips = kMaxFlippedCells;
     bool census = false;
     int patterns = CapacitySettings{}.maxPatterns;
-    // The experiments on random patterns of any size: one-step-error's
-    // numbers of patterns and the self-connections of its training.
-    // Of one-step-error, 120 by default, and of capacity, 64.
+    // The experiments on random patterns of any size: the neurons of
+    // one-step-error, 120 by default, and of capacity, 64; one-step-error's
+    // numbers of patterns.
     std::optional<int> neurons;
     std::vector<int> patternList;
-    // capacity-scan's sizes, rule and shares.
+    // capacity-scan's sizes and shares.
     std::vector<int> neuronList;
-    LearningRule rule = LearningRule::Hebb;
     double noiseShare = CapacityScanSettings{}.noiseShare;
     double recallShare = CapacityScanSettings{}.recallShare;
-    SelfConnections selfConnections = SelfConnections::Zero;
     int threads = defaultTrialThreads();
+    // Of capacity's random patterns.
+    double bias = kUnbiasedPatterns;
+    // The temperature curve's.
+    std::vector<double> temperatures;
+    int sweeps = kDefaultTemperatureSweeps;
+    int runs = kDefaultTemperatureRuns;
 };
 
 // Wrong arguments; what() says which, on one line.

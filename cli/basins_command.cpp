@@ -34,10 +34,10 @@ constexpr EndName kEndNames[kRecallEnds] = {
     {"not_recognised", "not recognised"},
 };
 
-void printRecallTable(std::ostream& out, const BasinTable& table)
+void printRecallTable(std::ostream& out, const BasinTable& table, const MadeWith& made)
 {
-    out << "exact recall in per cent, " << table.trials << " trials per sample and row, "
-        << madeWithText(table.seed, table.orderSeed, table.update) << "\nflipped";
+    out << "exact recall in per cent, " << table.trials << " trials per sample and row, " << madeWithText(made)
+        << "\nflipped";
     for (int k = 0; k < kSamplePlanes; ++k)
         out << "  sample " << k + 1;
     out << "    all\n";
@@ -83,10 +83,9 @@ void printRows(std::ostream& out, const BasinTable& table, PrintEntry printEntry
     out << ']';
 }
 
-void printJson(std::ostream& out, const BasinTable& table, bool census)
+void printJson(std::ostream& out, const BasinTable& table, const MadeWith& made, bool census)
 {
-    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed
-        << madeWithJson(table.seed, table.orderSeed, table.update) << ", \"recalls\": ";
+    out << "{\"trials\": " << table.trials << ", \"seed\": " << table.seed << madeWithJson(made) << ", \"recalls\": ";
     printRows(out, table, [&out](const RecallCensus& ends) { out << ends[static_cast<int>(RecallEnd::Sample)]; });
     if (census) {
         out << ", \"census\": ";
@@ -104,18 +103,19 @@ void printJson(std::ostream& out, const BasinTable& table, bool census)
 void runBasins(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
+    configureMemory(memory, arguments);
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamples(arguments.samplesFile); });
-    memory.setUpdateMode(arguments.update);
     // Only a stop request leaves the measurement empty, and none is made here.
     // NOLINTBEGIN(bugprone-unchecked-optional-access)
     const BasinTable table = *measureBasins(memory, arguments.trials, arguments.noiseSeed, {}, {}, arguments.maxFlips,
                                             arguments.threads, arguments.orderSeed);
     // NOLINTEND(bugprone-unchecked-optional-access)
+    const MadeWith made = madeWithOf(arguments);
     if (arguments.json) {
-        printJson(out, table, arguments.census);
+        printJson(out, table, made, arguments.census);
         return;
     }
-    printRecallTable(out, table);
+    printRecallTable(out, table, made);
     if (arguments.census)
         printCensus(out, table);
 }

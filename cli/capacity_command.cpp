@@ -14,13 +14,24 @@
 namespace hopfield::cli {
 namespace {
 
+// Nothing at even odds, as the header always read.
+std::string biasText(double bias)
+{
+    return bias == kUnbiasedPatterns ? "" : "share of +1 cells " + jsonNumber(bias) + ", ";
+}
+
+MadeWith madeWithOf(const CapacitySettings& settings)
+{
+    return {settings.seed, settings.ordersSeed(), settings.dynamics(), settings.training};
+}
+
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
     out << "fixed points and exact recalls in per cent, ";
     if (settings.neurons != kNeurons)
         out << settings.neurons << " neurons, ";
     out << settings.trials << " trials of fresh patterns, " << settings.flips << " flipped cells, "
-        << madeWithText(settings.seed, settings.ordersSeed(), settings.update)
+        << biasText(settings.bias) << madeWithText(madeWithOf(settings))
         << "\npatterns  stable  recalled  recalled 95 % interval\n";
     for (const CapacityRow& row : rows) {
         const ShareInterval interval = wilsonInterval(row.recalled, row.stored);
@@ -50,7 +61,11 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     settings.flips = arguments.noise;
     settings.seed = arguments.noiseSeed;
     settings.orderSeed = arguments.orderSeed;
-    settings.update = arguments.update;
+    settings.update = arguments.dynamics.mode;
+    settings.temperature = arguments.dynamics.temperature;
+    settings.threshold = arguments.dynamics.threshold;
+    settings.training = arguments.training;
+    settings.bias = arguments.bias;
     // Only a stop request leaves the measurement empty, and none is made here.
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityRow> rows = *measureCapacity(settings, {}, {}, arguments.threads);
@@ -63,7 +78,8 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
             << ", \"theory_stable\": " << theoryStableJson(settings, row.patterns)
             << ", \"recalled\": " << jsonNumber(row.recalledShare()) << ", \"trials\": " << settings.trials
             << ", \"noise\": " << settings.flips << ", \"seed\": " << settings.seed
-            << madeWithJson(settings.seed, settings.ordersSeed(), settings.update) << "}\n";
+            << (settings.bias == kUnbiasedPatterns ? "" : ", \"bias\": " + jsonNumber(settings.bias))
+            << madeWithJson(madeWithOf(settings)) << "}\n";
 }
 
 }  // namespace hopfield::cli

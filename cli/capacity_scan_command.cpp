@@ -33,8 +33,8 @@ void runCapacityScan(const Arguments& arguments, std::ostream& out)
 {
     CapacityScanSettings settings;
     settings.neurons = arguments.neuronList;
-    settings.training.rule = arguments.rule;
-    settings.dynamics.mode = arguments.update;
+    settings.training = arguments.training;
+    settings.dynamics = arguments.dynamics;
     settings.trials = arguments.trials;
     settings.noiseShare = arguments.noiseShare;
     settings.recallShare = arguments.recallShare;

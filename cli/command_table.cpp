@@ -14,11 +14,16 @@ const Command kCommands[] = {
 )",
      runCheck},
     {"weights", "", "",
-     R"([--samples FILE]
+     R"([--samples FILE] [TRAINING] [--json]
 )",
      R"(        Loads FILE, trains as "Обучить сеть" does and prints the weights
         grid: 64 lines, line j + 1 holding w(0, j), w(1, j), ..., w(63, j)
-        joined by ",". The diagonal is 0.
+        joined by ",". The diagonal is 0 unless --self-connections keep.
+        The Hebbian weights are integers; the other rules' are real and
+        printed to three significant digits, as the weights window shows
+        them. With --json it prints one object, the real weights in full:
+        {"rule": "hebb", "self_connections": "zero"|"keep",
+         "weights": [[w(0, 0), ..., w(0, 63)], ..., [w(63, 0), ...]]}
 )",
      runWeights},
     {"normalize", "OUT", "an OUT file",
@@ -33,10 +38,10 @@ const Command kCommands[] = {
      runNormalize},
     {"recall", "PATTERN", "a PATTERN file or --from-sample",
      R"([--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [TRAINING] [DYNAMICS] [SEEDS] [--lang ru|en]
                              [--show-start] [--json [--fields]] PATTERN
 [--samples FILE] [--reset] [--presses N]
-                             [--update sync|async] [SEEDS] [--lang ru|en]
+                             [TRAINING] [DYNAMICS] [SEEDS] [--lang ru|en]
                              [--show-start] [--json [--fields]]
                              --from-sample N [--noise K]
 )",
@@ -60,7 +65,9 @@ const Command kCommands[] = {
         or cycle), the step line, the result line (nothing after the colon
         while it is empty), the network energy of the state plane
         E = -1/2 * sum over i, j of w(i, j) * x(i) * x(j), and the result
-        grid as the window shows it: an exact match or a cycle does not
+        grid as the window shows it (E also gains theta * sum of x(i)
+        under the covariance rule, and is a real number under any rule
+        but Hebb's with a zero diagonal): an exact match or a cycle does not
         repaint it. Presses are separated by an empty line:
 
             press 2: exact
@@ -89,12 +96,18 @@ const Command kCommands[] = {
         time, in an order drawn afresh for each press from std::mt19937
         seeded with the order seed, each neuron seeing the values already updated in
         that press; the tests of the run are the same. Its energy never
-        rises from press to press.
+        rises from press to press. With --update sequential each press
+        updates neurons 0 to 63 in that order; with --update stochastic
+        --temperature T it visits them in a random order as async does and
+        sets each to 1 with probability 1 / (1 + exp(-2 h / T)), h the
+        field less the threshold, divided by 64 under the Hebbian and
+        covariance rules; its draws come from a second std::mt19937 seeded
+        by a std::seed_seq of the order seed and 1.
 )",
      runRecall},
     {"basins", "", "",
      R"([--samples FILE] [--trials N] [SEEDS]
-                             [--max-k K] [--update sync|async] [--census]
+                             [--max-k K] [TRAINING] [DYNAMICS] [--census]
                              [--threads T] [--json]
 )",
      R"(        Loads FILE, trains, and measures how much noise each sample takes:
@@ -105,8 +118,9 @@ const Command kCommands[] = {
         decimal (from the exact count, halves away from zero, as the window
         rounds every share), one row
         per k, for k = 0 to K with --max-k K, under a line that names the
-        trials, the seeds, the update, the rule (Hebbian), the
-        self-connections (0) and the temperature (none). The flipped cells
+        trials, the seeds, the update, the rule (Hebbian unless told), the
+        self-connections (0 unless kept) and the temperature (none but
+        under the stochastic update). The flipped cells
         come from std::mt19937 seeded with the noise seed, so a seed gives
         the same table
         everywhere; --trials 1000 --seed 64 gives the table of the README
@@ -127,13 +141,14 @@ const Command kCommands[] = {
 )",
      runBasins},
     {"capacity", "", "",
-     R"([--neurons N] [--patterns P] [--trials N] [--noise K]
-                             [SEEDS] [--update sync|async] [--threads T]
-                             [--json]
+     R"([--neurons N] [--patterns P] [--trials N]
+                             [--noise K] [SEEDS] [--bias A] [TRAINING]
+                             [DYNAMICS] [--threads T] [--json]
 )",
      R"(        Measures how many random patterns the 64 neurons hold, without a
         sample file. For p = 1 to P it trains the network by the same
-        Hebbian rule on p random patterns of +1 and -1, N times with fresh
+        rule on p random patterns of +1 and -1, each cell +1 with
+        probability A (0.5 by default), N times with fresh
         patterns, and prints per p the share of the stored patterns that are
         fixed points and the share that a run brings back exactly from K
         distinct flipped cells (reset, draw, press until the message, as
@@ -184,7 +199,8 @@ const Command kCommands[] = {
     {"capacity-scan", "", "",
      R"(--neurons N1,N2,...
                              [--rule hebb|storkey|projection|covariance]
-                             [--update sync|async] [--trials TRIALS]
+                             [--update sync|async|sequential|stochastic]
+                             [--trials TRIALS]
                              [--noise-share 0.2] [--recall-share 0.9]
                              [--seed S] [--threads T] [--json]
 )",
@@ -202,9 +218,31 @@ const Command kCommands[] = {
         seeded from S, N, p and the batch's place, so that a seed gives the
         same capacity for an N on any number of threads and in any list.
         The weights are real numbers for every rule, N * N of them, so a
-        list up to 1024 neurons takes minutes.
+        list up to 1024 neurons takes minutes. --self-connections,
+        --temperature and --threshold act as they do for capacity.
 )",
      runCapacityScan},
+    {"temperature", "", "",
+     R"([--samples FILE] --from-sample N
+                             --temperatures TEMP1,TEMP2,... [--sweeps S]
+                             [--runs R] [--seed S] [TRAINING]
+                             [--threads THREADS] [--json]
+)",
+     R"(        Loads FILE, trains, and measures how the memory of sample N melts
+        as the temperature rises: at each temperature, R runs (100 by
+        default) start from sample N and make S sweeps (20 by default) of
+        the stochastic update at that temperature. Each run's overlap with
+        the sample, m = 2 * (share of cells equal to the sample's) - 1 after
+        each sweep, is averaged over its sweeps; it prints one row per
+        temperature with the mean over the runs and its 95 % Student t
+        interval over the runs, under a line naming the runs, the sweeps,
+        the seed (1 by default), the rule and the self-connections. The
+        runs go in batches of up to 10 of one temperature, each batch's
+        orders and draws started by the next draw of a std::mt19937 seeded
+        with the seed; they run on every core, with the same figures for
+        any number of them. The covariance rule runs without a threshold.
+)",
+     runTemperature},
 };
 
 }  // namespace

@@ -16,5 +16,6 @@ void runBasins(const Arguments& arguments, std::ostream& out);
 void runCapacity(const Arguments& arguments, std::ostream& out);
 void runCapacityScan(const Arguments& arguments, std::ostream& out);
 void runOneStepError(const Arguments& arguments, std::ostream& out);
+void runTemperature(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

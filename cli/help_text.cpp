@@ -19,7 +19,11 @@ SYNOPSIS
 
 constexpr std::string_view kHelpAndVersion = R"(    hopfield64-cli --help | -h | help | --version
 
-    where SEEDS is [--seed S] [--noise-seed S] [--order-seed S]
+    where SEEDS is [--seed S] [--noise-seed S] [--order-seed S],
+    TRAINING is [--rule hebb|storkey|projection|covariance]
+                [--self-connections zero|keep]
+    and DYNAMICS is [--update sync|async|sequential|stochastic]
+                    [--temperature TEMP] [--threshold θ]
 )";
 
 constexpr std::string_view kDescription = R"(
@@ -49,11 +53,45 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --presses N
         (recall) Press exactly N times, N a whole number from 1 to 100000.
         Presses after a message go on running the network without counting.
-    --update sync|async
+    --rule hebb|storkey|projection|covariance
+        (weights, recall, basins, capacity, temperature, capacity-scan) How
+        training turns
+        the samples (capacity: the random patterns) into weights: Hebb's
+        outer products (hebb, the default, as the window does), Storkey's
+        rule pattern by pattern, the projection rule W = X X+ through the
+        pseudo-inverse, or the covariance rule, Hebb's on the cells less
+        their mean, with the threshold of --threshold.
+    --self-connections zero|keep
+        (weights, recall, basins, capacity, temperature, one-step-error,
+        capacity-scan) Set w(i, i) to 0
+        (zero, the default) or keep it as the rule makes it (keep).
+    --update sync|async|sequential|stochastic
         (recall, basins, capacity, capacity-scan) How a press updates the
         neurons: all at
-        once (sync, the default, as the window does) or one at a time in a
-        random order (async).
+        once (sync, the default, as the window does), one at a time in a
+        random order (async), one at a time from neuron 0 to 63
+        (sequential), or one at a time in a random order, each at random
+        with the odds its field gives at a temperature (stochastic).
+    --temperature TEMP
+        (recall, basins, capacity) The stochastic update's temperature, a
+        number above 0, required with --update stochastic and refused
+        without it. It is on the textbook scale, where a few patterns'
+        memory melts near 1: a course's inverse temperature beta = 2 is 0.5.
+    --threshold θ
+        (recall, basins, capacity, with --rule covariance only) A field
+        below θ clears the neuron; 0 by default. For patterns with 80 % of
+        their cells +1, about -20 cures what 0 cannot.
+    --bias A
+        (capacity) The share of +1 cells in the random patterns: each cell
+        is +1 with probability A, above 0 and below 1; 0.5 by default.
+    --temperatures TEMP1,TEMP2,...
+        (temperature) The temperatures of the rows, each above 0, joined by
+        ",", at most 1000.
+    --sweeps S
+        (temperature) Sweeps of each run, from 1 to 100000; 20 by default.
+    --runs R
+        (temperature) Runs at each temperature, from 2 to 100000; 100 by
+        default. R * S * the temperatures may be at most 13600000.
     --seed S
         Both seeds below at once, from 0 to 4294967295; each command has
         its default for both: (recall) 1, (basins) 64, (capacity) 1.
@@ -64,8 +102,9 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         of the flipped cells of the trials; (capacity) of the patterns and
         their noise. It wins over --seed.
     --order-seed S
-        The seed of the asynchronous update's orders, as "Зерно порядка" in
-        the Сеть menu sets it for recall. It wins over --seed.
+        The seed of the random orders and the stochastic draws, as
+        "Зерно порядка" in the Сеть menu sets it for recall. It wins over
+        --seed.
     --lang ru|en
         (recall) The language of the step and result lines: Russian (ru)
         or English (en): "Step - 2", "Exact match, iteration - 2",
@@ -78,6 +117,7 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (recall) Print the drawing the run starts from as press 0 first.
     --from-sample N
         (recall) Draw sample N, from 1 to 8, instead of reading PATTERN.
+        (temperature) Start every run from sample N.
     --noise K
         (recall, with --from-sample) Flip K distinct cells of the sample,
         from 0 to 64; 0 by default. (capacity) Flip K cells of each pattern
@@ -121,7 +161,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --census
         (basins) Also tell where the trials ended.
     --threads T
-        (basins, capacity, one-step-error, capacity-scan) Run the trials on T threads, from 1 to 64; by
+        (basins, capacity, temperature, one-step-error, capacity-scan) Run
+        the trials on T threads, from 1 to 64; by
         default as many as the machine runs at once. Any number gives the
         same figures.
     --fields
@@ -138,8 +179,12 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         is numbered from 0; press 0 of --show-start has the branch "start"
         and the drawing as its state. MADE-WITH names what made the result,
         in every command's JSON:
-         "noise_seed": S, "order_seed": S, "update": "sync"|"async",
-         "rule": "hebb", "self_connections": 0, "temperature": null
+         "noise_seed": S, "order_seed": S,
+         "update": "sync"|"async"|"sequential"|"stochastic",
+         "rule": "hebb"|"storkey"|"projection"|"covariance",
+         "self_connections": 0|"keep", "temperature": null|TEMP
+        with temperature a number under --update stochastic only, and,
+        under --rule covariance only, "threshold": θ after it.
         With --fields the object has, before MADE-WITH,
          "fields": [h(0), ..., h(63)]
         the local fields h(j) = sum over i of w(i, j) * x(i) of the state the
@@ -158,8 +203,9 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         {"patterns": p, "stable": share, "theory_stable": share,
          "recalled": share, "trials": N,
          "noise": K, "seed": S, MADE-WITH}
-        with the shares from 0 to 1 and seed the noise seed; theory_stable
-        is (1 - P)^64 with P the exact chance that one step flips a neuron
+        with the shares from 0 to 1 and seed the noise seed; with --bias A
+        other than 0.5, "bias": A follows the seed. theory_stable
+        is (1 - P)^N with P the exact chance that one step flips a neuron
         (see one-step-error), the share of fixed points the theory predicts
         for the Hebbian rule, null for the other rules and for patterns at
         other odds than even.
@@ -168,6 +214,9 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         with the measured share of flipped neurons and the exact chance.
         (capacity-scan) Print one JSON object per N, one per line:
         {"neurons": N, "capacity": p}
+        (weights) Print the weights as one object; see weights.
+        (temperature) Print one JSON object per temperature, one per line:
+        {"temperature": TEMP, "overlap": m, "low": lo, "high": hi}
     --
         Ends the options, for a file name that begins with "-".
 
@@ -222,6 +271,11 @@ EXAMPLES
     hopfield64-cli recall --reset --from-sample 1 --noise 12 --update async
     hopfield64-cli basins --max-k 64 --census
     hopfield64-cli capacity --patterns 30 --noise 10 --json
+    hopfield64-cli weights --rule storkey --self-connections keep --json
+    hopfield64-cli capacity --rule projection --update async --patterns 30
+    hopfield64-cli capacity --bias 0.8 --rule covariance --threshold -20
+    hopfield64-cli recall --from-sample 2 --update stochastic --temperature 0.5
+    hopfield64-cli temperature --from-sample 1 --temperatures 0.2,0.5,1,2
     hopfield64-cli one-step-error --patterns 12,24,48,70,100,120 --json
     hopfield64-cli capacity-scan --neurons 16,32,64,128,256 --rule storkey
 )";

@@ -9,7 +9,8 @@ namespace hopfield::cli {
 // backslashes and control characters are escaped.
 std::string jsonString(std::string_view text);
 
-// The shortest decimal that reads back as the same double.
+// The shortest decimal that reads back as the same double, as JSON and the
+// text headers write real numbers.
 std::string jsonNumber(double value);
 
 }  // namespace hopfield::cli

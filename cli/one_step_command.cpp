@@ -42,7 +42,7 @@ void runOneStepError(const Arguments& arguments, std::ostream& out)
     settings.neurons = arguments.neurons.value_or(settings.neurons);
     settings.patterns = arguments.patternList;
     settings.trials = arguments.trials;
-    settings.selfConnections = arguments.selfConnections;
+    settings.selfConnections = arguments.training.selfConnections;
     settings.seed = arguments.noiseSeed;
     const std::vector<OneStepRow> rows = *measureOneStepError(settings, {}, {}, arguments.threads);
     if (!arguments.json) {

@@ -32,6 +32,15 @@ std::string resultLine(const PressReport& report)
     return {};
 }
 
+// The integers of Hebb's rule with a zero diagonal exactly, as they always
+// were; under the other rules, a kept diagonal or a threshold, a real number.
+std::string energyText(const AssociativeMemory& memory)
+{
+    if (memory.training() == Training{})
+        return std::to_string(memory.energy());
+    return jsonNumber(memory.networkEnergy());
+}
+
 }  // namespace
 
 const char* branchName(std::optional<Branch> branch)
@@ -53,7 +62,7 @@ void printPressText(std::ostream& out, const PressReport& report)
     out << "press " << report.press << ": " << branchName(report.branch) << '\n';
     out << "step line: " << stepLine(report) << '\n';
     out << "result line:" << (result.empty() ? "" : " ") << result << '\n';
-    out << "energy: " << memory.energy() << '\n';
+    out << "energy: " << energyText(memory) << '\n';
     if (report.branch) {
         // Repainted only by an advance or the reset, so it can differ from the state.
         out << "result grid:\n";
@@ -66,7 +75,7 @@ void printPressText(std::ostream& out, const PressReport& report)
     out << "nearest: " << (report.nearest.inverse ? "inverse of sample " : "sample ") << report.nearest.sample + 1
         << ", distance " << report.nearest.distance << '\n';
     if (!report.branch)
-        out << "made with: " << madeWithText(report.noiseSeed, report.orderSeed, memory.updateMode()) << '\n';
+        out << "made with: " << madeWithText(report.made) << '\n';
 }
 
 void printPressJson(std::ostream& out, const PressReport& report)
@@ -74,7 +83,7 @@ void printPressJson(std::ostream& out, const PressReport& report)
     const AssociativeMemory& memory = report.memory;
     out << "{\"press\": " << report.press << ", \"branch\": \"" << branchName(report.branch)
         << "\", \"counter\": " << memory.stepCounter() << ", \"step_line\": " << jsonString(stepLine(report))
-        << ", \"result_line\": " << jsonString(resultLine(report)) << ", \"energy\": " << memory.energy()
+        << ", \"result_line\": " << jsonString(resultLine(report)) << ", \"energy\": " << energyText(memory)
         << ", \"state\": [";
     for (int row = 0; row < kSide; ++row) {
         out << (row > 0 ? ", [" : "[");
@@ -91,7 +100,7 @@ void printPressJson(std::ostream& out, const PressReport& report)
             out << (n > 0 ? ", " : "") << (*report.fields)[n];
         out << ']';
     }
-    out << madeWithJson(report.noiseSeed, report.orderSeed, memory.updateMode()) << "}\n";
+    out << madeWithJson(report.made) << "}\n";
 }
 
 }  // namespace hopfield::cli

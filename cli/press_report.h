@@ -1,11 +1,11 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/made_with.h"
 #include "model/memory/associative_memory.h"
 #include "network/local_fields.h"
 #include "network/nearest_sample.h"
 
-#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -22,9 +22,8 @@ struct PressReport {
     // Of the state the press read, when asked for.
     std::optional<LocalFields> fields;
     LinesLanguage lines = LinesLanguage::Russian;
-    // What made the run, besides the memory's update.
-    std::uint32_t noiseSeed = 0;
-    std::uint32_t orderSeed = 0;
+    // What made the run.
+    MadeWith made;
 };
 
 // "advance", "exact", "cycle", or "start" for press 0.

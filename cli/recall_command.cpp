@@ -4,6 +4,7 @@
 
 #include "cli/file_location.h"
 #include "cli/locale_language.h"
+#include "cli/made_with.h"
 #include "cli/pattern_file.h"
 #include "cli/press_report.h"
 #include "model/memory/associative_memory.h"
@@ -28,9 +29,8 @@ bool morePresses(const Arguments& arguments, int pressesDone, const AssociativeM
 void runRecall(const Arguments& arguments, std::ostream& out)
 {
     AssociativeMemory memory;
+    configureMemory(memory, arguments);
     loadingFrom(arguments.samplesFile, [&] { memory.loadSamplesAndTrain(arguments.samplesFile); });
-    memory.setUpdateMode(arguments.update);
-    memory.setUpdateSeed(arguments.orderSeed);
     if (arguments.reset)
         memory.reset();
     if (arguments.fromSample) {
@@ -50,8 +50,7 @@ void runRecall(const Arguments& arguments, std::ostream& out)
                                  nearestSample(memory.planes(), memory.state()),
                                  fields,
                                  lines,
-                                 arguments.noiseSeed,
-                                 arguments.orderSeed};
+                                 madeWithOf(arguments)};
         if (arguments.json) {
             printPressJson(out, report);
         } else {

@@ -96,10 +96,23 @@ void MemoryDocument::restartRunFrom(const hopfield::Plane& drawing, const QStrin
     emit inputDrawn(note);
 }
 
+void MemoryDocument::setTraining(const hopfield::Training& training)
+{
+    memory_.setTraining(training);
+    emit trainingChanged();
+}
+
 void MemoryDocument::setUpdateMode(hopfield::UpdateMode mode)
 {
-    memory_.setUpdateMode(mode);
-    emit updateModeChanged(mode);
+    hopfield::Dynamics dynamics = memory_.dynamics();
+    dynamics.mode = mode;
+    setDynamics(dynamics);
+}
+
+void MemoryDocument::setDynamics(const hopfield::Dynamics& dynamics)
+{
+    memory_.setDynamics(dynamics);
+    emit updateModeChanged(dynamics.mode);
 }
 
 void MemoryDocument::setUpdateSeed(std::uint32_t seed)

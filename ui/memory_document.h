@@ -44,7 +44,12 @@ public:
     void restoreRun(const hopfield::RunSnapshot& snapshot, const QString& note);
     void restartRunFrom(const hopfield::Plane& drawing, const QString& note);
 
+    // The rule takes effect at the next training.
+    void setTraining(const hopfield::Training& training);
     void setUpdateMode(hopfield::UpdateMode mode);
+    // Throws std::invalid_argument, changing nothing, for a temperature or
+    // threshold the memory refuses.
+    void setDynamics(const hopfield::Dynamics& dynamics);
     void setUpdateSeed(std::uint32_t seed);
 
 signals:
@@ -57,6 +62,8 @@ signals:
     void sampleTaken(int sample);
     void pressed(hopfield::Branch branch);
     void runReset();
+    void trainingChanged();
+    // The order, its temperature or the threshold.
     void updateModeChanged(hopfield::UpdateMode mode);
     void updateSeedChanged(std::uint32_t seed);
 

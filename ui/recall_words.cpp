@@ -94,17 +94,50 @@ QString basinSettings(const hopfield::BasinTable& table)
         .arg(table.orderSeed);
 }
 
-QString network()
+namespace {
+
+QString ruleName(hopfield::LearningRule rule)
 {
-    return QCoreApplication::translate("recall_words",
-                                       "Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, "
-                                       "нейрон принимает знак своего поля");
+    switch (rule) {
+    case hopfield::LearningRule::Hebb: return QCoreApplication::translate("recall_words", "Правило Хебба");
+    case hopfield::LearningRule::Storkey: return QCoreApplication::translate("recall_words", "Правило Сторки");
+    case hopfield::LearningRule::Projection: return QCoreApplication::translate("recall_words", "Проекционное правило");
+    case hopfield::LearningRule::Covariance:
+        return QCoreApplication::translate("recall_words", "Ковариационное правило");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString network(const hopfield::Training& training, const hopfield::Dynamics& dynamics)
+{
+    // The default network in the words every saved result has always used.
+    if (training == hopfield::Training{} && dynamics.mode != hopfield::UpdateMode::Stochastic)
+        return QCoreApplication::translate("recall_words",
+                                           "Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, "
+                                           "нейрон принимает знак своего поля");
+    QString words = ruleName(training.rule);
+    if (training.rule == hopfield::LearningRule::Covariance)
+        words += QCoreApplication::translate("recall_words", ", порог θ = %1").arg(dynamics.threshold);
+    words += training.selfConnections == hopfield::SelfConnections::Keep
+        ? QCoreApplication::translate("recall_words", "; связи нейронов с собой: оставлены")
+        : QCoreApplication::translate("recall_words", "; связи нейронов с собой: 0 (w_ii = 0)");
+    words += dynamics.mode == hopfield::UpdateMode::Stochastic
+        ? QCoreApplication::translate("recall_words", "; температура: T = %1").arg(dynamics.temperature)
+        : QCoreApplication::translate("recall_words", "; температура: нет, нейрон принимает знак своего поля");
+    return words;
 }
 
 QString update(hopfield::UpdateMode mode)
 {
-    return mode == hopfield::UpdateMode::Asynchronous ? QCoreApplication::translate("recall_words", "асинхронное")
-                                                      : QCoreApplication::translate("recall_words", "синхронное");
+    switch (mode) {
+    case hopfield::UpdateMode::Synchronous: return QCoreApplication::translate("recall_words", "синхронное");
+    case hopfield::UpdateMode::Asynchronous: return QCoreApplication::translate("recall_words", "асинхронное");
+    case hopfield::UpdateMode::Sequential: return QCoreApplication::translate("recall_words", "последовательное");
+    case hopfield::UpdateMode::Stochastic: return QCoreApplication::translate("recall_words", "стохастическое");
+    }
+    return {};
 }
 QString percent(long long part, long long whole) { return QString::fromStdString(hopfield::percentText(part, whole)); }
 

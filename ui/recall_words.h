@@ -30,13 +30,14 @@ QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome o
 // обновление: синхронное; зерно шума: 64; зерно порядка: 64".
 QString basinSettings(const hopfield::BasinTable& table);
 // What every result of the network was made with besides its own settings:
-// the rule, the self-connections and the temperature, in a sentence.
-QString network();
+// the rule, the self-connections and the temperature, in a sentence; the
+// covariance rule names its threshold.
+QString network(const hopfield::Training& training, const hopfield::Dynamics& dynamics);
 // What a cycle does, with the cells that alternate, neurons as a
 // TraceRow gives them: "состояние чередуется между двумя картинками;
 // чередующихся клеток: 2 (строка 1, столбец 3; строка 2, столбец 3)".
 QString alternation(const std::vector<int>& cells);
-// "синхронное" or "асинхронное", of an update.
+// "синхронное", "асинхронное", "последовательное" or "стохастическое", of an update.
 QString update(hopfield::UpdateMode mode);
 // A share of trials as a percentage with one decimal, from the exact count:
 // "87.5". The command line rounds the same.

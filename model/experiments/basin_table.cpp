@@ -118,6 +118,8 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     table.trials = trials;
     table.seed = seed;
     table.update = memory.updateMode();
+    table.training = memory.training();
+    table.dynamics = memory.dynamics();
     table.orderSeed = orderSeed.value_or(seed);
     table.census = std::move(state[0].census);
     for (std::size_t w = 1; w < state.size(); ++w)

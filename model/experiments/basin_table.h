@@ -33,6 +33,10 @@ struct BasinTable {
     // stochastic draws.
     UpdateMode update = UpdateMode::Synchronous;
     std::uint32_t orderSeed = 0;
+    // The rule that trained the copy, and the temperature and threshold the
+    // presses read, so that a result names them.
+    Training training;
+    Dynamics dynamics;
     // census[flips][sample], each adding up to `trials`.
     std::vector<std::array<RecallCensus, kSamplePlanes>> census;
 

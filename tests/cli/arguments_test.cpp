@@ -31,7 +31,7 @@ TEST(ParseArguments, SaysWhatIsWrong)
     const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
         {{}, "a command is needed"},
         {{"train"}, "unknown command 'train'"},
-        {{"weights", "--json"}, "'weights' has no option '--json'"},
+        {{"check", "--json"}, "'check' has no option '--json'"},
         {{"normalize"}, "'normalize' needs an OUT file"},
         {{"recall", "--reset"}, "'recall' needs a PATTERN file or --from-sample"},
         {{"recall", "--from-sample", "1", "pattern.txt"}, "'recall' does not take 'pattern.txt' beside --from-sample"},
@@ -44,6 +44,69 @@ TEST(ParseArguments, SaysWhatIsWrong)
     };
     for (const auto& [words, message] : cases)
         EXPECT_EQ(usageErrorOf(words), message) << (words.empty() ? "" : words.front());
+}
+
+// A temperature without the stochastic update, or a threshold without the
+// covariance rule, would be read by nothing: each is refused, not ignored.
+TEST(ParseArguments, RefusesTheRulesAndOrdersThatDoNotGoTogether)
+{
+    const std::pair<std::vector<std::string_view>, std::string_view> cases[] = {
+        {{"recall", "--update", "stochastic", "--from-sample", "1"}, "--update stochastic needs --temperature"},
+        {{"basins", "--temperature", "0.5"}, "--temperature needs --update stochastic"},
+        {{"capacity", "--update", "async", "--temperature", "0.5"}, "--temperature needs --update stochastic"},
+        {{"capacity", "--update", "stochastic", "--temperature", "0"}, "--temperature needs a number above 0, not '0'"},
+        {{"basins", "--update", "stochastic", "--temperature", "-1"}, "--temperature needs a number above 0, not '-1'"},
+        {{"basins", "--update", "stochastic", "--temperature", "nan"},
+         "--temperature needs a number above 0, not 'nan'"},
+        {{"basins", "--update", "stochastic", "--temperature", "1e999"},
+         "--temperature needs a number above 0, not '1e999'"},
+        {{"basins", "--update", "stochastic", "--temperature", "0.5K"},
+         "--temperature needs a number above 0, not '0.5K'"},
+        {{"recall", "--threshold", "-20", "--from-sample", "1"}, "--threshold needs --rule covariance"},
+        {{"capacity", "--rule", "storkey", "--threshold", "1"}, "--threshold needs --rule covariance"},
+        {{"capacity", "--rule", "covariance", "--threshold", "inf"}, "--threshold needs a finite number, not 'inf'"},
+        {{"basins", "--rule", "oja"}, "--rule needs hebb, storkey, projection or covariance, not 'oja'"},
+        {{"weights", "--self-connections", "on"}, "--self-connections needs zero or keep, not 'on'"},
+        {{"recall", "--update", "random", "x.txt"},
+         "--update needs sync, async, sequential or stochastic, not 'random'"},
+        {{"check", "--rule", "hebb"}, "'check' has no option '--rule'"},
+        {{"weights", "--update", "async"}, "'weights' has no option '--update'"},
+        {{"capacity", "--bias", "1"}, "--bias needs a share above 0 and below 1, not '1'"},
+        {{"capacity", "--bias", "0"}, "--bias needs a number above 0, not '0'"},
+        {{"basins", "--bias", "0.8"}, "'basins' has no option '--bias'"},
+        {{"temperature", "--temperatures", "0.5"}, "'temperature' needs --from-sample"},
+        {{"temperature", "--from-sample", "1"}, "'temperature' needs --temperatures"},
+        {{"temperature", "--from-sample", "1", "--temperatures", "0.5,,1"},
+         "--temperatures needs a number above 0, not ''"},
+        {{"temperature", "--from-sample", "1", "--temperatures", "0.5,"},
+         "--temperatures needs a number above 0, not ''"},
+        {{"temperature", "--from-sample", "1", "--temperatures", "0.5", "--runs", "1"},
+         "--runs needs a whole number from 2 to 100000, not '1'"},
+        {{"temperature", "--from-sample", "1", "--temperatures", "0.5", "--update", "stochastic"},
+         "'temperature' has no option '--update'"},
+        {{"temperature", "--from-sample", "1", "--temperatures", "0.5,1", "--runs", "100000", "--sweeps", "100"},
+         "--runs 100000 with --sweeps 100 at 2 temperatures makes 20000000 sweeps, more than 13600000"},
+    };
+    for (const auto& [words, message] : cases)
+        EXPECT_EQ(usageErrorOf(words), message) << (words.empty() ? "" : words.front());
+}
+
+TEST(ParseArguments, ReadsTheRulesOrdersAndTemperatures)
+{
+    const Arguments recall = parsed({"recall", "--from-sample", "2", "--rule=covariance", "--self-connections", "keep",
+                                     "--update", "stochastic", "--temperature", "0.25", "--threshold", "-20.5"});
+    EXPECT_EQ(recall.training, (Training{LearningRule::Covariance, SelfConnections::Keep}));
+    EXPECT_EQ(recall.dynamics, (Dynamics{UpdateMode::Stochastic, 0.25, -20.5}));
+    EXPECT_EQ(parsed({"basins", "--update", "sequential"}).dynamics.mode, UpdateMode::Sequential);
+    EXPECT_EQ(parsed({"capacity", "--bias", "0.8"}).bias, 0.8);
+
+    const Arguments curve = parsed({"temperature", "--from-sample", "3", "--temperatures", "0.1,2,1e-3"});
+    EXPECT_EQ(curve.temperatures, (std::vector<double>{0.1, 2, 1e-3}));
+    EXPECT_EQ(curve.fromSample, 3);
+    EXPECT_EQ(curve.sweeps, 20);
+    EXPECT_EQ(curve.runs, 100);
+    EXPECT_EQ(curve.noiseSeed, 1u);
+    EXPECT_EQ(curve.training, Training{});
 }
 
 // The defaults the help promises for each command.
@@ -82,11 +145,26 @@ TEST(ParseArguments, HelpAndVersionRunNoCommand)
 // the parser's options cannot drift apart.
 TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
 {
-    const std::map<std::string, std::string_view> values = {
-        {"--samples", "ss.txt"}, {"--presses", "3"},       {"--update", "async"},     {"--seed", "5"},
-        {"--lang", "en"},        {"--trials", "10"},       {"--max-k", "3"},          {"--threads", "2"},
-        {"--patterns", "4"},     {"--noise", "2"},         {"--from-sample", "1"},    {"--neurons", "64"},
-        {"--rule", "storkey"},   {"--noise-share", "0.2"}, {"--recall-share", "0.9"}, {"--self-connections", "keep"}};
+    const std::map<std::string, std::string_view> values = {{"--samples", "ss.txt"},
+                                                            {"--presses", "3"},
+                                                            {"--update", "async"},
+                                                            {"--seed", "5"},
+                                                            {"--lang", "en"},
+                                                            {"--trials", "10"},
+                                                            {"--max-k", "3"},
+                                                            {"--threads", "2"},
+                                                            {"--patterns", "4"},
+                                                            {"--noise", "2"},
+                                                            {"--from-sample", "1"},
+                                                            {"--bias", "0.7"},
+                                                            {"--temperatures", "0.5,1"},
+                                                            {"--sweeps", "5"},
+                                                            {"--runs", "4"},
+                                                            {"--neurons", "64"},
+                                                            {"--rule", "storkey"},
+                                                            {"--noise-share", "0.2"},
+                                                            {"--recall-share", "0.9"},
+                                                            {"--self-connections", "keep"}};
     for (const Command& command : commandTable()) {
         std::istringstream forms{std::string(command.synopsis)};
         std::vector<std::vector<std::string>> formsWords;

@@ -203,15 +203,18 @@ exec {heard}<&-
 grep -qxF "$cycle_line" "$work/heard" || fail "no cycle at press 7: $(tail -n 5 "$work/heard" | tr '\n' '|')"
 "$read_accessible" table "$trace_table" >"$work/trace" || fail "no trace table over AT-SPI"
 grep -qF "$cycle_row" "$work/trace" || fail "the trace's cycle row: $(tail -n 7 "$work/trace" | tr '\n' '|')"
-xdotool windowfocus --sync "$trace" key "$fields_tab"
-labels_say() {  # TEXT WHAT: waits up to 5 s for a label of the trace window to begin with TEXT
-    for _ in $(seq 50); do
+labels_say() {  # TEXT WHAT [KEY]: waits up to 5 s for a label of the trace window to begin with TEXT
+    local i
+    for i in $(seq 50); do
+        # A key that xdotool maps for the moment (a Cyrillic letter) can reach
+        # a busy program before the new mapping does: it is pressed again each second.
+        [ -n "${3:-}" ] && [ $((i % 10)) -eq 1 ] && xdotool windowfocus --sync "$trace" key "$3"
         "$read_accessible" labels "$trace_title" >"$work/labels" && grep -qF -- "$1" "$work/labels" && return 0
         sleep 0.1
     done
     fail "$2: $(tr '\n' '|' <"$work/labels")"
 }
-labels_say "$cycle_words" "the field picture of the cycle"
+labels_say "$cycle_words" "the field picture of the cycle" "$fields_tab"
 
 # Press 1 chosen in the table, then a new run: the field picture follows the new run.
 # shellcheck disable=SC2059 # the texts hold the step's number as %s

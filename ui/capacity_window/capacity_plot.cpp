@@ -80,7 +80,7 @@ QString CapacityPlot::figuresNote() const
                .arg(recall_words::update(settings_.update))
                .arg(settings_.seed)
                .arg(settings_.ordersSeed())
-        + QLatin1Char('\n') + recall_words::network();
+        + QLatin1Char('\n') + recall_words::network(settings_.training, settings_.dynamics());
 }
 
 void CapacityPlot::describe()

@@ -167,6 +167,7 @@ void TForm1::followMemory()
     };
     connect(&document_, &MemoryDocument::samplesChanged, this, showSamples);
     connect(&document_, &MemoryDocument::trained, this, showSamples);
+    connect(&document_, &MemoryDocument::trainingChanged, this, &TForm1::markSamples);
     connect(&document_, &MemoryDocument::inputDrawn, this, &TForm1::paintDrawing);
     connect(&document_, &MemoryDocument::pressed, this, &TForm1::paintRun);
     connect(&document_, &MemoryDocument::runReset, this, [this] {
@@ -234,6 +235,8 @@ void TForm1::markSamples()
         statusLine_->markSamples(tr("сеть не обучена"));
     else if (memory_.samplesChangedSinceTraining())
         statusLine_->markSamples(tr("образцы изменены — обучите сеть"));
+    else if (memory_.training() != memory_.weights().training())
+        statusLine_->markSamples(tr("правило изменено — обучите сеть"));
     else
         statusLine_->markSamples(QString());
 }

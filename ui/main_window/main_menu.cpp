@@ -1,10 +1,12 @@
 #include "ui/main_window/main_menu.h"
 
 #include "ui/export/whole_name_dialog.h"
+#include "ui/main_window/dynamics_question.h"
 #include "ui/main_window/edit_history.h"
 #include "ui/main_window/language_choice.h"
 #include "ui/main_window/noise_command.h"
 #include "ui/main_window/program_help.h"
+#include "ui/main_window/rule_menus.h"
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/update_seed_question.h"
 #include "ui/memory_document.h"
@@ -171,31 +173,43 @@ void MainMenu::showSamplePictures()
         takeActions_[sample]->setIcon(samplePictureIcon(document_.memory().sample(sample)));
 }
 
-// Which update a press makes, a choice of two, and the seed of the
-// asynchronous orders, which the command shows.
+// The rule and its threshold, which update a press makes, and the seed of
+// the random orders and the stochastic draws, which the command shows.
 void MainMenu::addUpdateCommands(QMenu* network)
 {
     network->addSeparator();
+    new RuleMenus(*network, window_, document_);
+    network->addSeparator();
     auto* modes = new QActionGroup(network);
-    synchronousAction_ = addCommand(network, "actionSynchronous", tr("&Синхронное обновление"), {});
-    asynchronousAction_ = addCommand(network, "actionAsynchronous", tr("&Асинхронное обновление"), {});
-    for (QAction* choice : {synchronousAction_, asynchronousAction_}) {
-        choice->setCheckable(true);
-        modes->addAction(choice);
+    updateActions_ = {
+        addCommand(network, "actionSynchronous", tr("&Синхронное обновление"), {}),
+        addCommand(network, "actionAsynchronous", tr("&Асинхронное обновление"), {}),
+        addCommand(network, "actionSequential", tr("&Последовательное обновление"), {}),
+        addCommand(network, "actionStochastic", tr("При &температуре T…"), {}),
+    };
+    updateActions_[2]->setStatusTip(tr("Нейроны по одному, от 0 до 63, при каждом нажатии"));
+    updateActions_[3]->setStatusTip(
+        tr("Нейроны по одному в случайном порядке, каждый +1 с вероятностью 1 / (1 + e^(−2h/T))"));
+    for (std::size_t index = 0; index < updateActions_.size(); ++index) {
+        updateActions_[index]->setCheckable(true);
+        modes->addAction(updateActions_[index]);
     }
-    connect(synchronousAction_, &QAction::triggered, &document_,
-            [this] { document_.setUpdateMode(hopfield::UpdateMode::Synchronous); });
-    connect(asynchronousAction_, &QAction::triggered, &document_,
-            [this] { document_.setUpdateMode(hopfield::UpdateMode::Asynchronous); });
+    for (const auto mode :
+         {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous, hopfield::UpdateMode::Sequential})
+        connect(updateActions_[static_cast<int>(mode)], &QAction::triggered, &document_,
+                [this, mode] { document_.setUpdateMode(mode); });
+    connect(updateActions_[3], &QAction::triggered, &document_, [this] { askForTemperature(window_, document_); });
     showUpdateMode(document_.memory().updateMode());
     updateSeedAction_ = addCommand(network, "actionUpdateSeed", QString(), {});
     connect(updateSeedAction_, &QAction::triggered, &document_, [this] { askForUpdateSeed(window_, document_); });
     showUpdateSeed(document_.memory().updateSeed());
 }
 
+// The stochastic order names its temperature.
 void MainMenu::showUpdateMode(hopfield::UpdateMode mode)
 {
-    (mode == hopfield::UpdateMode::Synchronous ? synchronousAction_ : asynchronousAction_)->setChecked(true);
+    updateActions_[static_cast<int>(mode)]->setChecked(true);
+    updateActions_[3]->setToolTip(tr("Температура сейчас: T = %1").arg(document_.memory().dynamics().temperature));
 }
 
 void MainMenu::showUpdateSeed(std::uint32_t seed) { updateSeedAction_->setText(tr("&Зерно порядка: %1…").arg(seed)); }

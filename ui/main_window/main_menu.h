@@ -63,7 +63,7 @@ private:
     ProgramHelp* help_;
     LanguageChoice* language_;
     std::array<QAction*, hopfield::kSamplePlanes> takeActions_{};
-    QAction* synchronousAction_ = nullptr;
-    QAction* asynchronousAction_ = nullptr;
+    // In UpdateMode's order.
+    std::array<QAction*, 4> updateActions_{};
     QAction* updateSeedAction_ = nullptr;
 };

@@ -93,7 +93,7 @@ QString CensusBars::figuresNote() const
     if (!table_)
         return {};
     return tr("Чем кончились опыты образца %1; %2").arg(sample_ + 1).arg(recall_words::basinSettings(*table_))
-        + QLatin1Char('\n') + recall_words::network();
+        + QLatin1Char('\n') + recall_words::network(table_->training, table_->dynamics);
 }
 
 void CensusBars::describe()

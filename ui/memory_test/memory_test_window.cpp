@@ -66,7 +66,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
         if (!measured)
             return QString();
         return tr("Процент точных вспоминаний; %1").arg(recall_words::basinSettings(*measured)) + QLatin1Char('\n')
-            + recall_words::network();
+            + recall_words::network(measured->training, measured->dynamics);
     });
 
     // The two plots share one place, a tab apart, so that the window still

@@ -64,7 +64,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(TraceModel::Event, QHeaderView::Stretch);
     new TableExport(*table_, tr("ход-распознавания"), [this] {
-        return recall_words::network() + QLatin1Char('\n')
+        return recall_words::network(memory_.weights().training(), memory_.dynamics()) + QLatin1Char('\n')
             + tr("Зерно порядка асинхронного обновления: %1").arg(memory_.updateSeed());
     });
     outcome_->setObjectName(QStringLiteral("outcome"));
@@ -189,18 +189,32 @@ void TraceWindow::forgetEarlierRunChoice()
         table_->selectionModel()->clear();
 }
 
+// Every order but the synchronous one updates the neurons one at a time.
+QString TraceWindow::fieldTitle(const hopfield::TraceRow& press)
+{
+    switch (press.update) {
+    case hopfield::UpdateMode::Synchronous:
+        return tr("Поля нейронов, которые прочитал шаг %1 (синхронное обновление).").arg(press.press);
+    case hopfield::UpdateMode::Asynchronous:
+        return tr("Поля нейронов, которые прочитал шаг %1 (асинхронное обновление): до шага; "
+                  "по ходу шага каждый нейрон видел уже обновлённые.")
+            .arg(press.press);
+    case hopfield::UpdateMode::Sequential:
+    case hopfield::UpdateMode::Stochastic: break;
+    }
+    return tr("Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон "
+              "видел уже обновлённые.")
+        .arg(press.press)
+        .arg(recall_words::update(press.update));
+}
+
 void TraceWindow::showFields()
 {
     const hopfield::TraceRow* press = chosenPress();
     showCycle(press);
     if (press) {
         fieldView_->setFields(press->fields, press->readState);
-        fieldTitle_->setText(
-            press->update == hopfield::UpdateMode::Asynchronous
-                ? tr("Поля нейронов, которые прочитал шаг %1 (асинхронное обновление): до шага; "
-                     "по ходу шага каждый нейрон видел уже обновлённые.")
-                      .arg(press->press)
-                : tr("Поля нейронов, которые прочитал шаг %1 (синхронное обновление).").arg(press->press));
+        fieldTitle_->setText(fieldTitle(*press));
         return;
     }
     fieldView_->setFields(hopfield::localFields(memory_.weights().values(), memory_.state()), memory_.state());
@@ -233,7 +247,7 @@ void TraceWindow::traceChanged()
     const auto& rows = trace_.rows();
     table_->setColumnHidden(
         TraceModel::Update, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
-            return row.event == hopfield::TraceEvent::Press && row.update == hopfield::UpdateMode::Asynchronous;
+            return row.event == hopfield::TraceEvent::Press && row.update != hopfield::UpdateMode::Synchronous;
         }));
     fitColumns();
     forgetEarlierRunChoice();

@@ -36,6 +36,7 @@ private:
     // The fields of the press of the current run chosen in the table, or else
     // of its latest press, or else of the state the next press will read;
     // for a cycle, its two pictures too.
+    static QString fieldTitle(const hopfield::TraceRow& press);
     void showFields();
     void showCycle(const hopfield::TraceRow* press);
     // A choice of an earlier run's row gives way to the current run.

@@ -271,6 +271,25 @@
     </message>
 </context>
 <context>
+    <name>DynamicsQuestion</name>
+    <message>
+        <source>Температура</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Температура T стохастического обновления (β = 1/T; при T около 1 память тает):</source>
+        <translation>Temperature T of the stochastic update (β = 1/T; near T = 1 the memory melts):</translation>
+    </message>
+    <message>
+        <source>Порог</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Порог θ ковариационного правила: поле ниже порога гасит нейрон:</source>
+        <translation>Threshold θ of the covariance rule: a field below it clears the neuron:</translation>
+    </message>
+</context>
+<context>
     <name>EditHistory</name>
     <message>
         <source>отменено: %1</source>
@@ -528,6 +547,26 @@ sample %1 edit</translation>
         <source>Все файлы (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>&amp;Последовательное обновление</source>
+        <translation>Se&amp;quential update</translation>
+    </message>
+    <message>
+        <source>При &amp;температуре T…</source>
+        <translation>At t&amp;emperature T…</translation>
+    </message>
+    <message>
+        <source>Нейроны по одному, от 0 до 63, при каждом нажатии</source>
+        <translation>One neuron at a time, 0 to 63, at every press</translation>
+    </message>
+    <message>
+        <source>Нейроны по одному в случайном порядке, каждый +1 с вероятностью 1 / (1 + e^(−2h/T))</source>
+        <translation>One neuron at a time in a random order, each +1 with probability 1 / (1 + e^(−2h/T))</translation>
+    </message>
+    <message>
+        <source>Температура сейчас: T = %1</source>
+        <translation>Temperature now: T = %1</translation>
+    </message>
 </context>
 <context>
     <name>MemoryDocument</name>
@@ -777,6 +816,73 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>RuleMenus</name>
+    <message>
+        <source>Прав&amp;ило обучения</source>
+        <translation>&amp;Learning rule</translation>
+    </message>
+    <message>
+        <source>&amp;Хебба</source>
+        <translation>&amp;Hebb</translation>
+    </message>
+    <message>
+        <source>Сумма произведений образцов, целые веса</source>
+        <translation>Sum of the samples’ outer products, integer weights</translation>
+    </message>
+    <message>
+        <source>&amp;Сторки</source>
+        <translation>&amp;Storkey</translation>
+    </message>
+    <message>
+        <source>Образец за образцом, с поправкой на поля: запоминает больше образцов</source>
+        <translation>Sample by sample, corrected by the fields: stores more samples</translation>
+    </message>
+    <message>
+        <source>&amp;проекционное</source>
+        <translation>&amp;Projection</translation>
+    </message>
+    <message>
+        <source>Через псевдообратную матрицу: каждый независимый образец — неподвижная точка</source>
+        <translation>Through the pseudo-inverse: every independent sample is a fixed point</translation>
+    </message>
+    <message>
+        <source>&amp;ковариационное</source>
+        <translation>&amp;Covariance</translation>
+    </message>
+    <message>
+        <source>Хебба на клетках за вычетом их среднего, с порогом: для образцов со смещением</source>
+        <translation>Hebb’s on the cells less their mean, with a threshold: for biased samples</translation>
+    </message>
+    <message>
+        <source>Связь &amp;нейрона с собой</source>
+        <translation>Self-co&amp;nnections</translation>
+    </message>
+    <message>
+        <source>&amp;обнулить</source>
+        <translation>&amp;Zero</translation>
+    </message>
+    <message>
+        <source>Веса w(i, i) равны 0</source>
+        <translation>The weights w(i, i) are 0</translation>
+    </message>
+    <message>
+        <source>о&amp;ставить</source>
+        <translation>&amp;Keep</translation>
+    </message>
+    <message>
+        <source>Веса w(i, i) остаются такими, какими их даёт правило</source>
+        <translation>The weights w(i, i) stay as the rule makes them</translation>
+    </message>
+    <message>
+        <source>Поле ниже порога гасит нейрон; только для ковариационного правила</source>
+        <translation>A field below the threshold clears the neuron; for the covariance rule only</translation>
+    </message>
+    <message>
+        <source>Поро&amp;г θ: %1…</source>
+        <translation>T&amp;hreshold θ: %1…</translation>
+    </message>
+</context>
+<context>
     <name>RunLines</name>
     <message>
         <source>Шаг - %1</source>
@@ -930,6 +1036,10 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>образцы изменены — обучите сеть</source>
         <translation>samples changed: train the network</translation>
+    </message>
+    <message>
+        <source>правило изменено — обучите сеть</source>
+        <translation>rule changed — train the network</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1247,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>Зацикливание: %1. Слева — состояние, которое прочитал шаг, справа — принятое до него; в рамке — чередующиеся клетки.</source>
         <translation>Cycle: %1. On the left the state the step read, on the right the one accepted before it; framed: the cells that alternate.</translation>
     </message>
+    <message>
+        <source>Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон видел уже обновлённые.</source>
+        <translation>Local fields that step %1 read (%2 update): before the step; during the step each neuron saw those already updated.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSeedQuestion</name>
@@ -1300,6 +1414,50 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, нейрон принимает знак своего поля</source>
         <translation>Hebbian rule; self-connections: 0 (w_ii = 0); temperature: none, a neuron takes the sign of its field</translation>
+    </message>
+    <message>
+        <source>Правило Хебба</source>
+        <translation>Hebbian rule</translation>
+    </message>
+    <message>
+        <source>Правило Сторки</source>
+        <translation>Storkey rule</translation>
+    </message>
+    <message>
+        <source>Проекционное правило</source>
+        <translation>Projection rule</translation>
+    </message>
+    <message>
+        <source>Ковариационное правило</source>
+        <translation>Covariance rule</translation>
+    </message>
+    <message>
+        <source>, порог θ = %1</source>
+        <translation>, threshold θ = %1</translation>
+    </message>
+    <message>
+        <source>; связи нейронов с собой: оставлены</source>
+        <translation>; self-connections: kept</translation>
+    </message>
+    <message>
+        <source>; связи нейронов с собой: 0 (w_ii = 0)</source>
+        <translation>; self-connections: 0 (w_ii = 0)</translation>
+    </message>
+    <message>
+        <source>; температура: T = %1</source>
+        <translation>; temperature: T = %1</translation>
+    </message>
+    <message>
+        <source>; температура: нет, нейрон принимает знак своего поля</source>
+        <translation>; temperature: none, a neuron takes the sign of its field</translation>
+    </message>
+    <message>
+        <source>последовательное</source>
+        <translation>sequential</translation>
+    </message>
+    <message>
+        <source>стохастическое</source>
+        <translation>stochastic</translation>
     </message>
 </context>
 </TS>

@@ -167,7 +167,8 @@ void TForm2::showReadout(const QModelIndex& index)
         return;
     const int i = index.column();
     const int j = index.row();
-    const QString weight = weights_.trained() ? QString::number(weights_.at(i, j)) : tr("нет, сеть не обучена");
+    const QString weight
+        = weights_.trained() ? QString::fromStdString(weights_.text(i, j)) : tr("нет, сеть не обучена");
     readout->setText(tr("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
 }
 
@@ -185,7 +186,7 @@ void TForm2::showWeights()
 
 void TForm2::weightsChanged()
 {
-    const std::int64_t bound = weight_colours::boundOf(weights_);
+    const double bound = weight_colours::boundOf(weights_);
     heatmap_.setBound(bound);
     if (legend)
         legend->setBound(bound);

@@ -19,10 +19,11 @@ ColourScaleLegend::ColourScaleLegend(QWidget* parent)
     setBound(1);
 }
 
-void ColourScaleLegend::setBound(std::int64_t bound)
+void ColourScaleLegend::setBound(double bound)
 {
     bound_ = bound;
-    setAccessibleDescription(tr("Синий: вес -%1, белый: 0, красный: вес %1; промежуточные веса светлее.").arg(bound));
+    setAccessibleDescription(tr("Синий: вес -%1, белый: 0, красный: вес %1; промежуточные веса светлее.")
+                                 .arg(weight_colours::boundText(bound)));
     update();
 }
 
@@ -33,7 +34,7 @@ void ColourScaleLegend::paintEvent(QPaintEvent*)
     paintScale(painter, plot_paper::paper(painter, this, 40, 4, 40, metrics.height() + 8), bound_);
 }
 
-void ColourScaleLegend::paintScale(QPainter& painter, const QRectF& area, std::int64_t bound)
+void ColourScaleLegend::paintScale(QPainter& painter, const QRectF& area, double bound)
 {
     const QFontMetrics metrics(painter.font());
     QLinearGradient gradient(area.topLeft(), area.topRight());
@@ -45,7 +46,7 @@ void ColourScaleLegend::paintScale(QPainter& painter, const QRectF& area, std::i
     painter.drawRect(area);
 
     const qreal labelTop = area.bottom() + 4;
-    const QString labels[] = {QString::number(-bound), QStringLiteral("0"), QString::number(bound)};
+    const QString labels[] = {weight_colours::boundText(-bound), QStringLiteral("0"), weight_colours::boundText(bound)};
     const qreal places[] = {area.left(), area.center().x(), area.right()};
     for (int label = 0; label < 3; ++label)
         painter.drawText(QRectF(places[label] - 40, labelTop, 80, metrics.height()), Qt::AlignHCenter, labels[label]);

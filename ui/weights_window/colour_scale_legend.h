@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
-
 class QPainter;
 
 // The key to the weights' colours: the scale from -bound to +bound with its
@@ -14,13 +12,13 @@ class ColourScaleLegend : public QWidget {
 public:
     explicit ColourScaleLegend(QWidget* parent = nullptr);
 
-    void setBound(std::int64_t bound);
+    void setBound(double bound);
     // The scale as a bar filling area, its labels under it.
-    static void paintScale(QPainter& painter, const QRectF& area, std::int64_t bound);
+    static void paintScale(QPainter& painter, const QRectF& area, double bound);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::int64_t bound_ = 1;
+    double bound_ = 1;
 };

@@ -10,7 +10,7 @@ void HeatmapDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const QVariant weight = index.data(WeightsModel::kWeightRole);
     painter->fillRect(option.rect,
-                      weight.isValid() ? weight_colours::of(weight.toLongLong(), bound_) : weight_colours::kUntrained);
+                      weight.isValid() ? weight_colours::of(weight.toDouble(), bound_) : weight_colours::kUntrained);
     // The cell under the keyboard's cursor, so that it can be found without a pointer.
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(plot_paper::kInk, 2));

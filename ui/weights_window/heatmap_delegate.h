@@ -2,8 +2,6 @@
 
 #include <QStyledItemDelegate>
 
-#include <cstdint>
-
 // Paints each weight as a cell of colour on the diverging scale; the weights
 // grid shows the matrix as a picture with it in place of its numbers.
 class HeatmapDelegate : public QStyledItemDelegate {
@@ -13,11 +11,11 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The weight magnitude that takes the scale's strongest colours.
-    void setBound(std::int64_t bound) { bound_ = bound; }
-    std::int64_t bound() const { return bound_; }
+    void setBound(double bound) { bound_ = bound; }
+    double bound() const { return bound_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    std::int64_t bound_ = 1;
+    double bound_ = 1;
 };

@@ -32,7 +32,7 @@ struct Layout {
     QSize size;
 };
 
-void paintHeatmap(QPainter& painter, const hopfield::WeightMatrix& weights, std::int64_t bound, const QFont& font)
+void paintHeatmap(QPainter& painter, const hopfield::WeightMatrix& weights, double bound, const QFont& font)
 {
     const Layout layout(font);
     const QRect& cells = layout.cells;
@@ -40,7 +40,7 @@ void paintHeatmap(QPainter& painter, const hopfield::WeightMatrix& weights, std:
     for (int i = 0; i < hopfield::kNeurons; ++i)
         for (int j = 0; j < hopfield::kNeurons; ++j)
             painter.fillRect(cells.left() + i * kCell, cells.top() + j * kCell, kCell, kCell,
-                             weights.trained() ? weight_colours::of(weights.at(i, j), bound)
+                             weights.trained() ? weight_colours::of(weights.value(i, j), bound)
                                                : weight_colours::kUntrained);
     painter.setFont(font);
     painter.setPen(plot_paper::kInk);
@@ -58,13 +58,13 @@ void paintHeatmap(QPainter& painter, const hopfield::WeightMatrix& weights, std:
 
 }  // namespace
 
-Picture heatmapPicture(const hopfield::WeightMatrix& weights, std::int64_t bound, const QFont& font)
+Picture heatmapPicture(const hopfield::WeightMatrix& weights, double bound, const QFont& font)
 {
     const QString description = weights.trained()
         ? QCoreApplication::translate(
               "HeatmapPicture",
               "Веса обученной сети: столбец i, строка j — вес w(i, j); синий -%1, белый 0, красный %1.")
-              .arg(bound)
+              .arg(weight_colours::boundText(bound))
         : QCoreApplication::translate("HeatmapPicture", "Сеть не обучена: весов нет.");
     return {Layout(font).size, QCoreApplication::translate("HeatmapPicture", "Веса обученной сети"), description,
             [&weights, bound, font](QPainter& painter) { paintHeatmap(painter, weights, bound, font); }};

@@ -5,10 +5,8 @@
 
 #include <QFont>
 
-#include <cstdint>
-
 // The weights as a picture to keep: a square of colour for each weight,
 // column i and row j for w(i, j) as in the grid, the neurons numbered every
 // eight along the edges, and the colour key under it. It paints the weights
 // as they are when it is saved, so they must outlive it.
-Picture heatmapPicture(const hopfield::WeightMatrix& weights, std::int64_t bound, const QFont& font);
+Picture heatmapPicture(const hopfield::WeightMatrix& weights, double bound, const QFont& font);

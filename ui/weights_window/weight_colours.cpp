@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace weight_colours {
@@ -17,10 +18,7 @@ int mixed(int from, int to, double share) { return from + static_cast<int>(std::
 
 }  // namespace
 
-QColor of(std::int64_t weight, std::int64_t bound)
-{
-    return atShare(static_cast<double>(weight) / static_cast<double>(bound));
-}
+QColor of(double weight, double bound) { return atShare(weight / bound); }
 
 QColor atShare(double share)
 {
@@ -31,12 +29,27 @@ QColor atShare(double share)
                   mixed(kZero.blue(), end.blue(), amount));
 }
 
-std::int64_t boundOf(const hopfield::WeightMatrix& weights)
+double boundOf(const hopfield::WeightMatrix& weights)
 {
+    if (const auto& real = weights.realWeights()) {
+        double bound = 0;
+        for (int i = 0; i < hopfield::kNeurons; ++i)
+            for (int j = 0; j < hopfield::kNeurons; ++j)
+                bound = std::max(bound, std::abs(real->at(i, j)));
+        return bound > 0 ? bound : 1;
+    }
     std::int64_t bound = 1;
     for (const std::int32_t weight : weights.values())
         bound = std::max<std::int64_t>(bound, std::llabs(weight));
-    return bound;
+    return static_cast<double>(bound);
+}
+
+QString boundText(double bound)
+{
+    // Every Hebbian bound, up to 2^31, is exact as a double.
+    if (bound == std::floor(bound))
+        return QString::number(static_cast<long long>(bound));
+    return QString::number(bound, 'g', 3);
 }
 
 }  // namespace weight_colours

@@ -19,7 +19,7 @@ QVariant WeightsModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return textAt(index.column(), index.row());
     if (role == kWeightRole && weights_.trained())
-        return qlonglong{weights_.at(index.column(), index.row())};
+        return weights_.value(index.column(), index.row());
     return {};
 }
 
@@ -37,7 +37,12 @@ QVariant WeightsModel::headerData(int section, Qt::Orientation, int role) const
 
 const QString& WeightsModel::textAt(int i, int j) const
 {
-    if (texts_.isEmpty() && weights_.trained()) {
+    if (texts_.isEmpty() && weights_.trained() && weights_.realWeights()) {
+        texts_.reserve(hopfield::WeightMatrix::kSize);
+        for (int n = 0; n < hopfield::WeightMatrix::kSize; ++n)
+            texts_.append(QString::fromStdString(weights_.text(n / hopfield::kNeurons, n % hopfield::kNeurons)));
+    } else if (texts_.isEmpty() && weights_.trained()) {
+        // Eight samples give few distinct integers: one text for each.
         QHash<std::int32_t, QString> distinct;
         texts_.reserve(hopfield::WeightMatrix::kSize);
         for (int n = 0; n < hopfield::WeightMatrix::kSize; ++n) {

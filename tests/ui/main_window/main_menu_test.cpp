@@ -5,6 +5,7 @@
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/noise_dialog.h"
+#include "ui/main_window/status_line.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/trace_window/trace_window.h"
 
@@ -337,6 +338,71 @@ private slots:
         action(program, "actionUpdateSeed")->trigger();
         QCOMPARE(program.memory.updateSeed(), 7u);
         QCOMPARE(action(program, "actionUpdateSeed")->text(), QStringLiteral("&Зерно порядка: 7…"));
+    }
+
+    // A new rule waits for the next training, and the status line says so.
+    void theRuleAndSelfConnectionsAreChosenAndWaitForTheTraining()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QVERIFY(action(program, "actionRuleHebb")->isChecked());
+        QVERIFY(action(program, "actionSelfConnectionsZero")->isChecked());
+        QVERIFY(!action(program, "actionThreshold")->isEnabled());
+        action(program, "actionTrain")->trigger();
+
+        action(program, "actionRuleStorkey")->trigger();
+        action(program, "actionSelfConnectionsKeep")->trigger();
+        const hopfield::Training storkey{hopfield::LearningRule::Storkey, hopfield::SelfConnections::Keep};
+        QCOMPARE(program.memory.training(), storkey);
+        QVERIFY(!program.memory.weights().realWeights());
+        QCOMPARE(program.Form1.statusLine()->samplesMark(), QStringLiteral("правило изменено — обучите сеть"));
+        action(program, "actionTrain")->trigger();
+        QCOMPARE(program.memory.weights().training(), storkey);
+        QVERIFY(program.memory.weights().realWeights());
+        QCOMPARE(program.Form1.statusLine()->samplesMark(), QString());
+
+        action(program, "actionRuleCovariance")->trigger();
+        QVERIFY(action(program, "actionThreshold")->isEnabled());
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDoubleValue(-20);
+            dialog->accept();
+        });
+        action(program, "actionThreshold")->trigger();
+        QCOMPARE(program.memory.dynamics().threshold, -20.0);
+        QCOMPARE(action(program, "actionThreshold")->text(), QStringLiteral("Поро&г θ: -20…"));
+    }
+
+    // The stochastic order asks its temperature; a cancel keeps the order in use.
+    void theOrdersIncludeTheSequentialAndTheStochasticAtATemperature()
+    {
+        Program program;
+        QVERIFY(program.start());
+        action(program, "actionSequential")->trigger();
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Sequential);
+
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->reject();
+        });
+        action(program, "actionStochastic")->trigger();
+        QCOMPARE(program.memory.updateMode(), hopfield::UpdateMode::Sequential);
+        QVERIFY(action(program, "actionSequential")->isChecked());
+        QVERIFY(!action(program, "actionStochastic")->isChecked());
+
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->doubleValue(), hopfield::kDefaultTemperature);
+            dialog->setDoubleValue(0.25);
+            dialog->accept();
+        });
+        action(program, "actionStochastic")->trigger();
+        QCOMPARE(program.memory.dynamics().mode, hopfield::UpdateMode::Stochastic);
+        QCOMPARE(program.memory.dynamics().temperature, 0.25);
+        QVERIFY(action(program, "actionStochastic")->isChecked());
     }
 
     void theNewWindowsAreMadeWhenFirstOpened()

@@ -91,6 +91,28 @@ private slots:
         QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Образцы изменились")));
     }
 
+    // The test measures under the network's rule and order, and its table says which.
+    void aSavedTableNamesTheNetworksRuleAndTemperature()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        program.Form1.findChild<QAction*>(QStringLiteral("actionRuleCovariance"))->trigger();
+        program.Form1.findChild<QAction*>(QStringLiteral("actionSelfConnectionsKeep"))->trigger();
+        program.document.setDynamics({hopfield::UpdateMode::Stochastic, 0.25, -2});
+        MemoryTestWindow* window = openedMemoryTest(program);
+        namedChild<QSpinBox>(window, "trialsBox")->setValue(2);
+        namedChild<QSpinBox>(window, "maxFlipsBox")->setValue(1);
+        QSignalSpy finished(window, &MemoryTestWindow::finished);
+        namedChild<QPushButton>(window, "startButton")->click();
+        QVERIFY(finished.wait(20000));
+        const QString csv = namedChild<TableExport>(namedChild<QTableView>(window, "basinTable"), "tableExport")->csv();
+        QVERIFY2(csv.contains(QStringLiteral("обновление: стохастическое;")), qPrintable(csv.left(400)));
+        QVERIFY2(csv.contains(QStringLiteral("\r\n# Ковариационное правило, порог θ = -2; связи нейронов с собой: "
+                                             "оставлены; температура: T = 0.25\r\n")),
+                 qPrintable(csv.left(400)));
+    }
+
     // Up to every cell flipped, in the memory's update, as the command line's
     // basins --max-k 64 --census --trials 5 --seed 9 --update async measures it.
     void measuresUpToKAndCountsWhereTheTrialsOfTheChosenSampleEnded()

@@ -15,10 +15,12 @@
 #include <QPainter>
 #include <QPicture>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -153,6 +155,47 @@ private slots:
                                        QItemSelectionModel::Select);
         grid->findChild<TableExport*>()->copy();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\t0\t1\n2\t8\t8\n3\t6\t6\n"));
+    }
+
+    // Real weights each with its own three digits, and the heatmap's ends at the largest |w|.
+    void showsTheRealWeightsOfAnotherRuleScaledToTheLargest()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "-1", "-1", "-1", "-1", "-1"}));
+        QVERIFY(program.start());
+        program.Form1.findChild<QAction*>(QStringLiteral("actionRuleStorkey"))->trigger();
+        program.clickButton("Button3");
+        program.clickButton("Button4");
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        TForm2& form = program.Form2;
+        const hopfield::WeightMatrix& weights = program.memory.weights();
+        QVERIFY(weights.realWeights());
+
+        double largest = 0;
+        int strongI = 0;
+        int strongJ = 0;
+        QSet<QString> texts;
+        for (int i = 0; i < 64; ++i) {
+            for (int j = 0; j < 64; ++j) {
+                const double w = weights.value(i, j);
+                QCOMPARE(shownText(form.StringGrid1, i, j), i == j ? QStringLiteral("0") : QString::number(w, 'g', 3));
+                texts.insert(shownText(form.StringGrid1, i, j));
+                if (std::abs(w) > largest) {
+                    largest = std::abs(w);
+                    strongI = i;
+                    strongJ = j;
+                }
+            }
+        }
+        QVERIFY2(texts.size() > 2, "each weight its own text, not the integers' all-zero grid");
+
+        form.heatmapAction->trigger();
+        QVERIFY2(form.legend->accessibleDescription().contains(QString::number(largest, 'g', 3)),
+                 qPrintable(form.legend->accessibleDescription()));
+        const QPoint strongest
+            = form.StringGrid1->visualRect(form.StringGrid1->model()->index(strongJ, strongI)).center();
+        const double end = weights.value(strongI, strongJ) < 0 ? -1 : 1;
+        QCOMPARE(form.StringGrid1->viewport()->grab().toImage().pixelColor(strongest), weight_colours::atShare(end));
     }
 
     void anOpenWindowShowsANewTrainingAtOnce()
