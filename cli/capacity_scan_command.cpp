@@ -15,9 +15,9 @@ void printText(std::ostream& out, const CapacityScanSettings& settings, const st
 {
     out << "capacity against neurons: the last p before fewer than " << std::lround(settings.recallShare * 100)
         << " % of the patterns come back exactly from " << std::lround(settings.noiseShare * 100)
-        << " % of their cells flipped, " << settings.trials << " trials of fresh patterns, seed " << settings.seed
-        << ", " << (settings.dynamics.mode == UpdateMode::Asynchronous ? "asynchronous" : "synchronous")
-        << " update, rule " << nameOf(settings.training.rule) << "\nneurons  capacity  N/(2 ln N)  N/sqrt(2 ln N)\n";
+        << " % of their cells flipped, " << settings.trials << " trials of fresh patterns, "
+        << madeWithText({settings.seed, settings.seed, settings.dynamics, settings.training})
+        << "\nneurons  capacity  N/(2 ln N)  N/sqrt(2 ln N)\n";
     for (const CapacityScanRow& row : rows) {
         char line[80];
         std::snprintf(line, sizeof line, "%7d  %8d  %10.2f  %14.2f\n", row.neurons, row.capacity,
@@ -39,6 +39,8 @@ void runCapacityScan(const Arguments& arguments, std::ostream& out)
     settings.noiseShare = arguments.noiseShare;
     settings.recallShare = arguments.recallShare;
     settings.seed = arguments.noiseSeed;
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<CapacityScanRow> rows = *measureCapacityScan(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);

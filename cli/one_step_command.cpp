@@ -44,6 +44,8 @@ void runOneStepError(const Arguments& arguments, std::ostream& out)
     settings.trials = arguments.trials;
     settings.selfConnections = arguments.training.selfConnections;
     settings.seed = arguments.noiseSeed;
+    // Only a stop request leaves the measurement empty, and none is made here.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const std::vector<OneStepRow> rows = *measureOneStepError(settings, {}, {}, arguments.threads);
     if (!arguments.json) {
         printText(out, settings, rows);
