@@ -48,7 +48,7 @@ TEST(CliCapacityScan, TextNamesWhatMadeItBesideTheTheory)
     EXPECT_EQ(lines[0],
               "capacity against neurons: the last p before fewer than 95 % of the patterns come back "
               "exactly from 10 % of their cells flipped, 10 trials of fresh patterns, seed 1, synchronous "
-              "update, rule projection");
+              "update, projection rule, self-connections 0, no temperature");
     EXPECT_EQ(lines[1], "neurons  capacity  N/(2 ln N)  N/sqrt(2 ln N)");
     // 64 / (2 ln 64) and 64 / sqrt(2 ln 64), from the textbook formulas.
     EXPECT_EQ(lines[2].substr(0, 7), "     64");
