@@ -1,11 +1,14 @@
 #include "files/program_settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace hopfield {
 namespace {
 
 const std::string kLanguageKey = "General/language";
+const std::string kPresentationSizeKey = "General/presentationSize";
 // Qt's settings wrote a rectangle so; the files they wrote are read alike.
 constexpr std::string_view kFrameStart = "@Rect(";
 // Wider than any desktop of screens side by side, narrow enough that no sum overflows.
@@ -58,6 +61,37 @@ void setSavedWindowFrame(SettingsValues& values, std::string_view window, const 
 {
     values[frameKey(window)] = std::string(kFrameStart) + std::to_string(frame.x) + " " + std::to_string(frame.y) + " "
         + std::to_string(frame.width) + " " + std::to_string(frame.height) + ")";
+}
+
+std::optional<int> savedPresentationSize(const SettingsValues& values)
+{
+    const auto found = values.find(kPresentationSizeKey);
+    if (found == values.end())
+        return std::nullopt;
+    const std::string& text = found->second;
+    int percent = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (error != std::errc() || end != text.data() + text.size()
+        || std::ranges::find(kPresentationSizes, percent) == kPresentationSizes.end())
+        return std::nullopt;
+    return percent;
+}
+
+void setSavedPresentationSize(SettingsValues& values, int percent)
+{
+    values[kPresentationSizeKey] = std::to_string(percent);
+}
+
+int largerPresentationSize(int percent)
+{
+    const auto larger = std::ranges::upper_bound(kPresentationSizes, percent);
+    return larger == kPresentationSizes.end() ? kPresentationSizes.back() : *larger;
+}
+
+int smallerPresentationSize(int percent)
+{
+    const auto notSmaller = std::ranges::lower_bound(kPresentationSizes, percent);
+    return notSmaller == kPresentationSizes.begin() ? kPresentationSizes.front() : *std::prev(notSmaller);
 }
 
 }  // namespace hopfield

@@ -2,6 +2,7 @@
 
 #include "files/settings_file.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,18 @@ struct WindowFrame {
 // Each window under its own name, as its object name gives it.
 std::optional<WindowFrame> savedWindowFrame(const SettingsValues& values, std::string_view window);
 void setSavedWindowFrame(SettingsValues& values, std::string_view window, const WindowFrame& frame);
+
+// The sizes the windows are shown at, in per cent of their own size: from
+// that size up to three times it, for a room that reads them from afar.
+inline constexpr std::array<int, 7> kPresentationSizes{100, 125, 150, 175, 200, 250, 300};
+
+// One of kPresentationSizes; nothing else.
+std::optional<int> savedPresentationSize(const SettingsValues& values);
+void setSavedPresentationSize(SettingsValues& values, int percent);
+
+// The next size up and down the list, or the same size at its ends; a
+// size between two steps goes to the nearer step in that direction.
+int largerPresentationSize(int percent);
+int smallerPresentationSize(int percent);
 
 }  // namespace hopfield

@@ -40,6 +40,19 @@ QString outcome(const hopfield::NearestSample& nearest)
         .arg(shown);
 }
 
+QString runEnd(const hopfield::RunTrace& trace)
+{
+    const std::optional<hopfield::RunVerdict>& verdict = trace.verdict();
+    if (!verdict)
+        return outcome(trace.nearest());
+    if (verdict->origin && verdict->origin->changedCells >= 0)
+        return comparison(*verdict->origin, verdict->outcome, verdict->nearest) + QLatin1Char('.');
+    if (verdict->outcome == hopfield::RunOutcome::Cycle)
+        return QCoreApplication::translate("recall_words", "Зацикливание, ближе всего %1.")
+            .arg(recall_words::nearest(verdict->nearest));
+    return outcome(verdict->nearest);
+}
+
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest)
 {

@@ -26,6 +26,10 @@ QString outcome(const hopfield::NearestSample& nearest);
 // the sample: "взят образец 1 (шум 28) → вспомнен образец 3: не тот".
 QString comparison(const hopfield::DrawingOrigin& origin, hopfield::RunOutcome outcome,
                    const hopfield::NearestSample& nearest);
+// What a finished run ended on, as it stood at the end, in a sentence: the
+// comparison with the sample taken when the run began on one, else what it
+// found, a cycle named as such.
+QString runEnd(const hopfield::RunTrace& trace);
 // How a memory test's table was measured: "опытов на клетку: 200;
 // обновление: синхронное; зерно шума: 64; зерно порядка: 64".
 QString basinSettings(const hopfield::BasinTable& table);

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hopfield {
 namespace {
@@ -76,6 +78,49 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TrailingText", "@Rect(0 0 10 10)x", false}, ValueCase{"TwoBlanks", "@Rect(0  0 10 10)", false},
         ValueCase{"NoBrackets", "0 0 10 10", false}, ValueCase{"Size", "@Size(10 10)", false}),
     kCaseName);
+
+class PresentationSizeValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(PresentationSizeValue, IsOneOfTheStepsOrNone)
+{
+    const auto value = savedPresentationSize(parseSettings(std::string("[General]\n") + GetParam().line));
+    EXPECT_EQ(value.has_value(), GetParam().valid) << value.value_or(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PresentationSizeValue,
+                         testing::Values(ValueCase{"Smallest", "presentationSize=100", true},
+                                         ValueCase{"Largest", "presentationSize=300", true},
+                                         ValueCase{"Step", "presentationSize=175", true},
+                                         ValueCase{"BetweenSteps", "presentationSize=130", false},
+                                         ValueCase{"BelowTheSmallest", "presentationSize=50", false},
+                                         ValueCase{"AboveTheLargest", "presentationSize=400", false},
+                                         ValueCase{"Negative", "presentationSize=-100", false},
+                                         ValueCase{"PerCentSign", "presentationSize=150%", false},
+                                         ValueCase{"Fraction", "presentationSize=1.5", false},
+                                         ValueCase{"BeyondInt", "presentationSize=99999999999", false},
+                                         ValueCase{"Empty", "presentationSize=", false}),
+                         kCaseName);
+
+TEST(SettingsFile, APresentationSizeIsWrittenAsItIsRead)
+{
+    SettingsValues values;
+    setSavedPresentationSize(values, 250);
+    EXPECT_EQ(formatSettings(values), "[General]\npresentationSize=250\n");
+    EXPECT_EQ(savedPresentationSize(values), 250);
+}
+
+// From any size, a step up and a step down go to the neighbouring entries
+// of the list the menu offers, and stop at its ends.
+TEST(SettingsFile, PresentationSizesStepThroughTheListAndStopAtItsEnds)
+{
+    const std::vector<int> steps{100, 125, 150, 175, 200, 250, 300};
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        EXPECT_EQ(largerPresentationSize(steps[index]), steps[std::min(index + 1, steps.size() - 1)]);
+        EXPECT_EQ(smallerPresentationSize(steps[index]), steps[index == 0 ? 0 : index - 1]);
+    }
+    EXPECT_EQ(largerPresentationSize(210), 250);
+    EXPECT_EQ(smallerPresentationSize(210), 200);
+}
 
 TEST(SettingsFile, ADifferentWindowHasItsOwnPlace)
 {

@@ -11,7 +11,9 @@
 #include "ui/main_window/sample_files.h"
 #include "ui/main_window/status_line.h"
 #include "ui/memory_document.h"
+#include "ui/presentation_size.h"
 #include "ui/program/companion_windows.h"
+#include "ui/recall_words.h"
 #include "ui/screen_fit.h"
 
 #include <QApplication>
@@ -78,12 +80,20 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     createStatusLine();
     sampleFiles_ = new SampleFiles(std::move(samples), document_, *history_, *statusLine_, *this);
     followMemory();
-    companions_ = new CompanionWindows(document_, *this);
+    presentation_ = new PresentationSize(this);
+    companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
+    // Connected after the trace, which has recorded the press by then: the
+    // status line names what the run ended on and whether that was the sample taken.
+    connect(&document_, &MemoryDocument::pressed, this, [this] {
+        if (memory_.finished())
+            statusLine_->say(tr("Итог: %1").arg(recall_words::runEnd(companions_->trace())));
+    });
     new MainMenu(*this, {Button1, Button2, Button3, Button4, Button5, Button6}, *companions_, document_, *history_,
-                 *sampleFiles_);
+                 *sampleFiles_, *presentation_);
     // The client area keeps its size under the menu bar.
     resize(kClientWidth, kClientHeight + menuBarHeight());
+    presentation_->follow(this);
     // On a screen too small for the layout, the control that takes the focus
     // scrolls into view, the first one too when the window opens.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

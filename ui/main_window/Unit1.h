@@ -10,6 +10,7 @@ class CompanionWindows;
 class EditHistory;
 class MemoryDocument;
 class PatternGrid;
+class PresentationSize;
 class QLabel;
 class QPushButton;
 class SampleFiles;
@@ -87,6 +88,7 @@ private:
     // Slot 8 stays empty: no grid shows the output plane.
     std::array<PatternGrid*, hopfield::kSamplePlanes + 2> grids_{};
     CompanionWindows* companions_ = nullptr;
+    PresentationSize* presentation_ = nullptr;
     EditHistory* history_;
     StatusLine* statusLine_ = nullptr;
     SampleFiles* sampleFiles_ = nullptr;

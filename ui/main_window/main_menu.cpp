@@ -1,5 +1,6 @@
 #include "ui/main_window/main_menu.h"
 
+#include "files/program_settings.h"
 #include "ui/export/whole_name_dialog.h"
 #include "ui/main_window/dynamics_question.h"
 #include "ui/main_window/edit_history.h"
@@ -11,6 +12,7 @@
 #include "ui/main_window/update_seed_question.h"
 #include "ui/memory_document.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/presentation_size.h"
 #include "ui/program/companion_windows.h"
 #include "ui/program/language.h"
 #include "ui/sample_picture.h"
@@ -39,14 +41,16 @@ void clicks(QAction* action, QPushButton* button)
 }  // namespace
 
 MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows,
-                   MemoryDocument& document, EditHistory& history, SampleFiles& sampleFiles)
+                   MemoryDocument& document, EditHistory& history, SampleFiles& sampleFiles,
+                   PresentationSize& presentation)
     : QObject(&window)
     , window_(window)
     , document_(document)
     , history_(history)
     , sampleFiles_(sampleFiles)
+    , presentation_(presentation)
     , noise_(new NoiseCommand(history, window))
-    , help_(new ProgramHelp(window))
+    , help_(new ProgramHelp(window, presentation))
     , language_(new LanguageChoice(window))
 {
     setObjectName(QStringLiteral("mainMenu"));
@@ -88,6 +92,8 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
         connect(addCommand(view, window.actionName, window.caption, window.shortcut), &QAction::triggered, &windows,
                 [&windows, index] { windows.show(index); });
     }
+    view->addSeparator();
+    addPresentationSizeCommands(view);
     view->addSeparator();
     addLanguageMenu(view->addMenu(tr("&Язык")));
 
@@ -132,6 +138,26 @@ void MainMenu::addDrawingCommands(QMenu* edit)
     edit->addSeparator();
     connect(addCommand(edit, "actionAddNoise", tr("Добавить &шум…"), QKeySequence(Qt::CTRL | Qt::Key_N)),
             &QAction::triggered, noise_, &NoiseCommand::ask);
+}
+
+// Every window larger or smaller together, a step at a time; Ctrl+= is
+// Ctrl++ on a keyboard whose plus needs Shift.
+void MainMenu::addPresentationSizeCommands(QMenu* view)
+{
+    QAction* larger = addCommand(view, "actionLarger", tr("&Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* smaller = addCommand(view, "actionSmaller", tr("&Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* usual = addCommand(view, "actionUsualSize", tr("&Обычный размер"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(larger, &QAction::triggered, &presentation_, &PresentationSize::larger);
+    connect(smaller, &QAction::triggered, &presentation_, &PresentationSize::smaller);
+    connect(usual, &QAction::triggered, &presentation_, &PresentationSize::usual);
+    const auto showSize = [larger, smaller, usual](int percent) {
+        larger->setEnabled(percent < hopfield::kPresentationSizes.back());
+        smaller->setEnabled(percent > hopfield::kPresentationSizes.front());
+        usual->setEnabled(percent != hopfield::kPresentationSizes.front());
+    };
+    showSize(presentation_.percent());
+    connect(&presentation_, &PresentationSize::changed, this, showSize);
 }
 
 void MainMenu::addHelpCommands(QMenu* help)

@@ -13,6 +13,7 @@ class LanguageChoice;
 class MemoryDocument;
 class MenuScrollArea;
 class NoiseCommand;
+class PresentationSize;
 class ProgramHelp;
 class QAction;
 class QMenu;
@@ -40,7 +41,7 @@ class MainMenu : public QObject {
 
 public:
     MainMenu(MenuScrollArea& window, const FormButtons& buttons, CompanionWindows& windows, MemoryDocument& document,
-             EditHistory& history, SampleFiles& sampleFiles);
+             EditHistory& history, SampleFiles& sampleFiles, PresentationSize& presentation);
 
 private:
     void createMenus(const FormButtons& buttons, CompanionWindows& windows);
@@ -50,6 +51,7 @@ private:
     void addHelpCommands(QMenu* help);
     void addUpdateCommands(QMenu* network);
     void addLanguageMenu(QMenu* menu);
+    void addPresentationSizeCommands(QMenu* view);
     // Each "Взять образец" shows its sample as it now stands.
     void showSamplePictures();
     void showUpdateMode(hopfield::UpdateMode mode);
@@ -59,6 +61,7 @@ private:
     MemoryDocument& document_;
     EditHistory& history_;
     SampleFiles& sampleFiles_;
+    PresentationSize& presentation_;
     NoiseCommand* noise_;
     ProgramHelp* help_;
     LanguageChoice* language_;

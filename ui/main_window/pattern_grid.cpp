@@ -96,9 +96,17 @@ void PatternGrid::tellScreenReaders(QAccessible::Event type, QPoint cell)
     QAccessible::updateAccessibility(&event);
 }
 
+// The cells share the inside of the frame evenly, so that a grid shown
+// larger keeps eight equal cells with a line between each two.
+int PatternGrid::cellStart(int index, int side) { return index * (side + kLineWidth) / hopfield::kSide; }
+
 QRect PatternGrid::cellRect(int column, int row) const
 {
-    return QRect(kBorderWidth + column * kPitch, kBorderWidth + row * kPitch, kCellSize, kCellSize);
+    const QRect cells = contentsRect();
+    const int left = cellStart(column, cells.width());
+    const int top = cellStart(row, cells.height());
+    return QRect(cells.left() + left, cells.top() + top, cellStart(column + 1, cells.width()) - kLineWidth - left,
+                 cellStart(row + 1, cells.height()) - kLineWidth - top);
 }
 
 void PatternGrid::paintEvent(QPaintEvent* event)
@@ -120,8 +128,10 @@ bool PatternGrid::onCells(QPoint position) const { return contentsRect().contain
 // A point on a grid line belongs to the cell left of it or above it.
 QPoint PatternGrid::cellAt(QPoint position) const
 {
-    const QPoint inside = position - contentsRect().topLeft();
-    return QPoint(qMin(inside.x() / kPitch, kLastCell), qMin(inside.y() / kPitch, kLastCell));
+    const QRect cells = contentsRect();
+    const QPoint inside = position - cells.topLeft();
+    return QPoint(qMin(inside.x() * hopfield::kSide / (cells.width() + kLineWidth), kLastCell),
+                  qMin(inside.y() * hopfield::kSide / (cells.height() + kLineWidth), kLastCell));
 }
 
 void PatternGrid::select(QPoint cell)

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-// An 8 x 8 grid of 10-pixel cells that shows one value per cell and reports
+// An 8 x 8 grid of 10-pixel cells, larger as the grid is shown larger, that shows one value per cell and reports
 // every user action that selects a cell. It keeps the value last given to
 // each cell and chooses the cell's colour when it paints: +1 maroon, -1
 // white, any other value grey; a cell never given a value shows the
@@ -23,7 +23,6 @@ public:
     static constexpr int kCellSize = 10;
     static constexpr int kLineWidth = 1;
     static constexpr int kBorderWidth = 2;
-    static constexpr int kPitch = kCellSize + kLineWidth;
     static constexpr int kOuterSize
         = 2 * kBorderWidth + hopfield::kSide * kCellSize + (hopfield::kSide - 1) * kLineWidth;
     // The steps towards the pointer while a drag is held outside the cells.
@@ -58,6 +57,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    static int cellStart(int index, int side);
     bool onCells(QPoint position) const;
     QPoint cellAt(QPoint position) const;
     void select(QPoint cell);

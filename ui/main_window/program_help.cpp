@@ -1,10 +1,12 @@
 #include "ui/main_window/program_help.h"
 
 #include "ui/main_window/help_window.h"
+#include "ui/presentation_size.h"
 
-ProgramHelp::ProgramHelp(QWidget& window)
+ProgramHelp::ProgramHelp(QWidget& window, PresentationSize& presentation)
     : QObject(&window)
     , window_(window)
+    , presentation_(presentation)
 {
     setObjectName(QStringLiteral("programHelp"));
 }
@@ -13,8 +15,10 @@ ProgramHelp::~ProgramHelp() = default;
 
 void ProgramHelp::showHelp()
 {
-    if (!helpWindow_)
+    if (!helpWindow_) {
         helpWindow_ = std::make_unique<HelpWindow>();
+        presentation_.follow(helpWindow_.get());
+    }
     helpWindow_->present();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class HelpWindow;
+class PresentationSize;
 class QWidget;
 
 // Справка's two commands: the help window, a window of its own that stays
@@ -16,7 +17,7 @@ class ProgramHelp : public QObject {
     Q_OBJECT
 
 public:
-    explicit ProgramHelp(QWidget& window);
+    ProgramHelp(QWidget& window, PresentationSize& presentation);
     ~ProgramHelp() override;
 
     void showHelp();
@@ -27,6 +28,7 @@ public:
 
 private:
     QWidget& window_;
+    PresentationSize& presentation_;
     std::unique_ptr<HelpWindow> helpWindow_;
     QPointer<QMessageBox> aboutBox_;
 };

@@ -1,5 +1,7 @@
 #include "ui/plots/plot_paper.h"
 
+#include "ui/presentation_size.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -19,7 +21,7 @@ QColor sampleColour(int sample)
 QFont readableFont(const QWidget* widget)
 {
     QFont font = widget->font();
-    font.setPixelSize(16);
+    font.setPixelSize(presentedPixels(widget, 16));
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/menu_scroll_area.h"
+#include "ui/presentation_size.h"
 #include "ui/program/companion_placement.h"
 #include "ui/screen_fit.h"
 #include "ui/stored_settings.h"
@@ -62,10 +63,12 @@ std::unique_ptr<Kind> followingSamples(std::unique_ptr<Kind> window, const Memor
 
 }  // namespace
 
-CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow)
+CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow,
+                                   PresentationSize& presentation)
     : QObject(&mainWindow)
     , memory_(document.memory())
     , mainWindow_(mainWindow)
+    , presentation_(presentation)
     , trace_(memory_)
 {
     setObjectName(QStringLiteral("companionWindows"));
@@ -134,8 +137,10 @@ std::size_t CompanionWindows::indexOf(const QMetaObject& kind) const
 void CompanionWindows::setWeightsWindow(TForm2* weightsWindow)
 {
     weightsWindow_ = weightsWindow;
-    if (weightsWindow)
+    if (weightsWindow) {
         shareShortcuts(weightsWindow);
+        presentation_.follow(weightsWindow);
+    }
 }
 
 void CompanionWindows::showWeights()
@@ -177,6 +182,7 @@ void CompanionWindows::adopt(QWidget* window)
 {
     shareShortcuts(window);
     window->installEventFilter(this);
+    presentation_.follow(window);
 }
 
 // A window that is not open goes where it was last time, if that is on a

@@ -16,6 +16,7 @@
 #include <vector>
 
 class MemoryDocument;
+class PresentationSize;
 class MenuScrollArea;
 class TForm2;
 
@@ -43,7 +44,8 @@ public:
         std::unique_ptr<QWidget> made;
     };
 
-    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow);
+    // Every window beside the main window is shown at the presentation size.
+    CompanionWindows(const MemoryDocument& document, MenuScrollArea& mainWindow, PresentationSize& presentation);
     ~CompanionWindows() override;
 
     // The weights window is made by the entry routine; it is shown from here and repainted after every training.
@@ -56,6 +58,8 @@ public:
 
     void showWeights();
     const std::vector<Window>& windows() const { return windows_; }
+    // Every operation on the memory since the start, as the trace window shows it.
+    const hopfield::RunTrace& trace() const { return trace_; }
     void show(std::size_t index);
 
     // The window of that class, shown; and the one made, if any.
@@ -92,6 +96,7 @@ private:
 
     const hopfield::AssociativeMemory& memory_;
     MenuScrollArea& mainWindow_;
+    PresentationSize& presentation_;
     std::function<QList<QRect>()> areasToKeepClear_;
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;

@@ -3,6 +3,7 @@
 #include "network/nearest_sample.h"
 #include "ui/export/table_export.h"
 #include "ui/plots/plot_paper.h"
+#include "ui/presentation_size.h"
 #include "ui/recall_words.h"
 #include "ui/secondary_window.h"
 #include "ui/trace_window/cycle_pictures.h"
@@ -111,7 +112,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 void TraceWindow::resizeEvent(QResizeEvent* event)
 {
     // Side by side, the events keep the larger share, so that their words are not cut short.
-    const bool wide = width() >= 2 * height() && width() >= kWideWindow;
+    const bool wide = width() >= 2 * height() && width() >= presentedPixels(this, kWideWindow);
     body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body_->setStretch(0, wide ? 4 : 1);
     body_->setStretch(1, wide ? 3 : 1);
@@ -132,7 +133,8 @@ void TraceWindow::fitColumns()
             figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     const int room = table_->width() - table_->verticalHeader()->width()
         - table_->verticalScrollBar()->sizeHint().width() - 2 * table_->frameWidth();
-    const auto mode = room - figures >= kLeastEventWidth ? QHeaderView::ResizeToContents : QHeaderView::Stretch;
+    const auto mode = room - figures >= presentedPixels(this, kLeastEventWidth) ? QHeaderView::ResizeToContents
+                                                                                : QHeaderView::Stretch;
     for (const int column : {TraceModel::Nearest, TraceModel::Update})
         if (header->sectionResizeMode(column) != mode)
             header->setSectionResizeMode(column, mode);
@@ -263,14 +265,8 @@ void TraceWindow::traceChanged()
 // What the run ended on is said as it stood at the end.
 void TraceWindow::showOutcome()
 {
-    const std::optional<hopfield::RunVerdict>& verdict = trace_.verdict();
-    if (memory_.finished() && verdict && verdict->origin && verdict->origin->changedCells >= 0)
-        outcome_->setText(
-            tr("Итог: %1.").arg(recall_words::comparison(*verdict->origin, verdict->outcome, verdict->nearest)));
-    else if (memory_.finished() && verdict)
-        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(verdict->nearest)));
-    else if (memory_.finished())
-        outcome_->setText(tr("Итог: %1").arg(recall_words::outcome(trace_.nearest())));
+    if (memory_.finished())
+        outcome_->setText(tr("Итог: %1").arg(recall_words::runEnd(trace_)));
     else if (!trace_.runEnergies().empty())
         outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(trace_.nearest())));
     else

@@ -567,6 +567,18 @@ sample %1 edit</translation>
         <source>Температура сейчас: T = %1</source>
         <translation>Temperature now: T = %1</translation>
     </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>La&amp;rger</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>&amp;Smaller</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Usual Size</translation>
+    </message>
 </context>
 <context>
     <name>MemoryDocument</name>
@@ -1041,6 +1053,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>правило изменено — обучите сеть</source>
         <translation>rule changed — train the network</translation>
     </message>
+    <message>
+        <source>Итог: %1</source>
+        <translation>Result: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1230,10 +1246,6 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг.</source>
         <translation>The neuron fields in the present state: the next step will read them.</translation>
-    </message>
-    <message>
-        <source>Итог: %1.</source>
-        <translation>Result: %1.</translation>
     </message>
     <message>
         <source>Зерно порядка асинхронного обновления: %1</source>
@@ -1458,6 +1470,10 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>стохастическое</source>
         <translation>stochastic</translation>
+    </message>
+    <message>
+        <source>Зацикливание, ближе всего %1.</source>
+        <translation>Cycle, nearest is %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,18 @@
+#include "files/program_settings.h"
 #include "grid_probe.h"
 #include "plus_samples.h"
 #include "program_fixture.h"
 #include "support/non_regular_files.h"
+#include "ui/main_window/help_window.h"
+#include "ui/main_window/program_help.h"
+#include "ui/program/companion_windows.h"
+#include "ui/stored_settings.h"
+#include "ui/trace_window/trace_window.h"
 
+#include <QAction>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -65,6 +73,62 @@ private slots:
             QCOMPARE(asButton->text(), text);
             QCOMPARE(asButton->font().pixelSize(), 11);
         }
+    }
+
+    // Four steps up is twice the size: every place, size and font of the
+    // form doubles and its grids keep eight equal cells; a window opened
+    // then and the help page come at that size too; the usual size gives
+    // back the form as laid out, and the size is kept for the next start.
+    void theWholeProgramIsShownLargerAndBackAtItsOwnSize()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const auto action = [&program](const char* name) { return program.Form1.findChild<QAction*>(name); };
+        QVERIFY(!action("actionSmaller")->isEnabled());
+        for (int step = 0; step < 4; ++step)
+            action("actionLarger")->trigger();
+        QCOMPARE(program.button("Button5")->geometry(), QRect(162, 528, 210, 50));
+        QCOMPARE(program.label("Label4")->font().pixelSize(), 48);
+        QCOMPARE(program.button("Button5")->font().pixelSize(), 22);
+        auto* result = program.Form1.findChild<PatternGrid*>(QStringLiteral("StringGrid1"));
+        QCOMPARE(result->geometry(), QRect(556, 324, 182, 182));
+        QCOMPARE(program.matrix(7)->geometry(), QRect(1274, 60, 182, 182));
+        for (int cell = 0; cell < hopfield::kSide; ++cell) {
+            QVERIFY2(qAbs(result->cellRect(cell, 0).width() - 21) <= 1, qPrintable(QString::number(cell)));
+            QCOMPARE(result->cellRect(cell, cell).topLeft(),
+                     result->cellRect(0, 0).topLeft() + QPoint(1, 1) * (cell * 179 / 8));
+        }
+        QCOMPARE(result->cellRect(7, 7).right(), result->contentsRect().right());
+        program.click(program.matrix(hopfield::kStatePlane), 7, 7);
+        QCOMPARE(program.cell(hopfield::kStatePlane, 7, 7), 1);
+
+        const auto* viewMenu = qobject_cast<QMenu*>(action("actionLarger")->parent());
+        const int largeMenu = QFontInfo(viewMenu->font()).pixelSize();
+        program.help()->showHelp();
+        const QWidget* help = program.help()->helpWindow();
+        const int largeHelp = QFontInfo(help->font()).pixelSize();
+        auto* trace = program.windows()->show<TraceWindow>();
+        const int largeTrace = QFontInfo(trace->font()).pixelSize();
+        // The weights window makes its grid as it is first shown.
+        program.Form2.showWeights();
+        const auto* weights = program.Form2.findChild<QWidget*>(QStringLiteral("StringGrid1"));
+        const int largeWeights = weights->font().pixelSize();
+        const QSize largeGrid = weights->size();
+
+        action("actionUsualSize")->trigger();
+        QCOMPARE(program.button("Button5")->geometry(), QRect(81, 264, 105, 25));
+        QCOMPARE(result->geometry(), QRect(278, 162, 91, 91));
+        QCOMPARE(program.label("Label4")->font().pixelSize(), 24);
+        QCOMPARE(largeHelp, 2 * QFontInfo(help->font()).pixelSize());
+        QCOMPARE(largeMenu, 2 * QFontInfo(viewMenu->font()).pixelSize());
+        QCOMPARE(largeTrace, 2 * QFontInfo(trace->font()).pixelSize());
+        QCOMPARE(largeWeights, 2 * weights->font().pixelSize());
+        QCOMPARE(largeGrid, 2 * weights->size());
+        QVERIFY(!action("actionUsualSize")->isEnabled());
+        for (int step = 0; step < 7; ++step)
+            action("actionLarger")->trigger();
+        QVERIFY(!action("actionLarger")->isEnabled());
+        QCOMPARE(hopfield::savedPresentationSize(readStoredSettings()), 300);
     }
 
     void everyButtonAndGridSaysWhatItDoes()

@@ -58,6 +58,46 @@ private slots:
         QCOMPARE(message(program), QStringLiteral("Не сохранено: ss.txt в папке ") + folder);
     }
 
+    // Samples 2 to 8 are the empty grid and sample 1 differs from it in its
+    // first row: the empty grid ends a run nearest to sample 2, and sample 2
+    // with seven cells of that row filled, or one cell drawn on the empty
+    // grid, ends on neither. The line says
+    // what the run ended on once it has ended, and whether that was the
+    // sample taken; a reset forgets the sample taken.
+    void theEndOfARunSaysWhatItRecalledAndWhetherThatWasTheSampleTaken()
+    {
+        Program program;
+        Program::writeFile(sampleFileWithFirstRow({"1", "1", "1", "1", "1", "1", "1", "1"}));
+        QVERIFY(program.start());
+        const auto runToTheEnd = [&program] {
+            for (int press = 0; press < 10 && !program.memory.finished(); ++press)
+                program.clickButton("Button5");
+            QVERIFY(program.memory.finished());
+        };
+        program.history().takeSample(1);
+        program.clickButton("Button5");
+        QVERIFY(!program.memory.finished());
+        QVERIFY(!message(program).startsWith(QStringLiteral("Итог")));
+        runToTheEnd();
+        QCOMPARE(message(program), QStringLiteral("Итог: взят образец 2 → вспомнен образец 2: тот."));
+        QCOMPARE(program.Form1.Label4->text(), QStringLiteral("Точное совпадение, итерация - 2"));
+
+        program.clickButton("Button6");
+        program.history().takeSample(1);
+        for (int column = 0; column < 7; ++column)
+            program.click(program.matrix(hopfield::kStatePlane), column, 0);
+        runToTheEnd();
+        QVERIFY2(
+            message(program).startsWith(QStringLiteral("Итог: взят образец 2 (шум 7) → ложное состояние, ближе всего "))
+                && message(program).endsWith(QStringLiteral(": образец не вспомнен.")),
+            qPrintable(message(program)));
+
+        program.clickButton("Button6");
+        program.click(program.matrix(hopfield::kStatePlane), 3, 3);
+        runToTheEnd();
+        QCOMPARE(message(program), QStringLiteral("Итог: Ложное состояние: на расстоянии 1 от образца 2."));
+    }
+
     void theMarkSaysWhenTheSamplesWaitForATraining()
     {
         Program program;
