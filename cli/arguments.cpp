@@ -63,6 +63,23 @@ std::vector<std::string> imageFilesOf(std::string_view option, std::string_view 
     return names;
 }
 
+// The option's value as numbers from `least` to `most` joined by ",".
+std::vector<int> numberListIn(std::string_view option, std::string_view text, int least, int most)
+{
+    std::vector<int> numbers;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (item.empty())
+            throw UsageError(std::string(option) + " needs whole numbers from " + std::to_string(least) + " to "
+                             + std::to_string(most) + " joined by \",\", not '" + std::string(text) + "'");
+        numbers.push_back(numberIn(option, item, least, most));
+        if (comma == std::string_view::npos)
+            return numbers;
+        start = comma + 1;
+    }
+}
+
 // The option's whole value as a finite decimal number; above 0 where `positive`.
 double realIn(std::string_view option, std::string_view text, bool positive)
 {
@@ -88,6 +105,19 @@ std::vector<double> temperaturesIn(std::string_view option, std::string_view tex
             return temperatures;
         start = comma + 1;
     }
+}
+
+// The option's whole value as a share: a decimal from 0 to 1, 0 itself
+// only where `zeroAllowed`.
+double shareIn(std::string_view option, std::string_view text, bool zeroAllowed)
+{
+    double share = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), share);
+    if (error != std::errc() || end != text.data() + text.size() || !(share <= 1)
+        || !(zeroAllowed ? share >= 0 : share > 0))
+        throw UsageError(std::string(option) + " needs a number " + (zeroAllowed ? "from 0 to 1" : "above 0, at most 1")
+                         + ", not '" + std::string(text) + "'");
+    return share;
 }
 
 template<typename Value>
@@ -150,17 +180,33 @@ private:
         const bool capacity = command_.name == "capacity";
         const bool experiment = basins || capacity;
         const bool samples = command_.name == "samples";
+        const bool oneStep = command_.name == "one-step-error";
+        const bool scan = command_.name == "capacity-scan";
         const bool temperature = command_.name == "temperature";
         const bool trains = command_.name == "weights" || recall || experiment || temperature;
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         takesValue_ = true;
-        if (option_ == "--samples" && !capacity && !samples) {
+        if (option_ == "--samples" && !capacity && !samples && !oneStep && !scan) {
             arguments_.samplesFile = std::string(value());
         } else if (option_ == "--presses" && recall) {
             arguments_.presses = numberIn(option_, value(), 1, kMaxPresses);
         } else if (option_ == "--trials" && experiment) {
             arguments_.trials = numberIn(option_, value(), 1, kMaxBasinTrials);
-        } else if (option_ == "--seed" && (recall || experiment || temperature)) {
+        } else if (option_ == "--trials" && scan) {
+            arguments_.trials = numberIn(option_, value(), 1, kMaxOneStepTrials);
+        } else if (option_ == "--neurons" && scan) {
+            arguments_.neuronList = numberListIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
+        } else if (option_ == "--noise-share" && scan) {
+            arguments_.noiseShare = shareIn(option_, value(), true);
+        } else if (option_ == "--recall-share" && scan) {
+            arguments_.recallShare = shareIn(option_, value(), false);
+        } else if (option_ == "--trials" && oneStep) {
+            arguments_.trials = numberIn(option_, value(), 2, kMaxOneStepTrials);
+        } else if (option_ == "--neurons" && (oneStep || capacity)) {
+            arguments_.neurons = numberIn(option_, value(), kMinExperimentNeurons, kMaxExperimentNeurons);
+        } else if (option_ == "--patterns" && oneStep) {
+            arguments_.patternList = numberListIn(option_, value(), 1, kMaxOneStepPatterns);
+        } else if (option_ == "--seed" && (recall || experiment || temperature || oneStep || scan)) {
             seed_ = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--seed" && samples) {
             arguments_.setSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
@@ -176,23 +222,23 @@ private:
             arguments_.noiseSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
         } else if (option_ == "--order-seed" && (recall || experiment)) {
             arguments_.orderSeed = numberIn(option_, value(), std::uint32_t{0}, kMostSeed);
-        } else if (option_ == "--update" && (recall || experiment)) {
+        } else if (option_ == "--update" && (recall || experiment || scan)) {
             arguments_.dynamics.mode = choiceOf<UpdateMode>(option_, value(),
                                                             {{"sync", UpdateMode::Synchronous},
                                                              {"async", UpdateMode::Asynchronous},
                                                              {"sequential", UpdateMode::Sequential},
                                                              {"stochastic", UpdateMode::Stochastic}});
-        } else if (option_ == "--temperature" && (recall || experiment)) {
+        } else if (option_ == "--temperature" && (recall || experiment || scan)) {
             arguments_.dynamics.temperature = realIn(option_, value(), true);
-        } else if (option_ == "--threshold" && (recall || experiment)) {
+        } else if (option_ == "--threshold" && (recall || experiment || scan)) {
             arguments_.dynamics.threshold = realIn(option_, value(), false);
-        } else if (option_ == "--rule" && trains) {
+        } else if (option_ == "--rule" && (trains || scan)) {
             arguments_.training.rule = choiceOf<LearningRule>(option_, value(),
                                                               {{"hebb", LearningRule::Hebb},
                                                                {"storkey", LearningRule::Storkey},
                                                                {"projection", LearningRule::Projection},
                                                                {"covariance", LearningRule::Covariance}});
-        } else if (option_ == "--self-connections" && trains) {
+        } else if (option_ == "--self-connections" && (trains || oneStep || scan)) {
             arguments_.training.selfConnections = choiceOf<SelfConnections>(
                 option_, value(), {{"zero", SelfConnections::Zero}, {"keep", SelfConnections::Keep}});
         } else if (option_ == "--bias" && capacity) {
@@ -210,19 +256,22 @@ private:
                 option_, value(), {{"ru", LinesLanguage::Russian}, {"en", LinesLanguage::English}});
         } else if (option_ == "--from-sample" && (recall || temperature)) {
             arguments_.fromSample = numberIn(option_, value(), 1, kSamplePlanes);
-        } else if (option_ == "--noise" && (recall || capacity)) {
+        } else if (option_ == "--noise" && recall) {
             arguments_.noise = numberIn(option_, value(), 0, kNeurons);
+        } else if (option_ == "--noise" && capacity) {
+            arguments_.noise = numberIn(option_, value(), 0, kMaxExperimentNeurons);
         } else if (option_ == "--max-k" && basins) {
             arguments_.maxFlips = numberIn(option_, value(), 0, kNeurons);
         } else if (option_ == "--patterns" && capacity) {
-            arguments_.patterns = numberIn(option_, value(), 1, kMaxCapacityPatterns);
-        } else if (option_ == "--threads" && (experiment || temperature)) {
+            arguments_.patterns = numberIn(option_, value(), 1, kMaxExperimentNeurons);
+        } else if (option_ == "--threads" && (experiment || temperature || oneStep || scan)) {
             arguments_.threads = numberIn(option_, value(), 1, kMaxTrialThreads);
         } else {
             takesValue_ = false;
             if (option_ == "--reset" && recall)
                 arguments_.reset = true;
-            else if (option_ == "--json" && (recall || experiment || temperature || command_.name == "weights"))
+            else if (option_ == "--json"
+                     && (recall || experiment || temperature || oneStep || scan || command_.name == "weights"))
                 arguments_.json = true;
             else if (option_ == "--fields" && recall)
                 arguments_.fields = true;
@@ -340,11 +389,39 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
             arguments.trials = settings.trials;
         if (!options.given("--noise"))
             arguments.noise = settings.flips;
+        const int neurons = arguments.neurons.value_or(settings.neurons);
+        if (arguments.patterns > std::max(kMaxCapacityPatterns, neurons))
+            throw UsageError("--patterns needs a whole number from 1 to "
+                             + std::to_string(std::max(kMaxCapacityPatterns, neurons)) + " with "
+                             + std::to_string(neurons) + " neurons, not '" + std::to_string(arguments.patterns) + "'");
+        if (arguments.noise > neurons)
+            throw UsageError("--noise needs a whole number from 0 to " + std::to_string(neurons) + " with "
+                             + std::to_string(neurons) + " neurons, not '" + std::to_string(arguments.noise) + "'");
         settings.maxPatterns = arguments.patterns;
         settings.trials = arguments.trials;
         checkRuns(capacityRuns(settings),
                   "--trials " + std::to_string(arguments.trials) + " with --patterns "
                       + std::to_string(arguments.patterns));
+    } else if (command == "one-step-error") {
+        OneStepSettings settings;
+        resolveSeeds(arguments, options, settings.seed);
+        if (!options.given("--trials"))
+            arguments.trials = settings.trials;
+        if (arguments.patternList.empty())
+            throw UsageError("'one-step-error' needs --patterns P1,P2,...");
+        settings.neurons = arguments.neurons.value_or(settings.neurons);
+        settings.patterns = arguments.patternList;
+        settings.trials = arguments.trials;
+        if (oneStepTerms(settings) > kMaxOneStepTerms)
+            throw UsageError("--trials " + std::to_string(arguments.trials) + " with --neurons "
+                             + std::to_string(settings.neurons)
+                             + " and these --patterns sum more than 10^12 field terms, trials * p^2 * N");
+    } else if (command == "capacity-scan") {
+        resolveSeeds(arguments, options, CapacityScanSettings{}.seed);
+        if (!options.given("--trials"))
+            arguments.trials = CapacityScanSettings{}.trials;
+        if (arguments.neuronList.empty())
+            throw UsageError("'capacity-scan' needs --neurons N1,N2,...");
     } else if (command == "temperature") {
         arguments.noiseSeed = arguments.orderSeed = options.seed().value_or(TemperatureSettings{}.seed);
         if (!arguments.fromSample)

@@ -2,6 +2,8 @@
 
 #include "model/experiments/basin_table.h"
 #include "model/experiments/capacity.h"
+#include "model/experiments/capacity_scan.h"
+#include "model/experiments/one_step_error.h"
 #include "model/experiments/temperature_curve.h"
 #include "model/memory/associative_memory.h"
 #include "samples/random_samples.h"
@@ -62,6 +64,15 @@ struct Arguments {
     int maxFlips = kMaxFlippedCells;
     bool census = false;
     int patterns = CapacitySettings{}.maxPatterns;
+    // The experiments on random patterns of any size: the neurons of
+    // one-step-error, 120 by default, and of capacity, 64; one-step-error's
+    // numbers of patterns.
+    std::optional<int> neurons;
+    std::vector<int> patternList;
+    // capacity-scan's sizes and shares.
+    std::vector<int> neuronList;
+    double noiseShare = CapacityScanSettings{}.noiseShare;
+    double recallShare = CapacityScanSettings{}.recallShare;
     int threads = defaultTrialThreads();
     // Where samples takes its set from: exactly one of them.
     bool emptySet = false;

@@ -6,6 +6,7 @@
 #include "model/experiments/capacity.h"
 #include "model/experiments/wilson_interval.h"
 #include "model/text/percent_text.h"
+#include "model/theory/one_step_theory.h"
 
 #include <iomanip>
 #include <string>
@@ -26,8 +27,11 @@ MadeWith madeWithOf(const CapacitySettings& settings)
 
 void printText(std::ostream& out, const CapacitySettings& settings, const std::vector<CapacityRow>& rows)
 {
-    out << "fixed points and exact recalls in per cent, " << settings.trials << " trials of fresh patterns, "
-        << settings.flips << " flipped cells, " << biasText(settings.bias) << madeWithText(madeWithOf(settings))
+    out << "fixed points and exact recalls in per cent, ";
+    if (settings.neurons != kNeurons)
+        out << settings.neurons << " neurons, ";
+    out << settings.trials << " trials of fresh patterns, " << settings.flips << " flipped cells, "
+        << biasText(settings.bias) << madeWithText(madeWithOf(settings))
         << "\npatterns  stable  recalled  recalled 95 % interval\n";
     for (const CapacityRow& row : rows) {
         const ShareInterval interval = wilsonInterval(row.recalled, row.stored);
@@ -37,11 +41,21 @@ void printText(std::ostream& out, const CapacitySettings& settings, const std::v
     }
 }
 
+// The share of fixed points that one step's theory predicts, for the
+// Hebbian rule on patterns at even odds, the only ones it speaks of.
+std::string theoryStableJson(const CapacitySettings& settings, int patterns)
+{
+    if (settings.training.rule != LearningRule::Hebb || settings.bias != kUnbiasedPatterns)
+        return "null";
+    return jsonNumber(predictedStableShare(settings.neurons, patterns, settings.training.selfConnections));
+}
+
 }  // namespace
 
 void runCapacity(const Arguments& arguments, std::ostream& out)
 {
     CapacitySettings settings;
+    settings.neurons = arguments.neurons.value_or(settings.neurons);
     settings.maxPatterns = arguments.patterns;
     settings.trials = arguments.trials;
     settings.flips = arguments.noise;
@@ -61,6 +75,7 @@ void runCapacity(const Arguments& arguments, std::ostream& out)
     }
     for (const CapacityRow& row : rows)
         out << "{\"patterns\": " << row.patterns << ", \"stable\": " << jsonNumber(row.stableShare())
+            << ", \"theory_stable\": " << theoryStableJson(settings, row.patterns)
             << ", \"recalled\": " << jsonNumber(row.recalledShare()) << ", \"trials\": " << settings.trials
             << ", \"noise\": " << settings.flips << ", \"seed\": " << settings.seed
             << (settings.bias == kUnbiasedPatterns ? "" : ", \"bias\": " + jsonNumber(settings.bias))

@@ -170,9 +170,9 @@ const Command kCommands[] = {
 )",
      runBasins},
     {"capacity", "", "",
-     R"([--patterns P] [--trials N] [--noise K] [SEEDS]
-                             [--bias A] [TRAINING] [DYNAMICS]
-                             [--threads T] [--json]
+     R"([--neurons N] [--patterns P] [--trials N]
+                             [--noise K] [SEEDS] [--bias A] [TRAINING]
+                             [DYNAMICS] [--threads T] [--json]
 )",
      R"(        Measures how many random patterns the 64 neurons hold, without a
         sample file. For p = 1 to P it trains the network by the same
@@ -189,8 +189,68 @@ const Command kCommands[] = {
         its own, seeded by the next draw of another seeded with the order
         seed. The sets run on
         every core, with the same figures for any number of them.
+
+        With --neurons N (16 to 1024; 64 by default) the network has N
+        neurons, P may reach the larger of 64 and N, and K may reach N. Its
+        weights are then real numbers under every rule, and each batch of
+        up to 10 sets of one p draws its patterns and noise from a
+        std::mt19937, and its orders from a generator of its own, seeded
+        from the seed (the order seed for the orders), N, p and the batch's
+        place, so that any number of threads gives the same figures; the
+        text names the N.
 )",
      runCapacity},
+    {"one-step-error", "", "",
+     R"([--neurons N] --patterns P1,P2,...
+                             [--trials TRIALS] [--self-connections zero|keep]
+                             [--seed S] [--threads T] [--json]
+)",
+     R"(        Measures how often one synchronous step from a stored pattern
+        flips a neuron, without a sample file, in a network of N neurons
+        (120 by default). For each p of the list it trains the network by
+        the Hebbian rule on p random patterns of +1 and -1 at even odds,
+        TRIALS times with fresh patterns (100 by default), takes one step
+        from each stored pattern and counts the neurons that changed. It
+        prints per p that share of the p * N * TRIALS neurons with the 95 %
+        Student interval of the trials' shares, beside the exact chance of
+        a flip and its normal approximation 1/2 (1 - erf(sqrt(N / 2p))).
+        The exact chance: a neuron's field times its own value is its
+        signal N - 1 (N - 1 + p with --self-connections keep) plus a
+        crosstalk of (p - 1)(N - 1) terms +1 or -1, a binomial sum; a field
+        of 0 sets the neuron, so a tie flips half the neurons. At N = 120
+        it is 0.0005, 0.0115, 0.0558, 0.0946, 0.1365 and 0.1587 for p = 12,
+        24, 48, 70, 100 and 120. Each batch of up to 10 trials of one p
+        draws its patterns from std::mt19937's numbers seeded from S, p and
+        the batch's place, so that a seed gives the same row for a p on any
+        number of threads and in any list.
+)",
+     runOneStepError},
+    {"capacity-scan", "", "",
+     R"(--neurons N1,N2,...
+                             [--rule hebb|storkey|projection|covariance]
+                             [--update sync|async|sequential|stochastic]
+                             [--trials TRIALS]
+                             [--noise-share 0.2] [--recall-share 0.9]
+                             [--seed S] [--threads T] [--json]
+)",
+     R"(        Measures how many random patterns networks of each size N of the
+        list hold, without a sample file: for p = 1, 2, ... it trains the
+        network by the rule (hebb by default) on p random patterns of +1 and
+        -1 at even odds, TRIALS times with fresh patterns (100 by default),
+        and runs each pattern with round(0.2 N) distinct cells flipped
+        (--noise-share) until a press changes nothing, at most ten presses.
+        The capacity is the last p before the first at which fewer than 90 %
+        (--recall-share) of the patterns came back exactly. It prints per N
+        the capacity beside N / (2 ln N), the Hebbian rule's, and
+        N / sqrt(2 ln N), the Storkey rule's. Each batch of up to 5 trials of
+        one N and p draws its patterns, noise and orders from generators
+        seeded from S, N, p and the batch's place, so that a seed gives the
+        same capacity for an N on any number of threads and in any list.
+        The weights are real numbers for every rule, N * N of them, so a
+        list up to 1024 neurons takes minutes. --self-connections,
+        --temperature and --threshold act as they do for capacity.
+)",
+     runCapacityScan},
     {"temperature", "", "",
      R"([--samples FILE] --from-sample N
                              --temperatures TEMP1,TEMP2,... [--sweeps S]

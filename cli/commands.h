@@ -15,6 +15,8 @@ void runRecall(const Arguments& arguments, std::ostream& out);
 void runBasins(const Arguments& arguments, std::ostream& out);
 void runCapacity(const Arguments& arguments, std::ostream& out);
 void runSamples(const Arguments& arguments, std::ostream& out);
+void runCapacityScan(const Arguments& arguments, std::ostream& out);
+void runOneStepError(const Arguments& arguments, std::ostream& out);
 void runTemperature(const Arguments& arguments, std::ostream& out);
 
 }  // namespace hopfield::cli

@@ -2,6 +2,7 @@
 
 #include "cli/command_table.h"
 
+#include <algorithm>
 #include <string>
 
 namespace hopfield::cli {
@@ -43,7 +44,7 @@ COMMANDS
 
 constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --samples FILE
-        (all but capacity) The sample file; by default ss.txt in the current
+        (all but capacity, one-step-error and capacity-scan) The sample file; by default ss.txt in the current
         folder. "-" reads
         it from standard input, as PATTERN "-" does the drawing; only one of
         them can be "-".
@@ -53,17 +54,20 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         (recall) Press exactly N times, N a whole number from 1 to 100000.
         Presses after a message go on running the network without counting.
     --rule hebb|storkey|projection|covariance
-        (weights, recall, basins, capacity, temperature) How training turns
+        (weights, recall, basins, capacity, temperature, capacity-scan) How
+        training turns
         the samples (capacity: the random patterns) into weights: Hebb's
         outer products (hebb, the default, as the window does), Storkey's
         rule pattern by pattern, the projection rule W = X X+ through the
         pseudo-inverse, or the covariance rule, Hebb's on the cells less
         their mean, with the threshold of --threshold.
     --self-connections zero|keep
-        (weights, recall, basins, capacity, temperature) Set w(i, i) to 0
+        (weights, recall, basins, capacity, temperature, one-step-error,
+        capacity-scan) Set w(i, i) to 0
         (zero, the default) or keep it as the rule makes it (keep).
     --update sync|async|sequential|stochastic
-        (recall, basins, capacity) How a press updates the neurons: all at
+        (recall, basins, capacity, capacity-scan) How a press updates the
+        neurons: all at
         once (sync, the default, as the window does), one at a time in a
         random order (async), one at a time from neuron 0 to 63
         (sequential), or one at a time in a random order, each at random
@@ -91,6 +95,8 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --seed S
         Both seeds below at once, from 0 to 4294967295; each command has
         its default for both: (recall) 1, (basins) 64, (capacity) 1.
+        (one-step-error, capacity-scan) The seed of the patterns, 1 by
+        default.
     --noise-seed S
         (recall) The seed of --noise, as "Добавить шум" takes it; (basins)
         of the flipped cells of the trials; (capacity) of the patterns and
@@ -115,24 +121,48 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
     --noise K
         (recall, with --from-sample) Flip K distinct cells of the sample,
         from 0 to 64; 0 by default. (capacity) Flip K cells of each pattern
-        before its recall, from 0 to 64; 6 by default.
+        before its recall, from 0 to 64 (to N with --neurons N); 6 by
+        default.
     --trials N
         (basins) Trials per sample and k, from 1 to 100000; 200 by default.
         (capacity) Sets of fresh patterns per p, from 1 to 100000; 100 by
-        default.
+        default. (one-step-error) Sets per p, from 2 to 100000; 100 by
+        default. (capacity-scan) Sets per N and p, from 1 to 100000; 100
+        by default.
     --max-k K
         (basins) The most flipped cells, from 0 to 64 (every cell: the
         inverse of the sample); 16 by default.
-    --patterns P
-        (capacity) The most patterns, from 1 to 64; 20 by default.
+    --patterns P | P1,P2,...
+        (capacity) The most patterns, from 1 to 64, or to N with --neurons
+        N above 64; 20 by default.
         Together N and K, or N and P, may ask for at most 13600000
         recognition runs, as many as 100000 trials up to k = 16 make:
         N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
+        (one-step-error) The numbers of patterns, each from 1 to 2048,
+        joined by ",": --patterns 12,24,48. TRIALS * p * p * N summed over
+        them may be at most 10^12, a few minutes on one core.
+    --neurons N | N1,N2,...
+        (one-step-error) The neurons of the network, from 16 to 1024; 120
+        by default. (capacity) The neurons of the network, from 16 to 1024;
+        64 by default. (capacity-scan) The sizes of the networks, each from
+        16 to 1024, joined by ",".
+    --rule hebb|storkey|projection|covariance
+        (capacity-scan) The learning rule; hebb by default.
+    --noise-share SHARE
+        (capacity-scan) The share of each pattern's cells flipped before
+        its recall, from 0 to 1, rounded to the nearest cell; 0.2 by
+        default.
+    --recall-share SHARE
+        (capacity-scan) The share of the patterns that must come back for
+        p to count as held, above 0 and at most 1; 0.9 by default.
+    --self-connections zero|keep
+        (one-step-error) Whether each neuron's weight to itself is 0 (zero,
+        the default) or the rule's sum, p (keep).
     --census
         (basins) Also tell where the trials ended.
     --threads T
-        (basins, capacity, temperature) Run the trials on T threads, from 1
-        to 64; by
+        (basins, capacity, temperature, one-step-error, capacity-scan) Run
+        the trials on T threads, from 1 to 64; by
         default as many as the machine runs at once. Any number gives the
         same figures.
     --fields
@@ -170,10 +200,20 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
          "spurious": n, "cycle": n, "not_recognised": n}
         counts that add up to N.
         (capacity) Print one JSON object per p, one per line:
-        {"patterns": p, "stable": share, "recalled": share, "trials": N,
+        {"patterns": p, "stable": share, "theory_stable": share,
+         "recalled": share, "trials": N,
          "noise": K, "seed": S, MADE-WITH}
         with the shares from 0 to 1 and seed the noise seed; with --bias A
-        other than 0.5, "bias": A follows the seed.
+        other than 0.5, "bias": A follows the seed. theory_stable
+        is (1 - P)^N with P the exact chance that one step flips a neuron
+        (see one-step-error), the share of fixed points the theory predicts
+        for the Hebbian rule, null for the other rules and for patterns at
+        other odds than even.
+        (one-step-error) Print one JSON object per p, one per line:
+        {"patterns": p, "error": share, "theory": exact}
+        with the measured share of flipped neurons and the exact chance.
+        (capacity-scan) Print one JSON object per N, one per line:
+        {"neurons": N, "capacity": p}
         (weights) Print the weights as one object; see weights.
         (temperature) Print one JSON object per temperature, one per line:
         {"temperature": TEMP, "overlap": m, "low": lo, "high": hi}
@@ -236,6 +276,8 @@ EXAMPLES
     hopfield64-cli capacity --bias 0.8 --rule covariance --threshold -20
     hopfield64-cli recall --from-sample 2 --update stochastic --temperature 0.5
     hopfield64-cli temperature --from-sample 1 --temperatures 0.2,0.5,1,2
+    hopfield64-cli one-step-error --patterns 12,24,48,70,100,120 --json
+    hopfield64-cli capacity-scan --neurons 16,32,64,128,256 --rule storkey
 )";
 
 // Each form of the command under SYNOPSIS.
@@ -247,7 +289,7 @@ void addSynopsis(std::string& text, const Command& command)
         const std::string_view line = forms.substr(0, end);
         if (line.front() != ' ') {
             std::string name(command.name);
-            name.resize(kSynopsisNameWidth, ' ');
+            name.resize(std::max(name.size() + 1, kSynopsisNameWidth), ' ');
             text += "    hopfield64-cli " + name;
         }
         text += line;

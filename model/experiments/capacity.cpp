@@ -1,9 +1,11 @@
 #include "model/experiments/capacity.h"
 
 #include "model/experiments/basin_table.h"
+#include "model/experiments/sized_pattern_set.h"
 #include "network/flipped_cells.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -12,12 +14,16 @@ namespace {
 
 void checkBounds(const CapacitySettings& settings)
 {
-    if (settings.maxPatterns < 1 || settings.maxPatterns > kMaxCapacityPatterns)
-        throw std::invalid_argument("patterns must lie between 1 and " + std::to_string(kMaxCapacityPatterns));
+    if (settings.neurons < kMinExperimentNeurons || settings.neurons > kMaxExperimentNeurons)
+        throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
+                                    + std::to_string(kMaxExperimentNeurons));
+    const int mostPatterns = std::max(kMaxCapacityPatterns, settings.neurons);
+    if (settings.maxPatterns < 1 || settings.maxPatterns > mostPatterns)
+        throw std::invalid_argument("patterns must lie between 1 and " + std::to_string(mostPatterns));
     if (settings.trials < 1 || settings.trials > kMaxBasinTrials)
         throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxBasinTrials));
-    if (settings.flips < 0 || settings.flips > kNeurons)
-        throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(kNeurons));
+    if (settings.flips < 0 || settings.flips > settings.neurons)
+        throw std::invalid_argument("flipped cells must lie between 0 and " + std::to_string(settings.neurons));
     if (!(settings.bias > 0 && settings.bias < 1))
         throw std::invalid_argument("the share of set cells must lie between 0 and 1");
     checkDynamics(settings.dynamics());
@@ -30,6 +36,62 @@ void add(CapacityRow& sum, const CapacityRow& part)
     sum.stored += part.stored;
     sum.stable += part.stable;
     sum.recalled += part.recalled;
+}
+
+std::uint32_t batchSeed(std::uint32_t seed, int neurons, int patterns, int place)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
+                           static_cast<std::uint32_t>(place)};
+    std::uint32_t word = 0;
+    sequence.generate(&word, &word + 1);
+    return word;
+}
+
+// The sets of a network of other than 64 neurons, each batch from
+// generators of its own, its counts in its own place, added in order at the
+// end, so that the rows never depend on the threads.
+std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySettings& settings,
+                                                             const std::stop_token& stop,
+                                                             const CapacityProgress& progress, int threads)
+{
+    const int batchesPerRow = (settings.trials + kCapacityBatchTrials - 1) / kCapacityBatchTrials;
+    std::vector<CapacityRow> counts(static_cast<std::size_t>(settings.maxPatterns * batchesPerRow));
+    TrialBatches batches;
+    batches.count = settings.maxPatterns * batchesPerRow;
+    batches.draw = [](int, int) {};
+    batches.run = [&](int batch, int) {
+        const int p = batch / batchesPerRow + 1;
+        const int place = batch % batchesPerRow;
+        std::mt19937 draws(batchSeed(settings.seed, settings.neurons, p, place));
+        UpdateGenerators generators(batchSeed(settings.ordersSeed(), settings.neurons, p, place));
+        CapacityRow& sum = counts[static_cast<std::size_t>(batch)];
+        const int last = std::min(settings.trials, (place + 1) * kCapacityBatchTrials);
+        for (int trial = place * kCapacityBatchTrials; trial < last; ++trial) {
+            if (stop.stop_requested())
+                return false;
+            const PatternRows set = randomPatternRows(settings.neurons, p, settings.bias, draws);
+            const CapacityRow row
+                = countSizedPatternSet(set, settings.flips, settings.training, settings.dynamics(), draws, generators);
+            sum.stored += row.stored;
+            sum.stable += row.stable;
+            sum.recalled += row.recalled;
+        }
+        return true;
+    };
+    batches.done = stepsDone(batchesPerRow, settings.maxPatterns, progress, stop);
+    if (!runTrialBatches(batches, threads, stop))
+        return std::nullopt;
+
+    std::vector<CapacityRow> rows(static_cast<std::size_t>(settings.maxPatterns));
+    for (int batch = 0; batch < batches.count; ++batch) {
+        CapacityRow& row = rows[static_cast<std::size_t>(batch / batchesPerRow)];
+        const CapacityRow& part = counts[static_cast<std::size_t>(batch)];
+        row.patterns = batch / batchesPerRow + 1;
+        row.stored += part.stored;
+        row.stable += part.stable;
+        row.recalled += part.recalled;
+    }
+    return rows;
 }
 
 }  // namespace
@@ -64,6 +126,8 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
                                                         const CapacityProgress& progress, int threads)
 {
     checkBounds(settings);
+    if (settings.neurons != kNeurons)
+        return measureSizedCapacity(settings, stop, progress, threads);
     const int batchesPerRow = (settings.trials + kCapacityBatchTrials - 1) / kCapacityBatchTrials;
     const auto patternsOf = [batchesPerRow](int batch) { return batch / batchesPerRow + 1; };
     const auto trialsOf = [&settings, batchesPerRow](int batch) {

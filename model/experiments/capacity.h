@@ -3,6 +3,7 @@
 #include "model/experiments/pattern_set.h"
 #include "model/experiments/trial_batches.h"
 #include "model/memory/associative_memory.h"
+#include "network/bit_patterns.h"
 #include "network/plane_store.h"
 #include "network/update_order.h"
 #include "network/weight_matrix.h"
@@ -23,6 +24,9 @@ inline constexpr double kUnbiasedPatterns = 0.5;
 // How many random patterns the network holds: trained on p of them for
 // p = 1 to maxPatterns, `trials` fresh sets for each p.
 struct CapacitySettings {
+    // Of the network: 64, the window's, or any of kMinExperimentNeurons to
+    // kMaxExperimentNeurons, whose sets are drawn as measureCapacity says.
+    int neurons = kNeurons;
     int maxPatterns = 20;
     int trials = 100;
     // Cells flipped in each stored pattern before its recall.
@@ -65,9 +69,15 @@ using CapacityProgress = std::function<void(int done, int total)>;
 // and stochastic draws from UpdateGenerators of its own, seeded by the next
 // draw of a std::mt19937 seeded with ordersSeed(). The batches run on
 // `threads` threads, the calling one among them, with the same rows for any
-// number. Returns nothing once `stop` is requested; throws
-// std::invalid_argument for maxPatterns outside 1 to 64, trials outside 1 to
-// kMaxBasinTrials, flips outside 0 to 64, a bias outside 0 to 1 (both
+// number. A network of other than 64 neurons draws instead each batch's
+// patterns and noise from a std::mt19937, and its orders from
+// UpdateGenerators, seeded from the seed (the order seed for the orders), N,
+// p and the batch's place, and has real weights under every rule. Returns
+// nothing once `stop` is requested; throws
+// std::invalid_argument for neurons outside kMinExperimentNeurons to
+// kMaxExperimentNeurons, maxPatterns outside 1 to the larger of 64 and the
+// neurons, trials outside 1 to kMaxBasinTrials, flips outside 0 to the
+// neurons, a bias outside 0 to 1 (both
 // excluded), dynamics that checkDynamics refuses, or more runs than
 // kMaxRecognitionRuns.
 inline constexpr int kCapacityBatchTrials = 10;

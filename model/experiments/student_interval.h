@@ -10,6 +10,8 @@ struct MeanInterval {
     double mean = 0;
     double low = 0;
     double high = 0;
+
+    bool operator==(const MeanInterval&) const = default;
 };
 
 // t such that a Student t variable of `degrees` degrees of freedom (at least

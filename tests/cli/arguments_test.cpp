@@ -175,10 +175,26 @@ TEST(ParseArguments, TakesEveryFormOfTheSynopsis)
     // option without a value here, as "list", is given as it stands.
     const std::map<std::string, std::string_view> placeholders
         = {{"SHARE", "0.5"}, {"NAME", "digits"}, {"FILE1,...,FILE8", "1,2,3,4,5,6,7,8"}, {"LEVEL", "0.4"}};
-    const std::map<std::string, std::string_view> values = {
-        {"--samples", "ss.txt"}, {"--presses", "3"}, {"--update", "async"},       {"--seed", "5"},     {"--lang", "en"},
-        {"--trials", "10"},      {"--max-k", "3"},   {"--threads", "2"},          {"--patterns", "4"}, {"--noise", "2"},
-        {"--from-sample", "1"},  {"--bias", "0.7"},  {"--temperatures", "0.5,1"}, {"--sweeps", "5"},   {"--runs", "4"}};
+    const std::map<std::string, std::string_view> values = {{"--samples", "ss.txt"},
+                                                            {"--presses", "3"},
+                                                            {"--update", "async"},
+                                                            {"--seed", "5"},
+                                                            {"--lang", "en"},
+                                                            {"--trials", "10"},
+                                                            {"--max-k", "3"},
+                                                            {"--threads", "2"},
+                                                            {"--patterns", "4"},
+                                                            {"--noise", "2"},
+                                                            {"--from-sample", "1"},
+                                                            {"--bias", "0.7"},
+                                                            {"--temperatures", "0.5,1"},
+                                                            {"--sweeps", "5"},
+                                                            {"--runs", "4"},
+                                                            {"--neurons", "64"},
+                                                            {"--rule", "storkey"},
+                                                            {"--noise-share", "0.2"},
+                                                            {"--recall-share", "0.9"},
+                                                            {"--self-connections", "keep"}};
     for (const Command& command : commandTable()) {
         std::istringstream forms{std::string(command.synopsis)};
         std::vector<std::vector<std::string>> formsWords;

@@ -43,7 +43,8 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0],
-              "{\"patterns\": 1, \"stable\": 1, \"recalled\": 1, \"trials\": 20, \"noise\": 10, \"seed\": 7, "
+              "{\"patterns\": 1, \"stable\": 1, \"theory_stable\": 1, \"recalled\": 1, \"trials\": 20, \"noise\": 10, "
+              "\"seed\": 7, "
               "\"noise_seed\": 7, \"order_seed\": 7, \"update\": \"sync\", \"rule\": \"hebb\", "
               "\"self_connections\": 0, \"temperature\": null}");
     EXPECT_EQ(lines[11].rfind("{\"patterns\": 12, \"stable\": 0.", 0), 0u) << lines[11];
@@ -55,6 +56,29 @@ TEST(CliCapacity, JsonGivesTheSharesOfEachNumberOfPatternsAndASeedRepeatsThem)
         const std::string stable = lines[p].substr(0, lines[p].find(", \"recalled\""));
         EXPECT_EQ(asyncLines[p].rfind(stable, 0), 0u) << "the same patterns in both modes: " << asyncLines[p];
     }
+}
+
+TEST(CliCapacity, AnyNumberOfNeuronsGivesTheSameRowsOnAnyThreadsBesideItsTheory)
+{
+    TemporaryFolder folder;
+    auto on = [&](const std::string& threads) {
+        return runCli({"capacity", "--neurons", "120", "--patterns", "14", "--trials", "30", "--noise", "12", "--json",
+                       "--threads", threads},
+                      folder.path());
+    };
+    const CliRun run = on("1");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 14u) << run.out;
+    // The exact one-step error at N = 120, p = 12 is 0.0005 (the course's
+    // table), so the predicted share of fixed points is near 0.9995^120.
+    const std::string& twelve = lines[11];
+    ASSERT_EQ(twelve.rfind("{\"patterns\": 12, \"stable\": ", 0), 0u) << twelve;
+    const std::size_t theoryAt = twelve.find("\"theory_stable\": ");
+    ASSERT_NE(theoryAt, std::string::npos) << twelve;
+    EXPECT_NEAR(std::stod(twelve.substr(theoryAt + 17)), 0.94, 0.01) << twelve;
+    for (const std::string threads : {"2", "3", "8"})
+        EXPECT_EQ(on(threads).out, run.out) << threads << " threads";
 }
 
 }  // namespace

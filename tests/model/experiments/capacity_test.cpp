@@ -35,7 +35,10 @@ TEST(Capacity, OnePatternIsAlwaysStableAndRecalled)
     settings.maxPatterns = 1;
     settings.trials = 50;
     settings.flips = 20;
-    for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
+    for (const auto& [neurons, update] :
+         {std::pair{64, UpdateMode::Synchronous}, std::pair{64, UpdateMode::Asynchronous},
+          std::pair{300, UpdateMode::Synchronous}, std::pair{100, UpdateMode::Asynchronous}}) {
+        settings.neurons = neurons;
         settings.update = update;
         const auto rows = measureCapacity(settings);
         ASSERT_EQ(rows->size(), 1u);
@@ -157,7 +160,14 @@ TEST(Capacity, GivesTheSameRowsOnAnyNumberOfThreadsAndTellsEveryRowInOrder)
     biasedCovariance.training = {LearningRule::Covariance, SelfConnections::Keep};
     CapacitySettings asynchronous = settings;
     asynchronous.update = UpdateMode::Asynchronous;
-    for (const CapacitySettings& each : {settings, asynchronous, stochasticStorkey, biasedCovariance}) {
+    // Other sizes than 64 draw each batch from generators of its own.
+    CapacitySettings larger = settings;
+    larger.neurons = 100;
+    CapacitySettings smallerStorkey = asynchronous;
+    smallerStorkey.neurons = 40;
+    smallerStorkey.training = {LearningRule::Storkey, SelfConnections::Zero};
+    for (const CapacitySettings& each :
+         {settings, asynchronous, stochasticStorkey, biasedCovariance, larger, smallerStorkey}) {
         settings = each;
         const auto alone = measureCapacity(settings, {}, {}, 1);
         for (const int threads : {2, 3, 8}) {
@@ -199,6 +209,14 @@ TEST(Capacity, StopsWhenAskedAndRefusesWorkBeyondItsBounds)
         settings.trials = trials;
         settings.flips = flips;
         EXPECT_THROW(measureCapacity(settings), std::invalid_argument) << patterns << " " << trials << " " << flips;
+    }
+    for (const auto& [neurons, patterns, flips] :
+         {std::tuple{15, 1, 0}, std::tuple{1025, 1, 0}, std::tuple{100, 101, 0}, std::tuple{32, 1, 33}}) {
+        settings = {};
+        settings.neurons = neurons;
+        settings.maxPatterns = patterns;
+        settings.flips = flips;
+        EXPECT_THROW(measureCapacity(settings), std::invalid_argument) << neurons << " " << patterns << " " << flips;
     }
     settings = {};
     for (const double bias : {0.0, 1.0, -0.5, std::nan("")}) {
