@@ -86,8 +86,8 @@ void GridCommands::addTo(QMenu* edit)
 {
     focusedMenu_ = edit->addMenu(QString());
     focusedMenu_->setObjectName(QStringLiteral("menuGrid"));
-    fillMenu(
-        focusedMenu_, [this] { return focusedPlane_; }, true);
+    const auto focused = [this] { return focusedPlane_; };
+    fillMenu(focusedMenu_, focused, true);
     nameFocusedGrid();
     connect(edit, &QMenu::aboutToShow, this, &GridCommands::nameFocusedGrid);
 }
@@ -154,8 +154,8 @@ void GridCommands::showContextMenu(int plane, const QPoint& position)
 {
     QMenu menu(grids_[plane]);
     menu.setObjectName(QStringLiteral("gridContextMenu"));
-    fillMenu(
-        &menu, [plane] { return plane; }, false);
+    const auto chosen = [plane] { return plane; };
+    fillMenu(&menu, chosen, false);
     menu.exec(grids_[plane]->mapToGlobal(position));
 }
 

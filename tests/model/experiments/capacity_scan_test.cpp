@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace hopfield {
@@ -49,23 +50,25 @@ TEST(CapacityScan, IsTheSameOnAnyThreadsAndInAnyList)
 
 TEST(CapacityScan, RefusesSettingsOutOfRange)
 {
-    auto with = [](auto change) {
+    const std::function<void(CapacityScanSettings&)> changes[] = {
+        [](CapacityScanSettings& s) { s.neurons = {}; },
+        [](CapacityScanSettings& s) {
+            s.neurons = {32, 8};  // falling
+        },
+        [](CapacityScanSettings& s) { s.neurons = {2048}; },
+        [](CapacityScanSettings& s) { s.trials = 0; },
+        [](CapacityScanSettings& s) { s.noiseShare = 1.5; },
+        [](CapacityScanSettings& s) { s.recallShare = 0; },
+        [](CapacityScanSettings& s) {
+            s.dynamics.mode = UpdateMode::Stochastic;
+            s.dynamics.temperature = 0;
+        },
+    };
+    for (const auto& change : changes) {
         CapacityScanSettings settings = scan({32}, LearningRule::Hebb);
         change(settings);
-        return settings;
-    };
-    for (const CapacityScanSettings& settings :
-         {with([](CapacityScanSettings& s) { s.neurons = {}; }), with([](CapacityScanSettings& s) {
-              s.neurons = {32, 8};
-          }),
-          with([](CapacityScanSettings& s) { s.neurons = {2048}; }),
-          with([](CapacityScanSettings& s) { s.trials = 0; }),
-          with([](CapacityScanSettings& s) { s.noiseShare = 1.5; }),
-          with([](CapacityScanSettings& s) { s.recallShare = 0; }), with([](CapacityScanSettings& s) {
-              s.dynamics.mode = UpdateMode::Stochastic;
-              s.dynamics.temperature = 0;
-          })})
         EXPECT_THROW(measureCapacityScan(settings), std::invalid_argument);
+    }
 }
 
 TEST(SizedPatternSet, OnePatternComesBackFromLessThanHalfItsCellsFlipped)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace hopfield {
@@ -49,24 +50,28 @@ TEST(OneStepError, RowsAreTheSameOnAnyThreadsAndInAnyList)
 
 TEST(OneStepError, RefusesSettingsOutOfRange)
 {
-    auto with = [](auto change) {
+    const std::function<void(OneStepSettings&)> changes[] = {
+        [](OneStepSettings& s) { s.neurons = 15; },
+        [](OneStepSettings& s) { s.neurons = 1025; },
+        [](OneStepSettings& s) { s.patterns = {}; },
+        [](OneStepSettings& s) {
+            s.patterns = {3, 0};  // a set of no patterns
+        },
+        [](OneStepSettings& s) { s.patterns = {2049}; },
+        [](OneStepSettings& s) { s.trials = 1; },
+        [](OneStepSettings& s) { s.trials = 100001; },
+        [](OneStepSettings& s) {
+            s.neurons = 1024;
+            s.patterns = {1024};
+            s.trials = 1000;
+        },
+    };
+    for (const auto& change : changes) {
         OneStepSettings settings;
         settings.patterns = {10};
         change(settings);
-        return settings;
-    };
-    for (const OneStepSettings& settings :
-         {with([](OneStepSettings& s) { s.neurons = 15; }), with([](OneStepSettings& s) { s.neurons = 1025; }),
-          with([](OneStepSettings& s) { s.patterns = {}; }), with([](OneStepSettings& s) {
-              s.patterns = {3, 0};
-          }),
-          with([](OneStepSettings& s) { s.patterns = {2049}; }), with([](OneStepSettings& s) { s.trials = 1; }),
-          with([](OneStepSettings& s) { s.trials = 100001; }), with([](OneStepSettings& s) {
-              s.neurons = 1024;
-              s.patterns = {1024};
-              s.trials = 1000;
-          })})
         EXPECT_THROW(measureOneStepError(settings), std::invalid_argument);
+    }
 }
 
 TEST(OneStepError, StopsOnRequestWithoutRows)
