@@ -3,6 +3,9 @@
 #include "samples/picture_text.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace hopfield {
 namespace {
@@ -355,8 +358,13 @@ SamplePlanes builtinSamples(const BuiltinSet& set)
 {
     constexpr std::size_t kPictureSize = kSide * (kSide + 1);
     SamplePlanes samples;
-    for (int sample = 0; sample < kSamplePlanes; ++sample)
-        samples[sample] = planeFromPicture(set.pictures.substr(sample * kPictureSize, kPictureSize)).value();
+    for (int sample = 0; sample < kSamplePlanes; ++sample) {
+        const std::optional<Plane> plane = planeFromPicture(set.pictures.substr(sample * kPictureSize, kPictureSize));
+        // The tests read every picture of every set, so this is a fault of the program.
+        if (!plane)
+            throw std::logic_error("the built-in set " + std::string(set.name) + " has a faulty picture");
+        samples[sample] = *plane;
+    }
     return samples;
 }
 
