@@ -174,15 +174,22 @@ void GridCommands::copy(int plane) const
 
 void GridCommands::paste(int plane)
 {
-    const std::string text = QApplication::clipboard()->text().toStdString();
-    const auto drawing = hopfield::planeFromPicture(text);
-    if (!drawing) {
-        statusLine_.say(tr("В буфере обмена нет рисунка: нужны восемь строк по восемь знаков # и ."));
+    const QClipboard* clipboard = QApplication::clipboard();
+    const auto drawing = hopfield::planeFromPicture(clipboard->text().toStdString());
+    if (drawing) {
+        history_.drawGrid(plane, *drawing,
+                          isSample(plane) ? tr("вставка в образец %1\nвставку в образец %1").arg(plane + 1)
+                                          : tr("вставка рисунка\nвставку рисунка"));
         return;
     }
-    history_.drawGrid(plane, *drawing,
-                      isSample(plane) ? tr("вставка в образец %1\nвставку в образец %1").arg(plane + 1)
-                                      : tr("вставка рисунка\nвставку рисунка"));
+    // A picture copied from another program comes as an image: it is divided
+    // into cells with a threshold, as an image file is.
+    const QImage image = clipboard->image();
+    if (image.isNull()) {
+        statusLine_.say(tr("В буфере обмена нет рисунка: нужны восемь строк по восемь знаков # и . или изображение"));
+        return;
+    }
+    drawFromGreys(plane, hopfield::cellGreys(image), tr("изображение из буфера обмена"));
 }
 
 void GridCommands::putDrawingHere(int sample)
@@ -240,7 +247,12 @@ void GridCommands::drawFromImage(int plane, const QString& fileName)
         statusLine_.say(refusalOf(error, chosen));
         return;
     }
-    ImageDialog dialog(greys, chosen, &window_);
+    drawFromGreys(plane, greys, QFileInfo(chosen).fileName());
+}
+
+void GridCommands::drawFromGreys(int plane, const hopfield::CellGreys& greys, const QString& source)
+{
+    ImageDialog dialog(greys, source, &window_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     history_.drawGrid(plane, dialog.drawing(),

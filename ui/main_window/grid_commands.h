@@ -1,5 +1,6 @@
 #pragma once
 
+#include "images/image_drawing.h"
 #include "network/plane_store.h"
 #include "samples/plane_edits.h"
 
@@ -50,6 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the threshold dialog on an image's cells, named by `source`, and
+    // draws what it gives on the plane as one step.
+    void drawFromGreys(int plane, const hopfield::CellGreys& greys, const QString& source);
     // The commands on the plane that `plane` gives when one is run; with
     // keys, each gets the object name and shortcut of its Правка entry.
     void fillMenu(QMenu* menu, const std::function<int()>& plane, bool withKeys);

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
@@ -20,7 +19,7 @@ constexpr int kLevelSteps = 100;
 
 }  // namespace
 
-ImageDialog::ImageDialog(const hopfield::CellGreys& greys, const QString& fileName, QWidget* parent)
+ImageDialog::ImageDialog(const hopfield::CellGreys& greys, const QString& source, QWidget* parent)
     : QDialog(parent)
     , greys_(greys)
     , levelSlider_(new QSlider(Qt::Horizontal, this))
@@ -44,8 +43,7 @@ ImageDialog::ImageDialog(const hopfield::CellGreys& greys, const QString& fileNa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(new QLabel(
-        tr("%1, разделённое на 8 × 8 клеток: тёмные клетки закрашиваются.").arg(QFileInfo(fileName).fileName())));
+    layout->addRow(new QLabel(tr("%1, разделённое на 8 × 8 клеток: тёмные клетки закрашиваются.").arg(source)));
     layout->addRow(QString(), preview_);
     layout->addRow(tr("&Порог:"), levelSlider_);
     layout->addRow(QString(), levelText_);

@@ -14,7 +14,7 @@ class ImageDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ImageDialog(const hopfield::CellGreys& greys, const QString& fileName, QWidget* parent = nullptr);
+    ImageDialog(const hopfield::CellGreys& greys, const QString& source, QWidget* parent = nullptr);
 
     hopfield::ImageThreshold threshold() const;
     hopfield::Plane drawing() const;

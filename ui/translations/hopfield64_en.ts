@@ -527,8 +527,12 @@ inverting sample %1</translation>
         <translation>Drawing copied</translation>
     </message>
     <message>
-        <source>В буфере обмена нет рисунка: нужны восемь строк по восемь знаков # и .</source>
-        <translation>The clipboard holds no drawing: eight lines of eight # and . are needed</translation>
+        <source>В буфере обмена нет рисунка: нужны восемь строк по восемь знаков # и . или изображение</source>
+        <translation>The clipboard holds no drawing: eight lines of eight # and . or an image are needed</translation>
+    </message>
+    <message>
+        <source>изображение из буфера обмена</source>
+        <translation>the image on the clipboard</translation>
     </message>
     <message>
         <source>вставка в образец %1

@@ -205,6 +205,21 @@ private slots:
         QCOMPARE(program.history().stack().count(), steps);
         QCOMPARE(program.memory.sample(6), picture(kBar));
         QVERIFY(program.Form1.statusLine()->message().startsWith(QStringLiteral("В буфере обмена нет рисунка")));
+
+        // An image from another program goes through the threshold dialog as an image file does.
+        QImage left(80, 80, QImage::Format_RGB32);
+        left.fill(Qt::white);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 30; ++x)
+                left.setPixel(x, y, qRgb(0, 0, 0));
+        QApplication::clipboard()->setImage(left);
+        whenDialogOpens<ImageDialog>([](ImageDialog* dialog) { dialog->accept(); });
+        action(program, "actionGridPaste")->trigger();
+        std::string threeColumns;
+        for (int row = 0; row < 8; ++row)
+            threeColumns += "###.....\n";
+        QCOMPARE(program.memory.sample(6), picture(threeColumns));
+        QCOMPARE(undoText(program), QStringLiteral("&Отменить образец 7 из изображения"));
     }
 
     // "Поместить рисунок сюда" stores the input's drawing as the sample; on the input it does nothing.
