@@ -1,8 +1,17 @@
 #include "network/bit_patterns.h"
 
 #include <bit>
+#include <stdexcept>
+#include <string>
 
 namespace hopfield {
+
+void checkExperimentNeurons(int neurons)
+{
+    if (neurons < kMinExperimentNeurons || neurons > kMaxExperimentNeurons)
+        throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
+                                    + std::to_string(kMaxExperimentNeurons));
+}
 
 BitPatterns::BitPatterns(int neurons)
     : neurons_(neurons)

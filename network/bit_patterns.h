@@ -12,6 +12,9 @@ namespace hopfield {
 inline constexpr int kMinExperimentNeurons = 16;
 inline constexpr int kMaxExperimentNeurons = 1024;
 
+// Throws std::invalid_argument for a number of neurons outside those bounds.
+void checkExperimentNeurons(int neurons);
+
 // Patterns of +1 and -1 on `neurons` cells, each kept twice: as bits in
 // 64-bit words (bit n of word w set where cell 64 w + n holds +1, the bits
 // past the last cell 0), for overlaps by counting bits, and as signs, for

@@ -2,6 +2,7 @@
 
 #include "model/experiments/basin_table.h"
 #include "model/experiments/sized_pattern_set.h"
+#include "network/bit_patterns.h"
 #include "network/flipped_cells.h"
 
 #include <algorithm>
@@ -14,9 +15,7 @@ namespace {
 
 void checkBounds(const CapacitySettings& settings)
 {
-    if (settings.neurons < kMinExperimentNeurons || settings.neurons > kMaxExperimentNeurons)
-        throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
-                                    + std::to_string(kMaxExperimentNeurons));
+    checkExperimentNeurons(settings.neurons);
     const int mostPatterns = std::max(kMaxCapacityPatterns, settings.neurons);
     if (settings.maxPatterns < 1 || settings.maxPatterns > mostPatterns)
         throw std::invalid_argument("patterns must lie between 1 and " + std::to_string(mostPatterns));

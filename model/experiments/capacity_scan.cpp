@@ -1,6 +1,7 @@
 #include "model/experiments/capacity_scan.h"
 
 #include "model/experiments/sized_pattern_set.h"
+#include "network/bit_patterns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,7 @@ void checkBounds(const CapacityScanSettings& settings)
     if (settings.neurons.empty())
         throw std::invalid_argument("at least one number of neurons is needed");
     for (const int n : settings.neurons)
-        if (n < kMinExperimentNeurons || n > kMaxExperimentNeurons)
-            throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
-                                        + std::to_string(kMaxExperimentNeurons));
+        checkExperimentNeurons(n);
     if (settings.trials < 1 || settings.trials > kMaxOneStepTrials)
         throw std::invalid_argument("trials must lie between 1 and " + std::to_string(kMaxOneStepTrials));
     if (!(settings.noiseShare >= 0 && settings.noiseShare <= 1))

@@ -12,9 +12,7 @@ namespace {
 
 void checkBounds(const OneStepSettings& settings)
 {
-    if (settings.neurons < kMinExperimentNeurons || settings.neurons > kMaxExperimentNeurons)
-        throw std::invalid_argument("neurons must lie between " + std::to_string(kMinExperimentNeurons) + " and "
-                                    + std::to_string(kMaxExperimentNeurons));
+    checkExperimentNeurons(settings.neurons);
     if (settings.patterns.empty())
         throw std::invalid_argument("at least one number of patterns is needed");
     for (const int p : settings.patterns)
