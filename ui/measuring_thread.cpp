@@ -32,10 +32,11 @@ void MeasuringThread::start(Work work)
     stop_ = std::stop_source();
     done_.store(0);
     thread_.reset(QThread::create([this, work = std::move(work), stop = stop_.get_token()] {
-        const std::function<void()> deliver = work(stop, done_);
-        const auto endOnOwnThread = [this, deliver] { end(deliver); };
-        QMetaObject::invokeMethod(this, endOnOwnThread, Qt::QueuedConnection);
+        std::function<void()> deliver = work(stop, done_);
+        const std::lock_guard lock(deliverLock_);
+        deliver_ = std::move(deliver);
     }));
+    connect(thread_.get(), &QThread::finished, this, &MeasuringThread::end, Qt::QueuedConnection);
     progressTimer_.start();
     thread_->start();
 }
@@ -46,9 +47,14 @@ void MeasuringThread::cancel()
         stop_.request_stop();
 }
 
-void MeasuringThread::end(const std::function<void()>& deliver)
+void MeasuringThread::end()
 {
     thread_->wait();
+    std::function<void()> deliver;
+    {
+        const std::lock_guard lock(deliverLock_);
+        deliver = std::move(deliver_);
+    }
     thread_.reset();
     progressTimer_.stop();
     emit progressed(done());

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 
 class QThread;
@@ -38,9 +39,13 @@ signals:
     void ended();
 
 private:
-    void end(const std::function<void()>& deliver);
+    void end();
 
     std::unique_ptr<QThread> thread_;
+    // The work's result, handed over under a standard mutex, which the
+    // thread sanitizer sees (Qt's event queue locks with futexes it does not).
+    std::mutex deliverLock_;
+    std::function<void()> deliver_;
     std::stop_source stop_;
     std::atomic<int> done_{0};
     // The count is shown at the timer's pace rather than at every step,
