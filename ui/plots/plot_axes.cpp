@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr qreal kLabelGap = 6;
@@ -23,6 +26,27 @@ QList<PlotTick> integerTicks(int first, int last)
     QList<PlotTick> ticks;
     for (int value = first; value <= last; value += step)
         ticks.append({static_cast<double>(value), QString::number(value)});
+    return ticks;
+}
+
+QList<PlotTick> roundTicks(double low, double high)
+{
+    const double span = std::max(high - low, 1e-9);
+    const double power = std::pow(10.0, std::floor(std::log10(span / 8)));
+    double step = power;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * power;
+        if (std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9) <= 8)
+            break;
+    }
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    QList<PlotTick> ticks;
+    const auto first = static_cast<long long>(std::floor(low / step + 1e-9));
+    const auto last = static_cast<long long>(std::ceil(high / step - 1e-9));
+    for (long long k = first; k <= last; ++k) {
+        const double value = static_cast<double>(k) * step;
+        ticks.append({value, QString::number(value, 'f', decimals)});
+    }
     return ticks;
 }
 

@@ -18,6 +18,10 @@ struct PlotTick {
 // power of two apart.
 QList<PlotTick> integerTicks(int first, int last);
 
+// Ticks a round step apart, 1, 2 or 5 times a power of ten, at most eight
+// steps from the last step at or below `low` to the first at or above `high`.
+QList<PlotTick> roundTicks(double low, double high);
+
 // Ticks at 0, 25, 50, 75 and 100 %.
 QList<PlotTick> percentTicks();
 

@@ -17,14 +17,137 @@
     </message>
 </context>
 <context>
+    <name>CapacityCurveTab</name>
+    <message>
+        <source>N = %1, p до %2, %3 опытов, k = %4, зерно %5, %6 обновление</source>
+        <translation>N = %1, p up to %2, %3 trials, k = %4, seed %5, %6 update</translation>
+    </message>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>Нейронов в сети N, от 16 до 1024; у главного окна их 64</source>
+        <translation>Neurons in the network N, 16 to 1024; the main window's network has 64</translation>
+    </message>
+    <message>
+        <source>Наибольшее число образцов p</source>
+        <translation>The largest number of patterns p</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждое p</source>
+        <translation>Sets of random patterns for each p</translation>
+    </message>
+    <message>
+        <source>Изменённых клеток k в каждом образце перед его распознаванием</source>
+        <translation>Cells k changed in each pattern before its recall</translation>
+    </message>
+    <message>
+        <source>Доля клеток +1 в случайном образце, 0 &lt; a &lt; 1; при 0.5 образцы без смещения</source>
+        <translation>Share of +1 cells in a random pattern, 0 &lt; a &lt; 1; at 0.5 the patterns are unbiased</translation>
+    </message>
+    <message>
+        <source>Зерно образцов и шума; им же засеяны случайные порядки</source>
+        <translation>Seed of the patterns and the noise; it seeds the random orders too</translation>
+    </message>
+    <message>
+        <source>Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть вспоминает точно из k изменённых клеток. Нажмите «Измерить».</source>
+        <translation>For p = 1 … P random patterns: how many of them are stable and how many the network recalls exactly from k changed cells. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;N:</source>
+        <translation>S&amp;ize N:</translation>
+    </message>
+    <message>
+        <source>&amp;P до:</source>
+        <translation>&amp;P up to:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>&amp;Шум k:</source>
+        <translation>&amp;Noise k:</translation>
+    </message>
+    <message>
+        <source>До&amp;ля +1, a:</source>
+        <translation>Share of +1, &amp;a:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>теория одного шага</source>
+        <translation>one-step theory</translation>
+    </message>
+    <message>
+        <source>Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из (p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения</source>
+        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron's field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
+    </message>
+    <message>
+        <source>m(α) теории реплик</source>
+        <translation>replica m(α)</translation>
+    </message>
+    <message>
+        <source>Перекрытие m(α) теории реплик при T = 0: m = erf(y), где erf(y)/y − (2/√π)·e^(−y²) = √(2α); α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния вспоминания нет</source>
+        <translation>Overlap m(α) of the replica-symmetric theory at T = 0: m = erf(y), where erf(y)/y − (2/√π)·e^(−y²) = √(2α); α_c ≈ 0.138, m ≈ 0.967 there, no retrieval state above α_c</translation>
+    </message>
+    <message>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти устойчивыми (Амит, Гутфройнд, Сомполинский)</source>
+        <translation>0.138 · N: the load at which the stored patterns stop being nearly stable (Amit, Gutfreund and Sompolinsky)</translation>
+    </message>
+    <message>
+        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок</source>
+        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error</translation>
+    </message>
+    <message>
+        <source>N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок</source>
+        <translation>N / (4 ln N): up to this many patterns all of them at once are recalled without an error</translation>
+    </message>
+    <message>
+        <source>N / √(2 ln N): ёмкость правила Сторки</source>
+        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+    </message>
+    <message>
+        <source>N: проекционное правило хранит любые N независимых образцов</source>
+        <translation>N: the projection rule stores any N independent patterns</translation>
+    </message>
+    <message>
+        <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
+        <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: %1…</source>
+        <translation>Measuring: %1…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CapacityPlot</name>
     <message>
         <source>Ёмкость сети</source>
         <translation>Network capacity</translation>
-    </message>
-    <message>
-        <source>Отмечены %1 и %2.</source>
-        <translation>Marked: %1 and %2.</translation>
     </message>
     <message>
         <source>Измерения ещё не было. %1</source>
@@ -75,55 +198,27 @@
         <translation>recalled, 95 %: to</translation>
     </message>
     <message>
-        <source>Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5</source>
-        <translation>Network capacity; trials: %1; noise k: %2; update: %3; seed of the patterns and noise: %4; order seed: %5</translation>
+        <source>Ёмкость сети; нейронов N: %1; опытов: %2; шум k: %3; доля +1 в образцах a: %4; обновление: %5; зерно образцов и шума: %6; зерно порядка: %7</source>
+        <translation>Network capacity; neurons N: %1; trials: %2; noise k: %3; share of +1 in the patterns a: %4; update: %5; seed of the patterns and noise: %6; order seed: %7</translation>
+    </message>
+    <message>
+        <source>устойчивы по теории одного шага</source>
+        <translation>stable by the one-step theory</translation>
+    </message>
+    <message>
+        <source>Отмечены: %1.</source>
+        <translation>Marked: %1.</translation>
+    </message>
+    <message>
+        <source> Пунктиром — доля устойчивых по теории одного шага.</source>
+        <translation> Dotted: the share of stable patterns by the one-step theory.</translation>
     </message>
 </context>
 <context>
     <name>CapacityWindow</name>
     <message>
-        <source>p до %1, %2 опытов, k = %3, зерно %4, %5 обновление</source>
-        <translation>p up to %1, %2 trials, k = %3, seed %4, %5 update</translation>
-    </message>
-    <message>
-        <source>&amp;Измерить</source>
-        <translation>&amp;Measure</translation>
-    </message>
-    <message>
-        <source>&amp;Отменить</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
         <source>Ёмкость сети</source>
         <translation>Network capacity</translation>
-    </message>
-    <message>
-        <source>Ход измерения</source>
-        <translation>Measurement progress</translation>
-    </message>
-    <message>
-        <source>Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть вспоминает точно из k изменённых клеток. Нажмите «Измерить».</source>
-        <translation>For p = 1 … P random samples: how many of them are stable and how many the network recalls exactly from k changed cells. Press “Measure”.</translation>
-    </message>
-    <message>
-        <source>&amp;P до:</source>
-        <translation>&amp;P up to:</translation>
-    </message>
-    <message>
-        <source>Оп&amp;ытов:</source>
-        <translation>&amp;Trials:</translation>
-    </message>
-    <message>
-        <source>&amp;Шум k:</source>
-        <translation>&amp;Noise k:</translation>
-    </message>
-    <message>
-        <source>&amp;Зерно:</source>
-        <translation>&amp;Seed:</translation>
-    </message>
-    <message>
-        <source>О&amp;бновление:</source>
-        <translation>&amp;Update:</translation>
     </message>
     <message>
         <source>перекрытия: сумма x_a · x_b по клеткам</source>
@@ -146,20 +241,12 @@
         <translation>The closer an overlap is to ±64, the more the two samples get in each other’s way: the network confuses them or their inverses.</translation>
     </message>
     <message>
-        <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
-        <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
+        <source>Ёмкость от p</source>
+        <translation>Capacity against p</translation>
     </message>
     <message>
-        <source>Идёт измерение: %1…</source>
-        <translation>Measuring: %1…</translation>
-    </message>
-    <message>
-        <source>Измерение отменено; график прежний.</source>
-        <translation>Measurement cancelled; the plot is unchanged.</translation>
-    </message>
-    <message>
-        <source>Готово: %1.</source>
-        <translation>Done: %1.</translation>
+        <source>Опыты</source>
+        <translation>Experiments</translation>
     </message>
 </context>
 <context>
@@ -648,6 +735,53 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>LoadOverlapPlot</name>
+    <message>
+        <source>Перекрытие после прогона</source>
+        <translation>Overlap after the run</translation>
+    </message>
+    <message>
+        <source>измерено, из k = %1</source>
+        <translation>measured, from k = %1</translation>
+    </message>
+    <message>
+        <source>теория реплик, T = 0</source>
+        <translation>replica theory, T = 0</translation>
+    </message>
+    <message>
+        <source>перекрытие m</source>
+        <translation>overlap m</translation>
+    </message>
+    <message>
+        <source>m теории реплик</source>
+        <translation>replica m</translation>
+    </message>
+    <message>
+        <source> Штрихами — m(α) теории реплик при T = 0: α_c ≈ 0.138, m ≈ 0.967 там.</source>
+        <translation> Dashed: m(α) of the replica theory at T = 0: α_c ≈ 0.138, m ≈ 0.967 there.</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>α = %1: m = %2</source>
+        <translation>α = %1: m = %2</translation>
+    </message>
+    <message>
+        <source>Среднее перекрытие последнего состояния с образцом после прогона из %1 изменённых клеток при нагрузке α = p / N; %2.</source>
+        <translation>Mean overlap of the last state with its pattern after a run from %1 changed cells at the load α = p / N; %2.</translation>
+    </message>
+    <message>
+        <source>нагрузка α = p / N</source>
+        <translation>load α = p / N</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Файл</source>
@@ -933,6 +1067,73 @@ pasting the drawing</translation>
     <message>
         <source>Открыть меню</source>
         <translation>Open the menus</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkChoice</name>
+    <message>
+        <source>Хебба</source>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Сторки</source>
+        <translation>Storkey</translation>
+    </message>
+    <message>
+        <source>проекционное</source>
+        <translation>projection</translation>
+    </message>
+    <message>
+        <source>ковариационное</source>
+        <translation>covariance</translation>
+    </message>
+    <message>
+        <source>Правило обучения сети, которую измеряют; у главного окна своё</source>
+        <translation>Learning rule of the network measured; the main window has its own</translation>
+    </message>
+    <message>
+        <source>Синхронное: все нейроны сразу; асинхронное: по одному в случайном порядке; последовательное: от нейрона 0 по порядку; стохастическое: по одному, со случайностью при температуре T</source>
+        <translation>Synchronous: all neurons at once; asynchronous: one at a time in a random order; sequential: from neuron 0 in order; stochastic: one at a time, at random at temperature T</translation>
+    </message>
+    <message>
+        <source>Температура стохастического обновления: нейрон принимает +1 с вероятностью 1 / (1 + e^(−2h/T)); β = 2 — это T = 0.5</source>
+        <translation>Temperature of the stochastic update: a neuron takes +1 with probability 1 / (1 + e^(−2h/T)); β = 2 is T = 0.5</translation>
+    </message>
+    <message>
+        <source>Порог ковариационного правила: поле ниже θ даёт −1</source>
+        <translation>Threshold of the covariance rule: a field below θ gives −1</translation>
+    </message>
+    <message>
+        <source>П&amp;равило:</source>
+        <translation>&amp;Rule:</translation>
+    </message>
+    <message>
+        <source>С&amp;вязь с собой:</source>
+        <translation>Sel&amp;f-connections:</translation>
+    </message>
+    <message>
+        <source>Поро&amp;г θ:</source>
+        <translation>T&amp;hreshold θ:</translation>
+    </message>
+    <message>
+        <source>О&amp;бновление:</source>
+        <translation>&amp;Update:</translation>
+    </message>
+    <message>
+        <source>&amp;T:</source>
+        <translation>T&amp;emperature T:</translation>
+    </message>
+    <message>
+        <source>обнулить</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>оставить</source>
+        <translation>keep</translation>
+    </message>
+    <message>
+        <source>Веса w(i, i) равны 0 или остаются такими, какими их даёт правило</source>
+        <translation>Weights w(i, i) set to 0 or kept as the rule gives them</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,218 @@
+#include "ui/capacity_window/capacity_curve_tab.h"
+
+#include "model/experiments/basin_table.h"
+#include "ui/capacity_window/capacity_plot.h"
+#include "ui/capacity_window/load_overlap_plot.h"
+#include "ui/capacity_window/network_choice.h"
+#include "ui/capacity_window/theory_toggle.h"
+#include "ui/measuring_form.h"
+#include "ui/measuring_panel.h"
+#include "ui/recall_words.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using hopfield::CapacityLine;
+
+const hopfield::CapacitySettings kDefaults;
+
+QString settingsWords(const hopfield::CapacitySettings& settings)
+{
+    return QCoreApplication::translate("CapacityCurveTab",
+                                       "N = %1, p до %2, %3 опытов, k = %4, зерно %5, %6 обновление")
+        .arg(settings.neurons)
+        .arg(settings.maxPatterns)
+        .arg(settings.trials)
+        .arg(settings.flips)
+        .arg(settings.seed)
+        .arg(recall_words::update(settings.update));
+}
+
+QHBoxLayout* row(const QList<QWidget*>& controls)
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    layout->addStretch();
+    return layout;
+}
+
+}  // namespace
+
+CapacityCurveTab::CapacityCurveTab(QWidget* parent)
+    : QWidget(parent)
+    , neuronsBox_(measuring_form::spinBox(this, hopfield::kMinExperimentNeurons, hopfield::kMaxExperimentNeurons,
+                                          kDefaults.neurons))
+    , patternsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
+    , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
+    , flipsBox_(measuring_form::spinBox(this, 0, kDefaults.neurons, kDefaults.flips))
+    , biasBox_(new QDoubleSpinBox(this))
+    , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
+    , network_(new NetworkChoice(this))
+    , panel_(new MeasuringPanel(this, tr("&Измерить"), tr("&Отменить"), tr("Ход измерения")))
+    , plot_(new CapacityPlot(this))
+    , overlapPlot_(new LoadOverlapPlot(this))
+{
+    measuring_form::name({{neuronsBox_, "neuronsBox"},
+                          {patternsBox_, "patternsBox"},
+                          {trialsBox_, "trialsBox"},
+                          {flipsBox_, "flipsBox"},
+                          {biasBox_, "biasBox"},
+                          {seedBox_, "seedBox"},
+                          {plot_, "capacityPlot"},
+                          {overlapPlot_, "loadOverlapPlot"}});
+    biasBox_->setDecimals(2);
+    biasBox_->setRange(0.01, 0.99);
+    biasBox_->setSingleStep(0.05);
+    biasBox_->setValue(kDefaults.bias);
+    neuronsBox_->setToolTip(tr("Нейронов в сети N, от 16 до 1024; у главного окна их 64"));
+    patternsBox_->setToolTip(tr("Наибольшее число образцов p"));
+    trialsBox_->setToolTip(tr("Наборов случайных образцов на каждое p"));
+    flipsBox_->setToolTip(tr("Изменённых клеток k в каждом образце перед его распознаванием"));
+    biasBox_->setToolTip(tr("Доля клеток +1 в случайном образце, 0 < a < 1; при 0.5 образцы без смещения"));
+    seedBox_->setToolTip(tr("Зерно образцов и шума; им же засеяны случайные порядки"));
+    panel_->say(tr("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
+                   "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls());
+    layout->addWidget(panel_->status());
+    layout->addLayout(theoryToggles());
+    layout->addWidget(plot_, 3);
+    layout->addWidget(overlapPlot_, 2);
+
+    connect(panel_, &MeasuringPanel::finished, this, &CapacityCurveTab::finished);
+    connect(panel_, &MeasuringPanel::startPressed, this, &CapacityCurveTab::start);
+    connect(neuronsBox_, &QSpinBox::valueChanged, this, &CapacityCurveTab::neuronsChanged);
+}
+
+// The settings in rows short enough for the 1024 pixels of a projector's screen.
+QLayout* CapacityCurveTab::controls()
+{
+    auto* rows = new QVBoxLayout;
+    rows->addLayout(row({measuring_form::buddyLabel(tr("&N:"), neuronsBox_), neuronsBox_,
+                         measuring_form::buddyLabel(tr("&P до:"), patternsBox_), patternsBox_,
+                         measuring_form::buddyLabel(tr("Оп&ытов:"), trialsBox_), trialsBox_,
+                         measuring_form::buddyLabel(tr("&Шум k:"), flipsBox_), flipsBox_,
+                         measuring_form::buddyLabel(tr("До&ля +1, a:"), biasBox_), biasBox_,
+                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
+    rows->addLayout(row(network_->ruleControls()));
+    // The order beside the commands, so that the rows stay short.
+    auto* commands = new QHBoxLayout;
+    for (QWidget* control : network_->orderControls())
+        commands->addWidget(control);
+    panel_->addCommands(*commands);
+    rows->addLayout(commands);
+    return rows;
+}
+
+QLayout* CapacityCurveTab::theoryToggles()
+{
+    const auto line = [this](CapacityLine shown, const char* name, const QString& caption, const QString& formula) {
+        QCheckBox* toggle = theoryToggle(
+            this, caption, formula, shown == CapacityLine::ReplicaCritical || shown == CapacityLine::EachPatternExact,
+            [this, shown](bool on) { plot_->showLine(shown, on); });
+        toggle->setObjectName(QLatin1String(name));
+        return toggle;
+    };
+    QCheckBox* prediction = theoryToggle(
+        this, tr("теория одного шага"),
+        tr("Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное "
+           "на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из "
+           "(p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения"),
+        false, [this](bool on) { plot_->showPrediction(on); });
+    prediction->setObjectName(QStringLiteral("predictionToggle"));
+    QCheckBox* replica
+        = theoryToggle(this, tr("m(α) теории реплик"),
+                       tr("Перекрытие m(α) теории реплик при T = 0: m = erf(y), где erf(y)/y − (2/√π)·e^(−y²) = √(2α); "
+                          "α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния вспоминания нет"),
+                       true, [this](bool on) { overlapPlot_->showTheory(on); });
+    replica->setObjectName(QStringLiteral("replicaOverlapToggle"));
+    return row({new QLabel(tr("Теория:"), this), prediction,
+                line(CapacityLine::ReplicaCritical, "replicaCriticalToggle", QStringLiteral("0.138 N"),
+                     tr("0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти "
+                        "устойчивыми (Амит, Гутфройнд, Сомполинский)")),
+                line(CapacityLine::EachPatternExact, "eachPatternToggle", QStringLiteral("N / (2 ln N)"),
+                     tr("N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается "
+                        "без ошибок")),
+                line(CapacityLine::AllPatternsExact, "allPatternsToggle", QStringLiteral("N / (4 ln N)"),
+                     tr("N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок")),
+                line(CapacityLine::Storkey, "storkeyToggle", QStringLiteral("N / √(2 ln N)"),
+                     tr("N / √(2 ln N): ёмкость правила Сторки")),
+                line(CapacityLine::Projection, "projectionToggle", QStringLiteral("N"),
+                     tr("N: проекционное правило хранит любые N независимых образцов")),
+                replica});
+}
+
+void CapacityCurveTab::neuronsChanged(int neurons)
+{
+    patternsBox_->setMaximum(std::max(hopfield::kMaxCapacityPatterns, neurons));
+    flipsBox_->setMaximum(neurons);
+    // Before a measurement the theory speaks of the N chosen.
+    if (plot_->rows().empty())
+        plot_->setRows({}, settings());
+}
+
+hopfield::CapacitySettings CapacityCurveTab::settings() const
+{
+    hopfield::CapacitySettings settings;
+    settings.neurons = neuronsBox_->value();
+    settings.maxPatterns = patternsBox_->value();
+    settings.trials = trialsBox_->value();
+    settings.flips = flipsBox_->value();
+    settings.seed = static_cast<std::uint32_t>(seedBox_->value());
+    settings.bias = biasBox_->value();
+    settings.training = network_->training();
+    const hopfield::Dynamics dynamics = network_->dynamics();
+    settings.update = dynamics.mode;
+    settings.temperature = dynamics.temperature;
+    settings.threshold = dynamics.threshold;
+    return settings;
+}
+
+void CapacityCurveTab::start()
+{
+    if (running())
+        return;
+    const hopfield::CapacitySettings chosen = settings();
+    if (hopfield::capacityRuns(chosen) > hopfield::kMaxRecognitionRuns) {
+        panel_->say(tr("Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или "
+                       "число опытов.")
+                        .arg(hopfield::capacityRuns(chosen))
+                        .arg(hopfield::kMaxRecognitionRuns));
+        return;
+    }
+    panel_->start(chosen.maxPatterns, tr("Идёт измерение: %1…").arg(settingsWords(chosen)),
+                  [this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
+                      auto rows = hopfield::measureCapacity(chosen, stop,
+                                                            [&done](int patterns, int) { done.store(patterns); });
+                      return std::function<void()>([this, rows = std::move(rows), chosen] { finish(rows, chosen); });
+                  });
+}
+
+void CapacityCurveTab::cancel() { panel_->cancel(); }
+
+bool CapacityCurveTab::running() const { return panel_->running(); }
+
+void CapacityCurveTab::finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
+                              const hopfield::CapacitySettings& settings)
+{
+    if (!rows) {
+        panel_->cancelled(tr("Измерение отменено; график прежний."));
+        return;
+    }
+    plot_->setRows(*rows, settings);
+    overlapPlot_->setRows(*rows, settings);
+    panel_->say(tr("Готово: %1.").arg(settingsWords(settings)));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "network/learning_rule.h"
+#include "network/update_order.h"
+
+#include <QObject>
+
+#include <initializer_list>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QWidget;
+
+// The network an experiment measures, chosen on its own page of the
+// capacity window: the learning rule, the self-connections and the update
+// order, with the temperature of the stochastic order and the covariance
+// rule's threshold, each enabled only where it is read.
+class NetworkChoice : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NetworkChoice(QWidget* page);
+
+    hopfield::Training training() const;
+    hopfield::Dynamics dynamics() const;
+
+    // The labels and their controls in the order of the form, for its rows.
+    QList<QWidget*> ruleControls() const;
+    QList<QWidget*> orderControls() const;
+
+private:
+    void enableWhereRead();
+
+    QComboBox* ruleBox_;
+    QComboBox* selfConnectionsBox_;
+    QComboBox* updateBox_;
+    QDoubleSpinBox* temperatureBox_;
+    QDoubleSpinBox* thresholdBox_;
+};
+
+// "обнулить" and "оставить", as the main window's menu names them.
+QComboBox* selfConnectionsBox(QWidget* page);
+hopfield::SelfConnections selfConnectionsOf(const QComboBox& box);
