@@ -68,7 +68,8 @@ void drawMarks(QPainter& painter, const PlotAxes& axes, const QRectF& area, QLis
         painter.setPen(QPen(plot_paper::kInk, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.setPen(plot_paper::kInk);
-        const qreal top = area.bottom() - (1.5 + 1.2 * static_cast<qreal>(i / 2)) * metrics.height();
+        const int pair = i / 2;
+        const qreal top = area.bottom() - (1.5 + 1.2 * pair) * metrics.height();
         const bool onLeft = i % 2 == 0 && i + 1 < marks.size();
         const QRectF room = onLeft ? QRectF(area.left(), top, x - 4 - area.left(), metrics.height())
                                    : QRectF(x + 4, top, area.right() - x - 4, metrics.height());
