@@ -1,5 +1,7 @@
 #include "ui/measuring_form.h"
 
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
@@ -12,6 +14,24 @@ QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
     box->setRange(least, most);
     box->setValue(value);
     return box;
+}
+
+QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value, int decimals)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(decimals);
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+}
+
+QHBoxLayout* row(const QList<QWidget*>& controls)
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    layout->addStretch();
+    return layout;
 }
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy)

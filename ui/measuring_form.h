@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
 #include <utility>
 
+class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QSpinBox;
 class QWidget;
@@ -13,6 +16,10 @@ class QWidget;
 namespace measuring_form {
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value);
+QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value, int decimals);
+
+// The controls side by side from the left.
+QHBoxLayout* row(const QList<QWidget*>& controls);
 
 // A label whose mnemonic takes the focus to `buddy`.
 QLabel* buddyLabel(const QString& text, QWidget* buddy);

@@ -39,15 +39,6 @@ QString settingsWords(const hopfield::CapacitySettings& settings)
         .arg(recall_words::update(settings.update));
 }
 
-QHBoxLayout* row(const QList<QWidget*>& controls)
-{
-    auto* layout = new QHBoxLayout;
-    for (QWidget* control : controls)
-        layout->addWidget(control);
-    layout->addStretch();
-    return layout;
-}
-
 }  // namespace
 
 CapacityCurveTab::CapacityCurveTab(QWidget* parent)
@@ -57,7 +48,7 @@ CapacityCurveTab::CapacityCurveTab(QWidget* parent)
     , patternsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxCapacityPatterns, kDefaults.maxPatterns))
     , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, kDefaults.trials))
     , flipsBox_(measuring_form::spinBox(this, 0, kDefaults.neurons, kDefaults.flips))
-    , biasBox_(new QDoubleSpinBox(this))
+    , biasBox_(measuring_form::realBox(this, 0.01, 0.99, kDefaults.bias, 2))
     , seedBox_(measuring_form::spinBox(this, 0, std::numeric_limits<int>::max(), static_cast<int>(kDefaults.seed)))
     , network_(new NetworkChoice(this))
     , panel_(new MeasuringPanel(this, tr("&Измерить"), tr("&Отменить"), tr("Ход измерения")))
@@ -72,10 +63,7 @@ CapacityCurveTab::CapacityCurveTab(QWidget* parent)
                           {seedBox_, "seedBox"},
                           {plot_, "capacityPlot"},
                           {overlapPlot_, "loadOverlapPlot"}});
-    biasBox_->setDecimals(2);
-    biasBox_->setRange(0.01, 0.99);
     biasBox_->setSingleStep(0.05);
-    biasBox_->setValue(kDefaults.bias);
     neuronsBox_->setToolTip(tr("Нейронов в сети N, от 16 до 1024; у главного окна их 64"));
     patternsBox_->setToolTip(tr("Наибольшее число образцов p"));
     trialsBox_->setToolTip(tr("Наборов случайных образцов на каждое p"));
@@ -101,13 +89,13 @@ CapacityCurveTab::CapacityCurveTab(QWidget* parent)
 QLayout* CapacityCurveTab::controls()
 {
     auto* rows = new QVBoxLayout;
-    rows->addLayout(row({measuring_form::buddyLabel(tr("&N:"), neuronsBox_), neuronsBox_,
-                         measuring_form::buddyLabel(tr("&P до:"), patternsBox_), patternsBox_,
-                         measuring_form::buddyLabel(tr("Оп&ытов:"), trialsBox_), trialsBox_,
-                         measuring_form::buddyLabel(tr("&Шум k:"), flipsBox_), flipsBox_,
-                         measuring_form::buddyLabel(tr("До&ля +1, a:"), biasBox_), biasBox_,
-                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
-    rows->addLayout(row(network_->ruleControls()));
+    rows->addLayout(measuring_form::row({measuring_form::buddyLabel(tr("&N:"), neuronsBox_), neuronsBox_,
+                                         measuring_form::buddyLabel(tr("&P до:"), patternsBox_), patternsBox_,
+                                         measuring_form::buddyLabel(tr("Оп&ытов:"), trialsBox_), trialsBox_,
+                                         measuring_form::buddyLabel(tr("&Шум k:"), flipsBox_), flipsBox_,
+                                         measuring_form::buddyLabel(tr("До&ля +1, a:"), biasBox_), biasBox_,
+                                         measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
+    rows->addLayout(measuring_form::row(network_->ruleControls()));
     // The order beside the commands, so that the rows stay short.
     auto* commands = new QHBoxLayout;
     for (QWidget* control : network_->orderControls())
@@ -139,20 +127,21 @@ QLayout* CapacityCurveTab::theoryToggles()
                           "α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния вспоминания нет"),
                        true, [this](bool on) { overlapPlot_->showTheory(on); });
     replica->setObjectName(QStringLiteral("replicaOverlapToggle"));
-    return row({new QLabel(tr("Теория:"), this), prediction,
-                line(CapacityLine::ReplicaCritical, "replicaCriticalToggle", QStringLiteral("0.138 N"),
-                     tr("0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти "
-                        "устойчивыми (Амит, Гутфройнд, Сомполинский)")),
-                line(CapacityLine::EachPatternExact, "eachPatternToggle", QStringLiteral("N / (2 ln N)"),
-                     tr("N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается "
-                        "без ошибок")),
-                line(CapacityLine::AllPatternsExact, "allPatternsToggle", QStringLiteral("N / (4 ln N)"),
-                     tr("N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок")),
-                line(CapacityLine::Storkey, "storkeyToggle", QStringLiteral("N / √(2 ln N)"),
-                     tr("N / √(2 ln N): ёмкость правила Сторки")),
-                line(CapacityLine::Projection, "projectionToggle", QStringLiteral("N"),
-                     tr("N: проекционное правило хранит любые N независимых образцов")),
-                replica});
+    return measuring_form::row(
+        {new QLabel(tr("Теория:"), this), prediction,
+         line(CapacityLine::ReplicaCritical, "replicaCriticalToggle", QStringLiteral("0.138 N"),
+              tr("0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти "
+                 "устойчивыми (Амит, Гутфройнд, Сомполинский)")),
+         line(CapacityLine::EachPatternExact, "eachPatternToggle", QStringLiteral("N / (2 ln N)"),
+              tr("N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается "
+                 "без ошибок")),
+         line(CapacityLine::AllPatternsExact, "allPatternsToggle", QStringLiteral("N / (4 ln N)"),
+              tr("N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок")),
+         line(CapacityLine::Storkey, "storkeyToggle", QStringLiteral("N / √(2 ln N)"),
+              tr("N / √(2 ln N): ёмкость правила Сторки")),
+         line(CapacityLine::Projection, "projectionToggle", QStringLiteral("N"),
+              tr("N: проекционное правило хранит любые N независимых образцов")),
+         replica});
 }
 
 void CapacityCurveTab::neuronsChanged(int neurons)

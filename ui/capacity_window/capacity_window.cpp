@@ -1,6 +1,8 @@
 #include "ui/capacity_window/capacity_window.h"
 
 #include "ui/capacity_window/capacity_curve_tab.h"
+#include "ui/capacity_window/capacity_scan_tab.h"
+#include "ui/capacity_window/one_step_tab.h"
 #include "ui/measuring_form.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/secondary_window.h"
@@ -17,6 +19,8 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     : QWidget(parent, Qt::Window)
     , tabs_(new QTabWidget(this))
     , curve_(new CapacityCurveTab(tabs_))
+    , scan_(new CapacityScanTab(tabs_))
+    , oneStep_(new OneStepTab(tabs_))
     , overlapKindBox_(new QComboBox(this))
     , overlapTable_(new QTableView(this))
     , memory_(memory)
@@ -27,9 +31,13 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     setFont(plot_paper::readableFont(this));
     measuring_form::name({{tabs_, "capacityTabs"},
                           {curve_, "curveTab"},
+                          {scan_, "scanTab"},
+                          {oneStep_, "oneStepTab"},
                           {overlapKindBox_, "overlapKindBox"},
                           {overlapTable_, "overlapTable"}});
     tabs_->addTab(curve_, tr("Ёмкость от p"));
+    tabs_->addTab(scan_, tr("Ёмкость от N"));
+    tabs_->addTab(oneStep_, tr("Ошибка за один шаг"));
     tabs_->addTab(samplesPage(), tr("Ваши образцы попарно"));
     tabs_->setAccessibleName(tr("Опыты"));
 

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class CapacityCurveTab;
+class CapacityScanTab;
+class OneStepTab;
 class QComboBox;
 class QTabWidget;
 class QTableView;
@@ -38,6 +40,8 @@ private:
 
     QTabWidget* tabs_;
     CapacityCurveTab* curve_;
+    CapacityScanTab* scan_;
+    OneStepTab* oneStep_;
     // Named in the constructor, for the tests and scripts that drive the window.
     QComboBox* overlapKindBox_;
     QTableView* overlapTable_;

@@ -18,15 +18,6 @@ constexpr LearningRule kRules[]
 constexpr UpdateMode kOrders[]
     = {UpdateMode::Synchronous, UpdateMode::Asynchronous, UpdateMode::Sequential, UpdateMode::Stochastic};
 
-QDoubleSpinBox* realBox(QWidget* page, double least, double most, double value, int decimals)
-{
-    auto* box = new QDoubleSpinBox(page);
-    box->setDecimals(decimals);
-    box->setRange(least, most);
-    box->setValue(value);
-    return box;
-}
-
 }  // namespace
 
 NetworkChoice::NetworkChoice(QWidget* page)
@@ -34,8 +25,8 @@ NetworkChoice::NetworkChoice(QWidget* page)
     , ruleBox_(new QComboBox(page))
     , selfConnectionsBox_(selfConnectionsBox(page))
     , updateBox_(new QComboBox(page))
-    , temperatureBox_(realBox(page, 0.01, 100, hopfield::kDefaultTemperature, 2))
-    , thresholdBox_(realBox(page, -100000, 100000, 0, 2))
+    , temperatureBox_(measuring_form::realBox(page, 0.01, 100, hopfield::kDefaultTemperature, 2))
+    , thresholdBox_(measuring_form::realBox(page, -100000, 100000, 0, 2))
 {
     measuring_form::name({{ruleBox_, "ruleBox"},
                           {updateBox_, "updateBox"},

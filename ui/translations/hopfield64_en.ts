@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Нейронов в сети N, от 16 до 1024; у главного окна их 64</source>
-        <translation>Neurons in the network N, 16 to 1024; the main window's network has 64</translation>
+        <translation>Neurons in the network N, 16 to 1024; the main window&apos;s network has 64</translation>
     </message>
     <message>
         <source>Наибольшее число образцов p</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из (p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения</source>
-        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron's field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
+        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron&apos;s field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
     </message>
     <message>
         <source>m(α) теории реплик</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>N / √(2 ln N): ёмкость правила Сторки</source>
-        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
     </message>
     <message>
         <source>N: проекционное правило хранит любые N независимых образцов</source>
@@ -215,6 +215,140 @@
     </message>
 </context>
 <context>
+    <name>CapacityScanPlot</name>
+    <message>
+        <source>Ёмкость от N</source>
+        <translation>Capacity against N</translation>
+    </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>ёмкость p</source>
+        <translation>capacity p</translation>
+    </message>
+    <message>
+        <source>Ёмкость от N: последнее p перед первым, при котором меньше %1 % образцов вспоминаются точно из %2 % изменённых клеток; опытов: %3; обновление: %4; зерно образцов, шума и порядка: %5</source>
+        <translation>Capacity against N: the last p before the first at which fewer than %1 % of the patterns are recalled exactly from %2 % of their cells changed; trials: %3; update: %4; seed of the patterns, noise and orders: %5</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>N = %1: %2</source>
+        <translation>N = %1: %2</translation>
+    </message>
+    <message>
+        <source>Ёмкость, образцов p, при N нейронов; %1.</source>
+        <translation>Capacity in patterns p at N neurons; %1.</translation>
+    </message>
+    <message>
+        <source>нейронов в сети, N</source>
+        <translation>neurons in the network, N</translation>
+    </message>
+    <message>
+        <source>ёмкость, образцов p</source>
+        <translation>capacity, patterns p</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityScanTab</name>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>ёмкость-от-N</source>
+        <translation>capacity-against-N</translation>
+    </message>
+    <message>
+        <source>Размеры сети через запятую, каждый от 16 до 1024</source>
+        <translation>Sizes of the network, comma-separated, each 16 to 1024</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждые N и p</source>
+        <translation>Sets of random patterns for each N and p</translation>
+    </message>
+    <message>
+        <source>Доля клеток образца, изменённых перед распознаванием, округлённая до клетки</source>
+        <translation>Share of a pattern's cells changed before its recall, rounded to a whole cell</translation>
+    </message>
+    <message>
+        <source>Ёмкость — последнее p, при котором не меньше этой доли образцов вспоминается точно</source>
+        <translation>The capacity is the last p at which at least this share of the patterns is recalled exactly</translation>
+    </message>
+    <message>
+        <source>Зерно образцов, шума и порядков</source>
+        <translation>Seed of the patterns, the noise and the orders</translation>
+    </message>
+    <message>
+        <source>Для каждого N списка p растёт от 1, пока из изменённых клеток точно вспоминается не меньше заданной доли образцов; ёмкость — последнее такое p. Нажмите «Измерить».</source>
+        <translation>For each N of the list p rises from 1 while at least the given share of the patterns is recalled exactly from changed cells; the capacity is the last such p. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;N через запятую:</source>
+        <translation>Si&amp;zes N, comma-separated:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>&amp;Шум, доля:</source>
+        <translation>N&amp;oise share:</translation>
+    </message>
+    <message>
+        <source>Вспо&amp;мнены, доля:</source>
+        <translation>Reca&amp;lled share:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок по правилу Хебба</source>
+        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error under the Hebbian rule</translation>
+    </message>
+    <message>
+        <source>N / √(2 ln N): ёмкость правила Сторки</source>
+        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+    </message>
+    <message>
+        <source>Список N — целые числа от %1 до %2 через запятую.</source>
+        <translation>The list of N is whole numbers from %1 to %2, comma-separated.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: N = %1, %2 опытов…</source>
+        <translation>Measuring: N = %1, %2 trials…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: N = %1, %2 опытов.</source>
+        <translation>Done: N = %1, %2 trials.</translation>
+    </message>
+</context>
+<context>
     <name>CapacityWindow</name>
     <message>
         <source>Ёмкость сети</source>
@@ -247,6 +381,14 @@
     <message>
         <source>Опыты</source>
         <translation>Experiments</translation>
+    </message>
+    <message>
+        <source>Ёмкость от N</source>
+        <translation>Capacity against N</translation>
+    </message>
+    <message>
+        <source>Ошибка за один шаг</source>
+        <translation>One-step error</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1295,178 @@ pasting the drawing</translation>
     <message>
         <source>&amp;Зерно:</source>
         <translation>&amp;Seed:</translation>
+    </message>
+</context>
+<context>
+    <name>OneStepPlot</name>
+    <message>
+        <source>оставлены</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>0 (w_ii = 0)</source>
+        <translation>0 (w_ii = 0)</translation>
+    </message>
+    <message>
+        <source>Ошибка за один шаг</source>
+        <translation>One-step error</translation>
+    </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>точная, биномиальная</source>
+        <translation>exact, binomial</translation>
+    </message>
+    <message>
+        <source>доля ошибок</source>
+        <translation>error share</translation>
+    </message>
+    <message>
+        <source>95 %: от</source>
+        <translation>95 %: from</translation>
+    </message>
+    <message>
+        <source>95 %: до</source>
+        <translation>95 %: to</translation>
+    </message>
+    <message>
+        <source>точная</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>нормальная</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Ошибка за один шаг: доля нейронов, которые один синхронный шаг от запомненного образца переворачивает; нейронов N: %1; опытов: %2; зерно: %3
+Правило Хебба; связи нейронов с собой: %4</source>
+        <translation>One-step error: the share of neurons that one synchronous step from a stored pattern flips; neurons N: %1; trials: %2; seed: %3
+Hebbian rule; self-connections: %4</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>p = %1: %2, точная %3</source>
+        <translation>p = %1: %2, exact %3</translation>
+    </message>
+    <message>
+        <source>Доля нейронов, перевёрнутых одним шагом, при p образцах в сети из %1 нейронов; %2.</source>
+        <translation>Share of neurons one step flips at p patterns in a network of %1 neurons; %2.</translation>
+    </message>
+    <message>
+        <source>образцов в сети, p</source>
+        <translation>patterns in the network, p</translation>
+    </message>
+    <message>
+        <source>доля нейронов, перевёрнутых шагом</source>
+        <translation>share of neurons the step flips</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
+    <name>OneStepTab</name>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>ошибка-за-один-шаг</source>
+        <translation>one-step-error</translation>
+    </message>
+    <message>
+        <source>Нейронов в сети N, от 16 до 1024</source>
+        <translation>Neurons in the network N, 16 to 1024</translation>
+    </message>
+    <message>
+        <source>Числа образцов p через запятую, каждое от 1 до %1</source>
+        <translation>Numbers of patterns p, comma-separated, each 1 to %1</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждое p, по правилу Хебба</source>
+        <translation>Sets of random patterns for each p, trained by the Hebbian rule</translation>
+    </message>
+    <message>
+        <source>Зерно образцов</source>
+        <translation>Seed of the patterns</translation>
+    </message>
+    <message>
+        <source>Для каждого p списка: какую долю нейронов один синхронный шаг от запомненного образца переворачивает. Нажмите «Измерить».</source>
+        <translation>For each p of the list: which share of the neurons one synchronous step from a stored pattern flips. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;N:</source>
+        <translation>S&amp;ize N:</translation>
+    </message>
+    <message>
+        <source>&amp;p через запятую:</source>
+        <translation>&amp;Patterns p, comma-separated:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>С&amp;вязь с собой:</source>
+        <translation>Sel&amp;f-connections:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>точная, биномиальная</source>
+        <translation>exact, binomial</translation>
+    </message>
+    <message>
+        <source>P_err — вероятность, что сумма (p − 1)(N − 1) слагаемых ±1 меньше −(N − 1) (−(N − 1 + p), если связи с собой оставлены); поле 0 даёт +1, так что ничья переворачивает половину нейронов</source>
+        <translation>P_err is the chance that a sum of (p − 1)(N − 1) terms ±1 falls below −(N − 1) (−(N − 1 + p) with self-connections kept); a field of 0 gives +1, so a tie flips half of the neurons</translation>
+    </message>
+    <message>
+        <source>гауссово приближение</source>
+        <translation>Gaussian approximation</translation>
+    </message>
+    <message>
+        <source>Помеха как нормальная величина: P_err ≈ ½(1 − erf(√(N / 2p)))</source>
+        <translation>The crosstalk taken as normal: P_err ≈ ½(1 − erf(√(N / 2p)))</translation>
+    </message>
+    <message>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>Список p — целые числа от 1 до %1 через запятую.</source>
+        <translation>The list of p is whole numbers from 1 to %1, comma-separated.</translation>
+    </message>
+    <message>
+        <source>Слишком долго: больше 10¹² слагаемых полей. Уменьшите p, N или число опытов.</source>
+        <translation>Too long: more than 10¹² terms of fields. Lower p, N or the number of trials.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: N = %1, p = %2, %3 опытов…</source>
+        <translation>Measuring: N = %1, p = %2, %3 trials…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: N = %1, %2 опытов.</source>
+        <translation>Done: N = %1, %2 trials.</translation>
     </message>
 </context>
 <context>

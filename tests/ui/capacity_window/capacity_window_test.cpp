@@ -33,25 +33,28 @@ CapacityWindow* openedCapacity(Program& program)
     return program.windows()->made<CapacityWindow>();
 }
 
+// The capacity curve's page, whose controls share their names with the other pages'.
+QWidget* curvePage(const CapacityWindow* window) { return namedChild<QWidget>(window, "curveTab"); }
+
 void setBox(const CapacityWindow* window, const char* name, int value)
 {
-    namedChild<QSpinBox>(window, name)->setValue(value);
+    namedChild<QSpinBox>(curvePage(window), name)->setValue(value);
 }
 
 void setReal(const CapacityWindow* window, const char* name, double value)
 {
-    namedChild<QDoubleSpinBox>(window, name)->setValue(value);
+    namedChild<QDoubleSpinBox>(curvePage(window), name)->setValue(value);
 }
 
 void choose(const CapacityWindow* window, const char* name, int index)
 {
-    namedChild<QComboBox>(window, name)->setCurrentIndex(index);
+    namedChild<QComboBox>(curvePage(window), name)->setCurrentIndex(index);
 }
 
 bool measured(CapacityWindow* window)
 {
     QSignalSpy finished(window, &CapacityWindow::finished);
-    namedChild<QPushButton>(window, "startButton")->click();
+    namedChild<QPushButton>(curvePage(window), "startButton")->click();
     return window->running() && finished.wait(60000) && !window->running();
 }
 
@@ -132,7 +135,7 @@ private slots:
         setBox(window, "flipsBox", 3);
         setBox(window, "seedBox", 2);
         QVERIFY(measured(window));
-        QCOMPARE(namedChild<QProgressBar>(window, "progress")->value(), 4);
+        QCOMPARE(namedChild<QProgressBar>(curvePage(window), "progress")->value(), 4);
 
         hopfield::CapacitySettings settings;
         settings.neurons = chosen.neurons;
@@ -147,7 +150,8 @@ private slots:
         settings.temperature = chosen.temperature;
         settings.threshold = chosen.threshold;
         const std::vector<hopfield::CapacityRow> expected = *hopfield::measureCapacity(settings);
-        const std::vector<hopfield::CapacityRow>& rows = namedChild<CapacityPlot>(window, "capacityPlot")->rows();
+        const std::vector<hopfield::CapacityRow>& rows
+            = namedChild<CapacityPlot>(curvePage(window), "capacityPlot")->rows();
         QVERIFY(rows == expected);
 
         const QList<std::pair<double, double>> shares = commandLineShares(
@@ -168,9 +172,9 @@ private slots:
         QVERIFY(program.start());
         CapacityWindow* window = openedCapacity(program);
         QVERIFY(measured(window));
-        QCOMPARE(namedChild<QLabel>(window, "status")->text(),
+        QCOMPARE(namedChild<QLabel>(curvePage(window), "status")->text(),
                  QStringLiteral("Готово: N = 64, p до 20, 100 опытов, k = 6, зерно 1, синхронное обновление."));
-        auto* plot = namedChild<CapacityPlot>(window, "capacityPlot");
+        auto* plot = namedChild<CapacityPlot>(curvePage(window), "capacityPlot");
         QCOMPARE(plot->rows().at(7).stable, 738);
         QCOMPARE(plot->rows().at(7).stored, 800);
         plot->copy();
@@ -196,7 +200,7 @@ private slots:
         setBox(window, "trialsBox", 3);
         QVERIFY(measured(window));
         for (const char* name : {"capacityPlot", "loadOverlapPlot"}) {
-            namedChild<PlotWidget>(window, name)->copy();
+            namedChild<PlotWidget>(curvePage(window), name)->copy();
             const QStringList lines = QApplication::clipboard()->text().split('\n');
             QCOMPARE(lines.at(0),
                      QStringLiteral("# Ёмкость сети; нейронов N: 80; опытов: 3; шум k: 6; доля +1 в "
@@ -215,7 +219,7 @@ private slots:
         Program program;
         QVERIFY(program.start());
         CapacityWindow* window = openedCapacity(program);
-        auto* plot = namedChild<CapacityPlot>(window, "capacityPlot");
+        auto* plot = namedChild<CapacityPlot>(curvePage(window), "capacityPlot");
         const auto markValues = [plot] {
             QList<double> values;
             for (const PlotMark& mark : plot->marks())
@@ -232,11 +236,13 @@ private slots:
         QCOMPARE(plot->marks().at(0).label, QStringLiteral("0.138 · 64 ≈ 8.8"));
         QCOMPARE(curveNames(plot->curves()), (QStringList{"устойчивы", "вспомнены из k = 6"}));
 
-        namedChild<QCheckBox>(window, "replicaCriticalToggle")->click();
+        namedChild<QCheckBox>(curvePage(window), "replicaCriticalToggle")->click();
         for (const char* toggle : {"allPatternsToggle", "storkeyToggle", "projectionToggle", "predictionToggle"})
-            namedChild<QCheckBox>(window, toggle)->click();
+            namedChild<QCheckBox>(curvePage(window), toggle)->click();
         QCOMPARE(markValues(), (QList<double>{7.69, 3.85, 22.19, 64}));
-        QVERIFY(namedChild<QCheckBox>(window, "storkeyToggle")->toolTip().contains(QStringLiteral("N / √(2 ln N)")));
+        QVERIFY(namedChild<QCheckBox>(curvePage(window), "storkeyToggle")
+                    ->toolTip()
+                    .contains(QStringLiteral("N / √(2 ln N)")));
         QCOMPARE(curveNames(plot->curves()).last(), QStringLiteral("устойчивы по теории одного шага"));
         QCOMPARE(plot->curves().last().points.size(), 64);
 
@@ -251,9 +257,9 @@ private slots:
         setBox(window, "neuronsBox", 64);
         QCOMPARE(plot->marks().at(0).label, QStringLiteral("128 / (2 ln 128) ≈ 13.2"));
 
-        auto* overlaps = namedChild<LoadOverlapPlot>(window, "loadOverlapPlot");
+        auto* overlaps = namedChild<LoadOverlapPlot>(curvePage(window), "loadOverlapPlot");
         QCOMPARE(overlaps->curves().size(), 2);
-        namedChild<QCheckBox>(window, "replicaOverlapToggle")->click();
+        namedChild<QCheckBox>(curvePage(window), "replicaOverlapToggle")->click();
         QCOMPARE(overlaps->curves().size(), 1);
     }
 
@@ -268,7 +274,7 @@ private slots:
         setBox(window, "trialsBox", 20);
         QVERIFY(measured(window));
         const QList<QPointF> measuredPoints
-            = namedChild<LoadOverlapPlot>(window, "loadOverlapPlot")->curves().front().points;
+            = namedChild<LoadOverlapPlot>(curvePage(window), "loadOverlapPlot")->curves().front().points;
         QCOMPARE(measuredPoints.size(), 24);
         QCOMPARE(measuredPoints.front(), QPointF(1.0 / 64, 1.0));
         QCOMPARE(measuredPoints.back().x(), 24.0 / 64);
@@ -282,23 +288,23 @@ private slots:
         CapacityWindow* window = openedCapacity(program);
         setBox(window, "patternsBox", 64);
         setBox(window, "trialsBox", hopfield::kMaxBasinTrials);
-        namedChild<QPushButton>(window, "startButton")->click();
+        namedChild<QPushButton>(curvePage(window), "startButton")->click();
         QVERIFY(!window->running());
-        QVERIFY(namedChild<QLabel>(window, "status")->text().startsWith(QStringLiteral("Слишком долго")));
+        QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().startsWith(QStringLiteral("Слишком долго")));
 
         setBox(window, "trialsBox", 6000);
         QSignalSpy finished(window, &CapacityWindow::finished);
-        namedChild<QPushButton>(window, "startButton")->click();
+        namedChild<QPushButton>(curvePage(window), "startButton")->click();
         QVERIFY(window->running());
-        QVERIFY(!namedChild<QPushButton>(window, "startButton")->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(curvePage(window), "startButton")->isEnabled());
         program.Form1.Button5->click();
         QCOMPARE(program.memory.stepCounter(), 1);
-        namedChild<QPushButton>(window, "cancelButton")->click();
+        namedChild<QPushButton>(curvePage(window), "cancelButton")->click();
         QVERIFY(finished.wait(5000));
-        QVERIFY(namedChild<QPushButton>(window, "startButton")->isEnabled()
-                && !namedChild<QPushButton>(window, "cancelButton")->isEnabled());
-        QVERIFY(namedChild<QLabel>(window, "status")->text().contains(QStringLiteral("отменено")));
-        QVERIFY(namedChild<CapacityPlot>(window, "capacityPlot")->rows().empty());
+        QVERIFY(namedChild<QPushButton>(curvePage(window), "startButton")->isEnabled()
+                && !namedChild<QPushButton>(curvePage(window), "cancelButton")->isEnabled());
+        QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().contains(QStringLiteral("отменено")));
+        QVERIFY(namedChild<CapacityPlot>(curvePage(window), "capacityPlot")->rows().empty());
     }
 
     void theOverlapsOfTheSamplesFollowTheirEdits()
