@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <functional>
+
 namespace measuring_form {
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
@@ -32,6 +34,23 @@ QHBoxLayout* row(const QList<QWidget*>& controls)
         layout->addWidget(control);
     layout->addStretch();
     return layout;
+}
+
+void keepTabOrder(const QLayout& layout)
+{
+    QList<QWidget*> controls;
+    const std::function<void(const QLayout&)> collect = [&](const QLayout& inner) {
+        for (int i = 0; i < inner.count(); ++i) {
+            QLayoutItem* item = inner.itemAt(i);
+            if (item->widget() && item->widget()->focusPolicy() != Qt::NoFocus)
+                controls.append(item->widget());
+            else if (item->layout())
+                collect(*item->layout());
+        }
+    };
+    collect(layout);
+    for (qsizetype next = 1; next < controls.size(); ++next)
+        QWidget::setTabOrder(controls[next - 1], controls[next]);
 }
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy)

@@ -9,6 +9,7 @@
 class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QSpinBox;
 class QWidget;
 
@@ -20,6 +21,10 @@ QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value
 
 // The controls side by side from the left.
 QHBoxLayout* row(const QList<QWidget*>& controls);
+
+// The keyboard goes through the controls as the layout and the layouts in
+// it place them, row by row, rather than in the order they were made.
+void keepTabOrder(const QLayout& layout);
 
 // A label whose mnemonic takes the focus to `buddy`.
 QLabel* buddyLabel(const QString& text, QWidget* buddy);

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,12 +74,18 @@ CapacityCurveTab::CapacityCurveTab(QWidget* parent)
     panel_->say(tr("Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть "
                    "вспоминает точно из k изменённых клеток. Нажмите «Измерить»."));
 
+    // The two plots share one place, a tab apart, so that each keeps its
+    // room beside the main window's run.
+    auto* plots = new QTabWidget(this);
+    plots->setObjectName(QStringLiteral("curvePlots"));
+    plots->addTab(plot_, tr("&Доли образцов"));
+    plots->addTab(overlapPlot_, tr("Пере&крытие от нагрузки"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls());
     layout->addWidget(panel_->status());
     layout->addLayout(theoryToggles());
-    layout->addWidget(plot_, 3);
-    layout->addWidget(overlapPlot_, 2);
+    layout->addWidget(plots, 1);
+    measuring_form::keepTabOrder(*layout);
 
     connect(panel_, &MeasuringPanel::finished, this, &CapacityCurveTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &CapacityCurveTab::start);

@@ -69,6 +69,7 @@ CapacityScanTab::CapacityScanTab(QWidget* parent)
     layout->addLayout(theoryToggles());
     layout->addWidget(plot_, 3);
     layout->addWidget(table_, 1);
+    measuring_form::keepTabOrder(*layout);
 
     connect(panel_, &MeasuringPanel::finished, this, &CapacityScanTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &CapacityScanTab::start);

@@ -42,25 +42,17 @@ NetworkChoice::NetworkChoice(QWidget* page)
     temperatureBox_->setToolTip(tr("Температура стохастического обновления: нейрон принимает +1 с "
                                    "вероятностью 1 / (1 + e^(−2h/T)); β = 2 — это T = 0.5"));
     thresholdBox_->setToolTip(tr("Порог ковариационного правила: поле ниже θ даёт −1"));
+    ruleControls_ = {measuring_form::buddyLabel(tr("П&равило:"), ruleBox_),
+                     ruleBox_,
+                     measuring_form::buddyLabel(tr("С&вязь с собой:"), selfConnectionsBox_),
+                     selfConnectionsBox_,
+                     measuring_form::buddyLabel(tr("Поро&г θ:"), thresholdBox_),
+                     thresholdBox_};
+    orderControls_ = {measuring_form::buddyLabel(tr("О&бновление:"), updateBox_), updateBox_,
+                      measuring_form::buddyLabel(tr("&T:"), temperatureBox_), temperatureBox_};
     connect(ruleBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
     connect(updateBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
     enableWhereRead();
-}
-
-QList<QWidget*> NetworkChoice::ruleControls() const
-{
-    return {measuring_form::buddyLabel(tr("П&равило:"), ruleBox_),
-            ruleBox_,
-            measuring_form::buddyLabel(tr("С&вязь с собой:"), selfConnectionsBox_),
-            selfConnectionsBox_,
-            measuring_form::buddyLabel(tr("Поро&г θ:"), thresholdBox_),
-            thresholdBox_};
-}
-
-QList<QWidget*> NetworkChoice::orderControls() const
-{
-    return {measuring_form::buddyLabel(tr("О&бновление:"), updateBox_), updateBox_,
-            measuring_form::buddyLabel(tr("&T:"), temperatureBox_), temperatureBox_};
 }
 
 hopfield::Training NetworkChoice::training() const

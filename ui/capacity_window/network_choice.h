@@ -3,6 +3,7 @@
 #include "network/learning_rule.h"
 #include "network/update_order.h"
 
+#include <QList>
 #include <QObject>
 
 #include <initializer_list>
@@ -25,8 +26,8 @@ public:
     hopfield::Dynamics dynamics() const;
 
     // The labels and their controls in the order of the form, for its rows.
-    QList<QWidget*> ruleControls() const;
-    QList<QWidget*> orderControls() const;
+    const QList<QWidget*>& ruleControls() const { return ruleControls_; }
+    const QList<QWidget*>& orderControls() const { return orderControls_; }
 
 private:
     void enableWhereRead();
@@ -36,6 +37,8 @@ private:
     QComboBox* updateBox_;
     QDoubleSpinBox* temperatureBox_;
     QDoubleSpinBox* thresholdBox_;
+    QList<QWidget*> ruleControls_;
+    QList<QWidget*> orderControls_;
 };
 
 // "обнулить" and "оставить", as the main window's menu names them.

@@ -72,6 +72,7 @@ OneStepTab::OneStepTab(QWidget* parent)
     layout->addLayout(theoryToggles());
     layout->addWidget(plot_, 3);
     layout->addWidget(table_, 1);
+    measuring_form::keepTabOrder(*layout);
 
     connect(panel_, &MeasuringPanel::finished, this, &OneStepTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &OneStepTab::start);

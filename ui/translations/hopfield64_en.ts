@@ -142,6 +142,14 @@
         <source>Готово: %1.</source>
         <translation>Done: %1.</translation>
     </message>
+    <message>
+        <source>&amp;Доли образцов</source>
+        <translation>Stable and recalle&amp;d</translation>
+    </message>
+    <message>
+        <source>Пере&amp;крытие от нагрузки</source>
+        <translation>&amp;Overlap against load</translation>
+    </message>
 </context>
 <context>
     <name>CapacityPlot</name>
@@ -285,7 +293,7 @@
     </message>
     <message>
         <source>Доля клеток образца, изменённых перед распознаванием, округлённая до клетки</source>
-        <translation>Share of a pattern's cells changed before its recall, rounded to a whole cell</translation>
+        <translation>Share of a pattern&apos;s cells changed before its recall, rounded to a whole cell</translation>
     </message>
     <message>
         <source>Ёмкость — последнее p, при котором не меньше этой доли образцов вспоминается точно</source>
@@ -329,7 +337,7 @@
     </message>
     <message>
         <source>N / √(2 ln N): ёмкость правила Сторки</source>
-        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
     </message>
     <message>
         <source>Список N — целые числа от %1 до %2 через запятую.</source>

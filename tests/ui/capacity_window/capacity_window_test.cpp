@@ -307,6 +307,25 @@ private slots:
         QVERIFY(namedChild<CapacityPlot>(curvePage(window), "capacityPlot")->rows().empty());
     }
 
+    // The keyboard goes through the page as it reads, row by row.
+    void theKeyboardGoesThroughTheControlsInTheirRows()
+    {
+        Program program;
+        QVERIFY(program.start());
+        CapacityWindow* window = openedCapacity(program);
+        QStringList order;
+        QWidget* control = namedChild<QWidget>(curvePage(window), "neuronsBox");
+        for (int step = 0; step < 40 && control; ++step, control = control->nextInFocusChain())
+            if (control->focusPolicy() & Qt::TabFocus && !control->objectName().isEmpty()
+                && !control->objectName().startsWith(QLatin1String("qt_")))
+                order << control->objectName();
+        const QStringList expected{
+            "neuronsBox",     "patternsBox", "trialsBox",          "flipsBox",         "biasBox",
+            "seedBox",        "ruleBox",     "selfConnectionsBox", "thresholdBox",     "updateBox",
+            "temperatureBox", "startButton", "cancelButton",       "predictionToggle", "replicaCriticalToggle"};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+    }
+
     void theOverlapsOfTheSamplesFollowTheirEdits()
     {
         Program program;
