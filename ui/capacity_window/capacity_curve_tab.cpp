@@ -114,41 +114,24 @@ QLayout* CapacityCurveTab::controls()
 
 QLayout* CapacityCurveTab::theoryToggles()
 {
-    const auto line = [this](CapacityLine shown, const char* name, const QString& caption, const QString& formula) {
-        QCheckBox* toggle = theoryToggle(
-            this, caption, formula, shown == CapacityLine::ReplicaCritical || shown == CapacityLine::EachPatternExact,
-            [this, shown](bool on) { plot_->showLine(shown, on); });
-        toggle->setObjectName(QLatin1String(name));
-        return toggle;
-    };
-    QCheckBox* prediction = theoryToggle(
-        this, tr("теория одного шага"),
-        tr("Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное "
-           "на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из "
-           "(p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения"),
-        false, [this](bool on) { plot_->showPrediction(on); });
-    prediction->setObjectName(QStringLiteral("predictionToggle"));
-    QCheckBox* replica
-        = theoryToggle(this, tr("m(α) теории реплик"),
-                       tr("Перекрытие m(α) теории реплик при T = 0: m = erf(y), где erf(y)/y − (2/√π)·e^(−y²) = √(2α); "
-                          "α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния вспоминания нет"),
-                       true, [this](bool on) { overlapPlot_->showTheory(on); });
-    replica->setObjectName(QStringLiteral("replicaOverlapToggle"));
-    return measuring_form::row(
-        {new QLabel(tr("Теория:"), this), prediction,
-         line(CapacityLine::ReplicaCritical, "replicaCriticalToggle", QStringLiteral("0.138 N"),
-              tr("0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти "
-                 "устойчивыми (Амит, Гутфройнд, Сомполинский)")),
-         line(CapacityLine::EachPatternExact, "eachPatternToggle", QStringLiteral("N / (2 ln N)"),
-              tr("N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается "
-                 "без ошибок")),
-         line(CapacityLine::AllPatternsExact, "allPatternsToggle", QStringLiteral("N / (4 ln N)"),
-              tr("N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок")),
-         line(CapacityLine::Storkey, "storkeyToggle", QStringLiteral("N / √(2 ln N)"),
-              tr("N / √(2 ln N): ёмкость правила Сторки")),
-         line(CapacityLine::Projection, "projectionToggle", QStringLiteral("N"),
-              tr("N: проекционное правило хранит любые N независимых образцов")),
-         replica});
+    QList<QWidget*> toggles{
+        new QLabel(tr("Теория:"), this),
+        theoryToggle(this, "predictionToggle", tr("теория одного шага"),
+                     tr("Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, "
+                        "умноженное на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и "
+                        "помеха из (p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального "
+                        "распределения"),
+                     false, [this](bool on) { plot_->showPrediction(on); })};
+    for (const CapacityLine line : hopfield::kCapacityLines)
+        toggles.append(capacityLineToggle(
+            this, line, line == CapacityLine::ReplicaCritical || line == CapacityLine::EachPatternExact,
+            [this](CapacityLine shown, bool on) { plot_->showLine(shown, on); }));
+    toggles.append(theoryToggle(this, "replicaOverlapToggle", tr("m(α) теории реплик"),
+                                tr("Перекрытие m(α) теории реплик при T = 0: m = erf(y), где erf(y)/y − "
+                                   "(2/√π)·e^(−y²) = √(2α); α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния "
+                                   "вспоминания нет"),
+                                true, [this](bool on) { overlapPlot_->showTheory(on); }));
+    return measuring_form::row(toggles);
 }
 
 void CapacityCurveTab::neuronsChanged(int neurons)

@@ -1,6 +1,5 @@
 #include "ui/capacity_window/capacity_scan_plot.h"
 
-#include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
 
@@ -117,23 +116,6 @@ void CapacityScanPlot::describe()
 
 void CapacityScanPlot::paintPlot(QPainter& painter) const
 {
-    const QList<PlotCurve> drawn = curves();
-    double mostNeurons = 16;
-    double mostPatterns = 1;
-    for (const PlotCurve& curve : drawn)
-        for (const QPointF& point : curve.points) {
-            mostNeurons = std::max(mostNeurons, point.x());
-            mostPatterns = std::max(mostPatterns, point.y());
-        }
-    const QList<PlotTick> xTicks = roundTicks(0, mostNeurons);
-    const QList<PlotTick> yTicks = roundTicks(0, mostPatterns);
-    const QRectF area = PlotAxes::paper(painter, this, yTicks.back().label + QStringLiteral("0"),
-                                        legendWidth(QFontMetrics(plot_paper::readableFont(this)), drawn));
-    const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
-    axes.draw(painter, xTicks, yTicks, tr("нейронов в сети, N"), tr("ёмкость, образцов p"));
-    drawLegend(painter, QPointF(area.right() + 16, area.top()), drawn);
-    if (rows_.empty())
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
-    for (const PlotCurve& curve : drawn)
-        drawCurve(painter, axes, curve);
+    drawCurvesPlot(painter, this, curves(), {16, 1}, tr("нейронов в сети, N"), tr("ёмкость, образцов p"),
+                   rows_.empty() ? tr("Нажмите «Измерить»") : QString());
 }

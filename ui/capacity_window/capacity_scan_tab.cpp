@@ -95,19 +95,11 @@ QLayout* CapacityScanTab::controls()
 
 QLayout* CapacityScanTab::theoryToggles()
 {
-    const auto line = [this](CapacityLine shown, const char* name, const QString& caption, const QString& formula) {
-        QCheckBox* toggle
-            = theoryToggle(this, caption, formula, true, [this, shown](bool on) { plot_->showLine(shown, on); });
-        toggle->setObjectName(QLatin1String(name));
-        return toggle;
-    };
-    return measuring_form::row(
-        {new QLabel(tr("Теория:"), this),
-         line(CapacityLine::EachPatternExact, "eachPatternToggle", QStringLiteral("N / (2 ln N)"),
-              tr("N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок "
-                 "по правилу Хебба")),
-         line(CapacityLine::Storkey, "storkeyToggle", QStringLiteral("N / √(2 ln N)"),
-              tr("N / √(2 ln N): ёмкость правила Сторки"))});
+    QList<QWidget*> toggles{new QLabel(tr("Теория:"), this)};
+    for (const CapacityLine line : {CapacityLine::EachPatternExact, CapacityLine::Storkey})
+        toggles.append(
+            capacityLineToggle(this, line, true, [this](CapacityLine shown, bool on) { plot_->showLine(shown, on); }));
+    return measuring_form::row(toggles);
 }
 
 std::optional<hopfield::CapacityScanSettings> CapacityScanTab::settings()

@@ -1,7 +1,6 @@
 #include "ui/capacity_window/one_step_plot.h"
 
 #include "model/theory/one_step_theory.h"
-#include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 
 #include <QCoreApplication>
@@ -135,23 +134,6 @@ void OneStepPlot::describe()
 
 void OneStepPlot::paintPlot(QPainter& painter) const
 {
-    const QList<PlotCurve> drawn = curves();
-    double mostPatterns = 10;
-    double mostError = 0.01;
-    for (const PlotCurve& curve : drawn)
-        for (const QPointF& point : curve.points) {
-            mostPatterns = std::max(mostPatterns, point.x());
-            mostError = std::max(mostError, point.y());
-        }
-    const QList<PlotTick> xTicks = roundTicks(0, mostPatterns);
-    const QList<PlotTick> yTicks = roundTicks(0, mostError);
-    const QRectF area = PlotAxes::paper(painter, this, yTicks.back().label + QStringLiteral("0"),
-                                        legendWidth(QFontMetrics(plot_paper::readableFont(this)), drawn));
-    const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
-    axes.draw(painter, xTicks, yTicks, tr("образцов в сети, p"), tr("доля нейронов, перевёрнутых шагом"));
-    drawLegend(painter, QPointF(area.right() + 16, area.top()), drawn);
-    if (rows_.empty())
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
-    for (const PlotCurve& curve : drawn)
-        drawCurve(painter, axes, curve);
+    drawCurvesPlot(painter, this, curves(), {10, 0.01}, tr("образцов в сети, p"),
+                   tr("доля нейронов, перевёрнутых шагом"), rows_.empty() ? tr("Нажмите «Измерить»") : QString());
 }

@@ -81,15 +81,13 @@ OneStepTab::OneStepTab(QWidget* parent)
 QLayout* OneStepTab::theoryToggles()
 {
     QCheckBox* exact = theoryToggle(
-        this, tr("точная, биномиальная"),
+        this, "exactToggle", tr("точная, биномиальная"),
         tr("P_err — вероятность, что сумма (p − 1)(N − 1) слагаемых ±1 меньше −(N − 1) (−(N − 1 + p), если "
            "связи с собой оставлены); поле 0 даёт +1, так что ничья переворачивает половину нейронов"),
         true, [this](bool on) { plot_->showExact(on); });
-    exact->setObjectName(QStringLiteral("exactToggle"));
-    QCheckBox* gaussian = theoryToggle(this, tr("гауссово приближение"),
+    QCheckBox* gaussian = theoryToggle(this, "gaussianToggle", tr("гауссово приближение"),
                                        tr("Помеха как нормальная величина: P_err ≈ ½(1 − erf(√(N / 2p)))"), true,
                                        [this](bool on) { plot_->showGaussian(on); });
-    gaussian->setObjectName(QStringLiteral("gaussianToggle"));
     return measuring_form::row({new QLabel(tr("Теория:"), this), exact, gaussian});
 }
 

@@ -78,3 +78,23 @@ void drawMarks(QPainter& painter, const PlotAxes& axes, const QRectF& area, QLis
         painter.drawText(room, marks[i].label, option);
     }
 }
+
+void drawCurvesPlot(QPainter& painter, const QWidget* widget, const QList<PlotCurve>& curves, const QPointF& least,
+                    const QString& xTitle, const QString& yTitle, const QString& empty)
+{
+    QPointF most = least;
+    for (const PlotCurve& curve : curves)
+        for (const QPointF& point : curve.points)
+            most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
+    const QList<PlotTick> xTicks = roundTicks(0, most.x());
+    const QList<PlotTick> yTicks = roundTicks(0, most.y());
+    const QRectF area = PlotAxes::paper(painter, widget, yTicks.back().label + QStringLiteral("0"),
+                                        legendWidth(QFontMetrics(plot_paper::readableFont(widget)), curves));
+    const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
+    axes.draw(painter, xTicks, yTicks, xTitle, yTitle);
+    drawLegend(painter, QPointF(area.right() + 16, area.top()), curves);
+    if (!empty.isEmpty())
+        painter.drawText(area, Qt::AlignCenter, empty);
+    for (const PlotCurve& curve : curves)
+        drawCurve(painter, axes, curve);
+}

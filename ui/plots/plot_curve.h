@@ -32,6 +32,12 @@ void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve
 // The room the legend takes beside the plot.
 qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves);
 
+// A plot of curves alone on the widget's paper: both axes from 0 to a round
+// tick at or past the larger of `least` and the curves' points, the legend
+// on the right and `empty`, when it gives a text, in the middle.
+void drawCurvesPlot(QPainter& painter, const QWidget* widget, const QList<PlotCurve>& curves, const QPointF& least,
+                    const QString& xTitle, const QString& yTitle, const QString& empty);
+
 // Upright lines at the marks, labelled near the bottom: marks in pairs
 // share a line of text, the lower labelled on its left, the higher on its
 // right, each further pair a line higher.

@@ -107,26 +107,6 @@
         <translation>Theory:</translation>
     </message>
     <message>
-        <source>0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти устойчивыми (Амит, Гутфройнд, Сомполинский)</source>
-        <translation>0.138 · N: the load at which the stored patterns stop being nearly stable (Amit, Gutfreund and Sompolinsky)</translation>
-    </message>
-    <message>
-        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок</source>
-        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error</translation>
-    </message>
-    <message>
-        <source>N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок</source>
-        <translation>N / (4 ln N): up to this many patterns all of them at once are recalled without an error</translation>
-    </message>
-    <message>
-        <source>N / √(2 ln N): ёмкость правила Сторки</source>
-        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
-    </message>
-    <message>
-        <source>N: проекционное правило хранит любые N независимых образцов</source>
-        <translation>N: the projection rule stores any N independent patterns</translation>
-    </message>
-    <message>
         <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
         <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
     </message>
@@ -330,14 +310,6 @@
     <message>
         <source>Теория:</source>
         <translation>Theory:</translation>
-    </message>
-    <message>
-        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок по правилу Хебба</source>
-        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error under the Hebbian rule</translation>
-    </message>
-    <message>
-        <source>N / √(2 ln N): ёмкость правила Сторки</source>
-        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
     </message>
     <message>
         <source>Список N — целые числа от %1 до %2 через запятую.</source>
@@ -1944,6 +1916,29 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Таблица CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TheoryToggle</name>
+    <message>
+        <source>0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти устойчивыми (Амит, Гутфройнд, Сомполинский)</source>
+        <translation>0.138 · N: the load at which the stored patterns stop being nearly stable (Amit, Gutfreund and Sompolinsky)</translation>
+    </message>
+    <message>
+        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок по правилу Хебба</source>
+        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error under the Hebbian rule</translation>
+    </message>
+    <message>
+        <source>N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок</source>
+        <translation>N / (4 ln N): up to this many patterns all of them at once are recalled without an error</translation>
+    </message>
+    <message>
+        <source>N / √(2 ln N): ёмкость правила Сторки</source>
+        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+    </message>
+    <message>
+        <source>N: проекционное правило хранит любые N независимых образцов</source>
+        <translation>N: the projection rule stores any N independent patterns</translation>
     </message>
 </context>
 <context>
