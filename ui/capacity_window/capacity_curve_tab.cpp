@@ -102,13 +102,7 @@ QLayout* CapacityCurveTab::controls()
                                          measuring_form::buddyLabel(tr("&Шум k:"), flipsBox_), flipsBox_,
                                          measuring_form::buddyLabel(tr("До&ля +1, a:"), biasBox_), biasBox_,
                                          measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
-    rows->addLayout(measuring_form::row(network_->ruleControls()));
-    // The order beside the commands, so that the rows stay short.
-    auto* commands = new QHBoxLayout;
-    for (QWidget* control : network_->orderControls())
-        commands->addWidget(control);
-    panel_->addCommands(*commands);
-    rows->addLayout(commands);
+    network_->addRows(*rows, *panel_);
     return rows;
 }
 

@@ -84,12 +84,7 @@ QLayout* CapacityScanTab::controls()
                              measuring_form::buddyLabel(tr("&Шум, доля:"), noiseShareBox_), noiseShareBox_,
                              measuring_form::buddyLabel(tr("Вспо&мнены, доля:"), recallShareBox_), recallShareBox_,
                              measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
-    rows->addLayout(measuring_form::row(network_->ruleControls()));
-    auto* commands = new QHBoxLayout;
-    for (QWidget* control : network_->orderControls())
-        commands->addWidget(control);
-    panel_->addCommands(*commands);
-    rows->addLayout(commands);
+    network_->addRows(*rows, *panel_);
     return rows;
 }
 

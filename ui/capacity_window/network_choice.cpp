@@ -1,12 +1,15 @@
 #include "ui/capacity_window/network_choice.h"
 
 #include "ui/measuring_form.h"
+#include "ui/measuring_panel.h"
 #include "ui/recall_words.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -53,6 +56,16 @@ NetworkChoice::NetworkChoice(QWidget* page)
     connect(ruleBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
     connect(updateBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
     enableWhereRead();
+}
+
+void NetworkChoice::addRows(QVBoxLayout& rows, const MeasuringPanel& panel) const
+{
+    rows.addLayout(measuring_form::row(ruleControls_));
+    auto* commands = new QHBoxLayout;
+    for (QWidget* control : orderControls_)
+        commands->addWidget(control);
+    panel.addCommands(*commands);
+    rows.addLayout(commands);
 }
 
 hopfield::Training NetworkChoice::training() const

@@ -8,8 +8,10 @@
 
 #include <initializer_list>
 
+class MeasuringPanel;
 class QComboBox;
 class QDoubleSpinBox;
+class QVBoxLayout;
 class QWidget;
 
 // The network an experiment measures, chosen on its own page of the
@@ -25,9 +27,9 @@ public:
     hopfield::Training training() const;
     hopfield::Dynamics dynamics() const;
 
-    // The labels and their controls in the order of the form, for its rows.
-    const QList<QWidget*>& ruleControls() const { return ruleControls_; }
-    const QList<QWidget*>& orderControls() const { return orderControls_; }
+    // The rule's row under the page's own settings, then the order beside
+    // the panel's commands, so that the rows stay short.
+    void addRows(QVBoxLayout& rows, const MeasuringPanel& panel) const;
 
 private:
     void enableWhereRead();
