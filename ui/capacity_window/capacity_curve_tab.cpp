@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -90,6 +89,8 @@ CapacityCurveTab::CapacityCurveTab(QWidget* parent)
     connect(panel_, &MeasuringPanel::finished, this, &CapacityCurveTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &CapacityCurveTab::start);
     connect(neuronsBox_, &QSpinBox::valueChanged, this, &CapacityCurveTab::neuronsChanged);
+    connect(biasBox_, &QDoubleSpinBox::valueChanged, this, &CapacityCurveTab::showChosenTheory);
+    connect(network_, &NetworkChoice::changed, this, &CapacityCurveTab::showChosenTheory);
 }
 
 // The settings in rows short enough for the 1024 pixels of a projector's screen.
@@ -132,7 +133,12 @@ void CapacityCurveTab::neuronsChanged(int neurons)
 {
     patternsBox_->setMaximum(std::max(hopfield::kMaxCapacityPatterns, neurons));
     flipsBox_->setMaximum(neurons);
-    // Before a measurement the theory speaks of the N chosen.
+    showChosenTheory();
+}
+
+void CapacityCurveTab::showChosenTheory()
+{
+    // Before a measurement the theory speaks of the network chosen.
     if (plot_->rows().empty())
         plot_->setRows({}, settings());
 }

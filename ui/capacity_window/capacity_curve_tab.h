@@ -39,6 +39,7 @@ private:
     void finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
                 const hopfield::CapacitySettings& settings);
     void neuronsChanged(int neurons);
+    void showChosenTheory();
     QLayout* controls();
     QLayout* theoryToggles();
 

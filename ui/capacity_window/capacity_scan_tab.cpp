@@ -7,11 +7,9 @@
 #include "ui/capacity_window/theory_toggle.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
-#include "ui/recall_words.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>

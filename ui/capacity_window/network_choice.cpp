@@ -55,6 +55,8 @@ NetworkChoice::NetworkChoice(QWidget* page)
                       measuring_form::buddyLabel(tr("&T:"), temperatureBox_), temperatureBox_};
     connect(ruleBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
     connect(updateBox_, &QComboBox::currentIndexChanged, this, &NetworkChoice::enableWhereRead);
+    for (const QComboBox* box : {ruleBox_, selfConnectionsBox_, updateBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, &NetworkChoice::changed);
     enableWhereRead();
 }
 

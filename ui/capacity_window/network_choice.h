@@ -31,6 +31,10 @@ public:
     // the panel's commands, so that the rows stay short.
     void addRows(QVBoxLayout& rows, const MeasuringPanel& panel) const;
 
+signals:
+    // A rule, self-connections or order chosen.
+    void changed();
+
 private:
     void enableWhereRead();
 

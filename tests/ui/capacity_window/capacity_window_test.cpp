@@ -250,6 +250,7 @@ private slots:
         QCOMPARE(plot->marks().at(0).label, QStringLiteral("128 / (2 ln 128) ≈ 13.2"));
         QCOMPARE(plot->curves().last().points.size(), 128);
         choose(window, "ruleBox", 1);
+        QCOMPARE(curveNames(plot->curves()).size(), 2);
         setBox(window, "patternsBox", 2);
         setBox(window, "trialsBox", 2);
         QVERIFY(measured(window));
