@@ -1,5 +1,7 @@
 #include "network/update_order.h"
 
+#include "network/named_values.h"
+
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -17,21 +19,9 @@ constexpr std::array<std::pair<UpdateMode, std::string_view>, 4> kUpdateNames{{
 
 }  // namespace
 
-std::string_view nameOf(UpdateMode mode)
-{
-    for (const auto& [named, name] : kUpdateNames)
-        if (named == mode)
-            return name;
-    return {};
-}
+std::string_view nameOf(UpdateMode mode) { return nameIn(kUpdateNames, mode); }
 
-std::optional<UpdateMode> updateModeNamed(std::string_view name)
-{
-    for (const auto& [mode, named] : kUpdateNames)
-        if (named == name)
-            return mode;
-    return std::nullopt;
-}
+std::optional<UpdateMode> updateModeNamed(std::string_view name) { return valueIn(kUpdateNames, name); }
 
 void checkDynamics(const Dynamics& dynamics)
 {

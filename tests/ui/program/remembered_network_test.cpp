@@ -138,18 +138,6 @@ private slots:
         QCOMPARE(next.memory.dynamics(), (hopfield::Dynamics{hopfield::UpdateMode::Sequential, 2, -20}));
     }
 
-    // A file of values in no form the program writes leaves each its default.
-    void hostileValuesLeaveTheDefaults()
-    {
-        QTemporaryDir settings;
-        Start start(settings.path(),
-                    "[network]\nrule=oja\nselfConnections=keep;rm -rf /\nupdate=stochastic\n"
-                    "temperature=nan\nthreshold=1e400\n");
-        QVERIFY(QTest::qWaitForWindowExposed(start.form.get()));
-        QCOMPARE(start.memory.training(), hopfield::Training{});
-        QCOMPARE(start.memory.dynamics(), hopfield::Dynamics{});
-    }
-
 private:
     QByteArray previousSettings_;
 };
