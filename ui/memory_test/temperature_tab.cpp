@@ -119,10 +119,12 @@ std::optional<std::vector<double>> TemperatureTab::chosenTemperatures()
     const QStringList texts = temperaturesEdit_->text().split(separators, Qt::SkipEmptyParts);
     if (texts.isEmpty()) {
         panel_->say(tr("Впишите хотя бы одну температуру T больше 0, например 0.1, 0.5, 1."));
+        temperaturesEdit_->setFocus();
         return std::nullopt;
     }
     if (texts.size() > hopfield::kMaxTemperatures) {
         panel_->say(tr("Температур не больше %1.").arg(hopfield::kMaxTemperatures));
+        temperaturesEdit_->setFocus();
         return std::nullopt;
     }
     std::vector<double> temperatures;
@@ -133,6 +135,7 @@ std::optional<std::vector<double>> TemperatureTab::chosenTemperatures()
             panel_->say(tr("Температура «%1» — не число больше 0: впишите числа через запятую, с точкой в "
                            "дробях (0.5).")
                             .arg(text));
+            temperaturesEdit_->setFocus();
             return std::nullopt;
         }
         temperatures.push_back(temperature);
@@ -151,6 +154,7 @@ std::optional<hopfield::TemperatureSettings> TemperatureTab::chosenSettings()
         panel_->say(tr("Слишком долгое измерение: проходов × запусков × температур = %1, можно не больше %2.")
                         .arg(sweeps)
                         .arg(hopfield::kMaxRecognitionRuns));
+        sweepsBox_->setFocus();
         return std::nullopt;
     }
     return hopfield::TemperatureSettings{sampleBox_->currentIndex(), std::move(*temperatures), sweepsBox_->value(),
@@ -172,10 +176,8 @@ void TemperatureTab::start()
     if (running())
         return;
     std::optional<hopfield::TemperatureSettings> settings = chosenSettings();
-    if (!settings) {
-        temperaturesEdit_->setFocus();
+    if (!settings)
         return;
-    }
     // The thread works on a copy: the window goes on changing the memory meanwhile.
     TemperatureResult made{
         *settings, memory_.training(), hopfield::thresholdUnder(memory_.training().rule, memory_.dynamics()), {}};

@@ -38,7 +38,8 @@ signals:
 
 private:
     QLayout* settingsRows();
-    // The settings as the controls give them, or nothing once the status line has said what is wrong.
+    // The settings as the controls give them, or nothing once the status
+    // line has said what is wrong and the control at fault has the focus.
     std::optional<hopfield::TemperatureSettings> chosenSettings();
     std::optional<std::vector<double>> chosenTemperatures();
     void finish(const std::optional<TemperatureResult>& result);

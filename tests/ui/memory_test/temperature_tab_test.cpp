@@ -148,17 +148,27 @@ private slots:
         QTest::addColumn<QString>("temperatures");
         QTest::addColumn<int>("sweeps");
         QTest::addColumn<QString>("said");
-        QTest::newRow("none") << QStringLiteral(" , ") << 20 << QStringLiteral("Впишите хотя бы одну");
-        QTest::newRow("a word") << QStringLiteral("0.5, warm") << 20 << QStringLiteral("«warm» — не число");
-        QTest::newRow("zero") << QStringLiteral("0.5 0") << 20 << QStringLiteral("«0» — не число больше 0");
-        QTest::newRow("negative") << QStringLiteral("-1") << 20 << QStringLiteral("«-1» — не число");
-        QTest::newRow("infinite") << QStringLiteral("inf") << 20 << QStringLiteral("«inf» — не число");
-        QTest::newRow("not a number") << QStringLiteral("nan") << 20 << QStringLiteral("«nan» — не число");
-        QTest::newRow("decimal comma") << QStringLiteral("0,5") << 20 << QStringLiteral("«0» — не число");
+        // The control at fault takes the focus.
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("none") << QStringLiteral(" , ") << 20 << QStringLiteral("Впишите хотя бы одну")
+                              << QStringLiteral("temperaturesEdit");
+        QTest::newRow("a word") << QStringLiteral("0.5, warm") << 20 << QStringLiteral("«warm» — не число")
+                                << QStringLiteral("temperaturesEdit");
+        QTest::newRow("zero") << QStringLiteral("0.5 0") << 20 << QStringLiteral("«0» — не число больше 0")
+                              << QStringLiteral("temperaturesEdit");
+        QTest::newRow("negative") << QStringLiteral("-1") << 20 << QStringLiteral("«-1» — не число")
+                                  << QStringLiteral("temperaturesEdit");
+        QTest::newRow("infinite") << QStringLiteral("inf") << 20 << QStringLiteral("«inf» — не число")
+                                  << QStringLiteral("temperaturesEdit");
+        QTest::newRow("not a number") << QStringLiteral("nan") << 20 << QStringLiteral("«nan» — не число")
+                                      << QStringLiteral("temperaturesEdit");
+        QTest::newRow("decimal comma") << QStringLiteral("0,5") << 20 << QStringLiteral("«0» — не число")
+                                       << QStringLiteral("temperaturesEdit");
         QTest::newRow("too many") << QStringLiteral("0.5,").repeated(1001) << 20
-                                  << QStringLiteral("Температур не больше 1000");
+                                  << QStringLiteral("Температур не больше 1000") << QStringLiteral("temperaturesEdit");
         QTest::newRow("too long") << QStringLiteral("0.5, 1, 1.5") << 100000
-                                  << QStringLiteral("проходов × запусков × температур = 30000000");
+                                  << QStringLiteral("проходов × запусков × температур = 30000000")
+                                  << QStringLiteral("sweepsBox");
     }
 
     void refusesWhatItCannotMeasureAndSaysWhy()
@@ -166,6 +176,7 @@ private slots:
         QFETCH(QString, temperatures);
         QFETCH(int, sweeps);
         QFETCH(QString, said);
+        QFETCH(QString, focused);
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
@@ -174,6 +185,7 @@ private slots:
         namedChild<QPushButton>(tab, "temperatureStartButton")->click();
         QVERIFY(!tab->running());
         QVERIFY2(statusOf(tab).contains(said), qPrintable(statusOf(tab)));
+        QCOMPARE(tab->window()->focusWidget(), namedChild<QWidget>(tab, focused.toLatin1().constData()));
         QCOMPARE(namedChild<QTableView>(tab, "temperatureTable")->model()->rowCount(), 0);
     }
 
