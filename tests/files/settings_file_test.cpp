@@ -141,7 +141,6 @@ struct NetworkCase {
     Dynamics dynamics;
 };
 
-constexpr Training kStorkeyKept{LearningRule::Storkey, SelfConnections::Keep};
 constexpr Dynamics kAsynchronous{UpdateMode::Asynchronous, kDefaultTemperature, 0};
 
 class NetworkValues : public testing::TestWithParam<NetworkCase> {};
