@@ -61,7 +61,7 @@ TemperatureTab::TemperatureTab(const hopfield::AssociativeMemory& memory, QWidge
                    "стохастического обновления, среднее перекрытие m с образцом и его 95 %-й интервал. "
                    "Нажмите «Измерить кривую»."));
 
-    table_->setAccessibleName(tr("Перекрытие при температурах"));
+    table_->setAccessibleName(tr("Перекрытие m при каждой температуре T"));
     table_->setModel(&model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();

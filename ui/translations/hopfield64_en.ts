@@ -1477,10 +1477,6 @@ such as -platform and -style, are accepted too.</translation>
         <translation>Temperatures T above 0, separated by commas, with a decimal point</translation>
     </message>
     <message>
-        <source>Перекрытие при температурах</source>
-        <translation>Overlap at temperatures</translation>
-    </message>
-    <message>
         <source>перекрытие-при-температурах</source>
         <translation>overlap-at-temperatures</translation>
     </message>
@@ -1551,6 +1547,10 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Образцы изменились: нажмите «Измерить кривую», чтобы пересчитать.</source>
         <translation>The samples have changed: press “Measure the curve” to measure again.</translation>
+    </message>
+    <message>
+        <source>Перекрытие m при каждой температуре T</source>
+        <translation>Overlap m at each temperature T</translation>
     </message>
 </context>
 <context>
