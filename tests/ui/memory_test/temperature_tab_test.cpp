@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 TemperatureTab* openedTemperatureTab(Program& program)
@@ -210,6 +212,18 @@ private slots:
                 && !namedChild<QPushButton>(tab, "temperatureCancelButton")->isEnabled());
         QCOMPARE(statusOf(tab), QStringLiteral("Измерение отменено; кривая прежняя."));
         QCOMPARE(namedChild<QTableView>(tab, "temperatureTable")->model()->rowCount(), 0);
+    }
+
+    void closingTheProgramWhileItMeasuresStopsTheThread()
+    {
+        auto program = std::make_unique<Program>();
+        Program::writeFile(bundledSamples());
+        QVERIFY(program->start());
+        TemperatureTab* tab = openedTemperatureTab(*program);
+        choose(tab, QStringLiteral("0.5, 0.6, 0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4"), 10000, 136);
+        tab->start();
+        QVERIFY(tab->running());
+        program.reset();
     }
 
     // A screen reader names every control, and the keyboard goes through
