@@ -29,22 +29,26 @@ QList<PlotTick> integerTicks(int first, int last)
     return ticks;
 }
 
-QList<PlotTick> roundTicks(double low, double high)
+QList<PlotTick> decimalTicks(double first, double last)
 {
-    const double span = std::max(high - low, 1e-9);
-    const double power = std::pow(10.0, std::floor(std::log10(span / 8)));
+    const double span = std::max(last - first, 1e-9);
+    double power = std::pow(10.0, std::floor(std::log10(span / 8)));
     double step = power;
     for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
         step = factor * power;
-        if (std::ceil(high / step - 1e-9) - std::floor(low / step + 1e-9) <= 8)
+        if (span / step <= 8 + 1e-9)
             break;
     }
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    // One decimal for a step of 0.2 or 0.5, none for 1 or 5.
+    int decimals = 0;
+    while (decimals < 9
+           && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
     QList<PlotTick> ticks;
-    const auto first = static_cast<long long>(std::floor(low / step + 1e-9));
-    const auto last = static_cast<long long>(std::ceil(high / step - 1e-9));
-    for (long long k = first; k <= last; ++k) {
-        const double value = static_cast<double>(k) * step;
+    // Counted in steps so that sums of a step never drift from its multiples.
+    const auto steps = static_cast<int>(std::ceil((last - first) / step - 1e-9));
+    for (int n = 0; n <= std::max(steps, 1); ++n) {
+        const double value = first + n * step;
         ticks.append({value, QString::number(value, 'f', decimals)});
     }
     return ticks;

@@ -18,9 +18,10 @@ struct PlotTick {
 // power of two apart.
 QList<PlotTick> integerTicks(int first, int last);
 
-// Ticks a round step apart, 1, 2 or 5 times a power of ten, at most eight
-// steps from the last step at or below `low` to the first at or above `high`.
-QList<PlotTick> roundTicks(double low, double high);
+// Ticks from `first` up to the first tick at or past `last`, at most nine
+// of them, 1, 2 or 5 times a power of ten apart, labelled with as many
+// decimals as the step needs: 0.0, 0.2, 0.4 … or 0, 5, 10 …
+QList<PlotTick> decimalTicks(double first, double last);
 
 // Ticks at 0, 25, 50, 75 and 100 %.
 QList<PlotTick> percentTicks();
