@@ -48,7 +48,7 @@ void LoadOverlapPlot::showTheory(bool shown)
 double LoadOverlapPlot::lastLoad() const
 {
     const double measured = rows_.empty() ? 0 : static_cast<double>(rows_.back().patterns) / settings_.neurons;
-    return roundTicks(0, std::max(kLeastLoadShown, measured)).back().value;
+    return decimalTicks(0, std::max(kLeastLoadShown, measured)).back().value;
 }
 
 QList<PlotCurve> LoadOverlapPlot::curves() const
@@ -115,8 +115,8 @@ void LoadOverlapPlot::paintPlot(QPainter& painter) const
     double lowest = 0;
     for (const QPointF& point : drawn.front().points)
         lowest = std::min(lowest, point.y());
-    const QList<PlotTick> yTicks = roundTicks(lowest < 0 ? -1 : 0, 1);
-    const QList<PlotTick> xTicks = roundTicks(0, lastLoad());
+    const QList<PlotTick> yTicks = decimalTicks(lowest < 0 ? -1 : 0, 1);
+    const QList<PlotTick> xTicks = decimalTicks(0, lastLoad());
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("−0.00"));
     // The legend stands inside the frame, in its lower left, where the curves fall least.
     const PlotAxes axes(area, 0, xTicks.back().value, yTicks.front().value, 1);

@@ -86,8 +86,8 @@ void drawCurvesPlot(QPainter& painter, const QWidget* widget, const QList<PlotCu
     for (const PlotCurve& curve : curves)
         for (const QPointF& point : curve.points)
             most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
-    const QList<PlotTick> xTicks = roundTicks(0, most.x());
-    const QList<PlotTick> yTicks = roundTicks(0, most.y());
+    const QList<PlotTick> xTicks = decimalTicks(0, most.x());
+    const QList<PlotTick> yTicks = decimalTicks(0, most.y());
     const QRectF area = PlotAxes::paper(painter, widget, yTicks.back().label + QStringLiteral("0"),
                                         legendWidth(QFontMetrics(plot_paper::readableFont(widget)), curves));
     const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
