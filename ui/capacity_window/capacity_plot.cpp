@@ -64,15 +64,14 @@ CapacityPlot::CapacityPlot(QWidget* parent)
     : PlotWidget(tr("Ёмкость сети"), parent)
 {
     setMinimumSize(480, 280);
-    describe();
+    refresh();
 }
 
 void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, const hopfield::CapacitySettings& settings)
 {
     rows_ = rows;
     settings_ = settings;
-    describe();
-    update();
+    refresh();
 }
 
 void CapacityPlot::showLine(CapacityLine line, bool shown)
@@ -81,15 +80,13 @@ void CapacityPlot::showLine(CapacityLine line, bool shown)
         lines_.insert(line);
     else
         lines_.erase(line);
-    describe();
-    update();
+    refresh();
 }
 
 void CapacityPlot::showPrediction(bool shown)
 {
     prediction_ = shown;
-    describe();
-    update();
+    refresh();
 }
 
 bool CapacityPlot::predicts() const
@@ -115,7 +112,14 @@ QList<PlotMark> CapacityPlot::marks() const
     return marks;
 }
 
-QList<PlotCurve> CapacityPlot::curves() const
+void CapacityPlot::refresh()
+{
+    curves_ = workedOutCurves();
+    describe();
+    update();
+}
+
+QList<PlotCurve> CapacityPlot::workedOutCurves() const
 {
     QList<PlotCurve> curves{{tr("устойчивы"), {}, kStable, false},
                             {tr("вспомнены из k = %1").arg(settings_.flips), {}, kRecalled, false}};

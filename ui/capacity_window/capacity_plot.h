@@ -33,7 +33,7 @@ public:
     void showPrediction(bool shown);
 
     // What the plot draws, in its values: p and per cent.
-    QList<PlotCurve> curves() const;
+    const QList<PlotCurve>& curves() const { return curves_; }
     QList<PlotMark> marks() const;
 
     // p, the per cent stable and recalled, and the recalls' 95 % interval, a row for each p.
@@ -46,6 +46,9 @@ protected:
     void paintPlot(QPainter& painter) const override;
 
 private:
+    // The curves worked out afresh, the description and the picture after a change.
+    void refresh();
+    QList<PlotCurve> workedOutCurves() const;
     void describe();
     int lastPatterns() const;
     bool predicts() const;
@@ -55,6 +58,9 @@ private:
     std::set<hopfield::CapacityLine> lines_{hopfield::CapacityLine::ReplicaCritical,
                                             hopfield::CapacityLine::EachPatternExact};
     bool prediction_ = false;
+    // Worked out once a change, not at every paint: the theory at N = 1024
+    // sums many terms.
+    QList<PlotCurve> curves_;
 };
 
 // What made a capacity measurement, as its copies and saved files say it:

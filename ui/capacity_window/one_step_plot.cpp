@@ -32,32 +32,36 @@ OneStepPlot::OneStepPlot(QWidget* parent)
     : PlotWidget(tr("Ошибка за один шаг"), parent)
 {
     setMinimumSize(480, 260);
-    describe();
+    refresh();
 }
 
 void OneStepPlot::setRows(const std::vector<hopfield::OneStepRow>& rows, const hopfield::OneStepSettings& settings)
 {
     rows_ = rows;
     settings_ = settings;
-    describe();
-    update();
+    refresh();
 }
 
 void OneStepPlot::showExact(bool shown)
 {
     exact_ = shown;
-    describe();
-    update();
+    refresh();
 }
 
 void OneStepPlot::showGaussian(bool shown)
 {
     gaussian_ = shown;
+    refresh();
+}
+
+void OneStepPlot::refresh()
+{
+    curves_ = workedOutCurves();
     describe();
     update();
 }
 
-QList<PlotCurve> OneStepPlot::curves() const
+QList<PlotCurve> OneStepPlot::workedOutCurves() const
 {
     PlotCurve measured{tr("измерено"), {}, kMeasured, true};
     for (const hopfield::OneStepRow& row : rows_)

@@ -23,7 +23,7 @@ public:
     void showGaussian(bool shown);
 
     // What the plot draws, in its values: p and the share of flipped neurons.
-    QList<PlotCurve> curves() const;
+    const QList<PlotCurve>& curves() const { return curves_; }
 
     // p, the share measured with its 95 % interval, the exact and the normal chance.
     TableCells figures() const override;
@@ -35,10 +35,16 @@ protected:
     void paintPlot(QPainter& painter) const override;
 
 private:
+    // The curves worked out afresh, the description and the picture after a change.
+    void refresh();
+    QList<PlotCurve> workedOutCurves() const;
     void describe();
 
     std::vector<hopfield::OneStepRow> rows_;
     hopfield::OneStepSettings settings_;
     bool exact_ = true;
     bool gaussian_ = true;
+    // Worked out once a change, not at every paint: the theory at N = 1024
+    // sums many terms.
+    QList<PlotCurve> curves_;
 };

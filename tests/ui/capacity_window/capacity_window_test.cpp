@@ -108,16 +108,19 @@ class CapacityWindowTest : public QObject {
 private slots:
     // The page's settings reach the measurement whole: its rows are the
     // core's for the same settings and those of hopfield64-cli capacity
-    // with the same options, under the default network and others.
+    // with the same options, under the default network and others. The
+    // other networks' figures differ whenever one of their settings does:
+    // at N = 20 the Storkey rule recalls 80, 90, 60 and 75 % at T = 0.5 (100,
+    // 100, 93.3 and 100 at T = 0.3, 100, 100, 100 and 95 at even odds).
     void measuresAsTheCoreAndTheCommandLineDo_data()
     {
         QTest::addColumn<Chosen>("chosen");
         QTest::addColumn<QStringList>("options");
         QTest::newRow("the default network") << Chosen{64, 0, 0, 0.5, 1, 0.5, 0} << QStringList{"--update", "async"};
-        QTest::newRow("Storkey at N = 100, stochastic")
-            << Chosen{100, 1, 1, 0.6, 3, 0.3, 0}
-            << QStringList{"--neurons", "100", "--rule",   "storkey",    "--self-connections", "keep",
-                           "--bias",    "0.6", "--update", "stochastic", "--temperature",      "0.3"};
+        QTest::newRow("Storkey at N = 20, stochastic")
+            << Chosen{20, 1, 1, 0.6, 3, 0.5, 0}
+            << QStringList{"--neurons", "20",  "--rule",   "storkey",    "--self-connections", "keep",
+                           "--bias",    "0.6", "--update", "stochastic", "--temperature",      "0.5"};
         QTest::newRow("covariance with a threshold, sequential")
             << Chosen{64, 3, 0, 0.8, 2, 0.5, -5}
             << QStringList{"--rule", "covariance", "--threshold", "-5", "--bias", "0.8", "--update", "sequential"};
