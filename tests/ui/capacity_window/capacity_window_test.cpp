@@ -25,6 +25,17 @@
 
 #include <cmath>
 
+// ThreadSanitizer's runtime aborts in its own fork handler when a process
+// whose threads have run starts another, so that build compares the window
+// with the core alone; the other builds run the command line too.
+#if defined(__SANITIZE_THREAD__)
+#define HOPFIELD_STARTS_NO_PROCESS
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define HOPFIELD_STARTS_NO_PROCESS
+#endif
+#endif
+
 namespace {
 
 CapacityWindow* openedCapacity(Program& program)
@@ -80,6 +91,7 @@ void chooseNetwork(const CapacityWindow* window, const Chosen& chosen)
     setReal(window, "thresholdBox", chosen.threshold);
 }
 
+#ifndef HOPFIELD_STARTS_NO_PROCESS
 // The command line's capacity --json for the same settings: the shares of
 // fixed points and of recalls, a pair for each p.
 QList<std::pair<double, double>> commandLineShares(const QStringList& arguments)
@@ -97,6 +109,7 @@ QList<std::pair<double, double>> commandLineShares(const QStringList& arguments)
         }
     return shares;
 }
+#endif
 
 }  // namespace
 
@@ -157,6 +170,7 @@ private slots:
             = namedChild<CapacityPlot>(curvePage(window), "capacityPlot")->rows();
         QVERIFY(rows == expected);
 
+#ifndef HOPFIELD_STARTS_NO_PROCESS
         const QList<std::pair<double, double>> shares = commandLineShares(
             options + QStringList{"--patterns", "4", "--trials", "5", "--noise", "3", "--seed", "2"});
         QCOMPARE(shares.size(), 4);
@@ -164,6 +178,7 @@ private slots:
             QCOMPARE(shares[static_cast<qsizetype>(p)].first, rows[p].stableShare());
             QCOMPARE(shares[static_cast<qsizetype>(p)].second, rows[p].recalledShare());
         }
+#endif
     }
 
     // At the defaults 738 of the 800 patterns stored at p = 8 are fixed points,
