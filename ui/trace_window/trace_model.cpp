@@ -1,6 +1,7 @@
 #include "ui/trace_window/trace_model.h"
 
 #include "ui/recall_words.h"
+#include "ui/trace_window/energy_text.h"
 
 #include <QCoreApplication>
 
@@ -75,11 +76,11 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case Event: return eventWords(row);
-    case Energy: return QString::number(row.energy);
+    case Energy: return energyText(row.energy, row.training.rule);
     case ChangedCells: return QString::number(row.changedCells);
     case Nearest: return recall_words::nearestName(row.nearest);
     case Distance: return QString::number(row.nearest.distance);
-    case Update: return row.event == hopfield::TraceEvent::Press ? recall_words::update(row.update) : QString();
+    case Update: return row.event == hopfield::TraceEvent::Press ? recall_words::update(row.dynamics.mode) : QString();
     default: return {};
     }
 }

@@ -194,7 +194,7 @@ void TraceWindow::forgetEarlierRunChoice()
 // Every order but the synchronous one updates the neurons one at a time.
 QString TraceWindow::fieldTitle(const hopfield::TraceRow& press)
 {
-    switch (press.update) {
+    switch (press.dynamics.mode) {
     case hopfield::UpdateMode::Synchronous:
         return tr("Поля нейронов, которые прочитал шаг %1 (синхронное обновление).").arg(press.press);
     case hopfield::UpdateMode::Asynchronous:
@@ -207,7 +207,7 @@ QString TraceWindow::fieldTitle(const hopfield::TraceRow& press)
     return tr("Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон "
               "видел уже обновлённые.")
         .arg(press.press)
-        .arg(recall_words::update(press.update));
+        .arg(recall_words::update(press.dynamics.mode));
 }
 
 void TraceWindow::showFields()
@@ -249,12 +249,12 @@ void TraceWindow::traceChanged()
     const auto& rows = trace_.rows();
     table_->setColumnHidden(
         TraceModel::Update, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
-            return row.event == hopfield::TraceEvent::Press && row.update != hopfield::UpdateMode::Synchronous;
+            return row.event == hopfield::TraceEvent::Press && row.dynamics.mode != hopfield::UpdateMode::Synchronous;
         }));
     fitColumns();
     forgetEarlierRunChoice();
     table_->scrollToBottom();
-    energyPlot_->setPoints(trace_.runEnergies());
+    energyPlot_->setPoints(trace_.runPoints());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     distanceBars_->setSamples(memory_.samples());
@@ -267,7 +267,7 @@ void TraceWindow::showOutcome()
 {
     if (memory_.finished())
         outcome_->setText(tr("Итог: %1").arg(recall_words::runEnd(trace_)));
-    else if (!trace_.runEnergies().empty())
+    else if (!trace_.runPoints().empty())
         outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(trace_.nearest())));
     else
         outcome_->setText(tr("Нарисуйте символ и нажмите «Распознать»."));

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 QString cellText(const TraceWindow* window, int row, int column)
@@ -55,6 +57,21 @@ int firstNeuron(const hopfield::Plane& before, const hopfield::Plane& after, boo
             == changed)
             return n;
     return -1;
+}
+
+// E = -1/2 sum of w(i, j) x(i) x(j) + theta sum of x(i), written out from the weights the memory shows.
+double energyOf(const hopfield::AssociativeMemory& memory, double threshold)
+{
+    const hopfield::Plane& x = memory.state();
+    const auto value
+        = [&x](int n) { return static_cast<double>(x[hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)]); };
+    double energy = 0;
+    for (int i = 0; i < hopfield::kNeurons; ++i) {
+        for (int j = 0; j < hopfield::kNeurons; ++j)
+            energy -= 0.5 * memory.weights().value(i, j) * value(i) * value(j);
+        energy += threshold * value(i);
+    }
+    return energy;
 }
 
 }  // namespace
@@ -143,6 +160,28 @@ private slots:
                      .arg(program.memory.energy()));
         QVERIFY2(lines.last().startsWith(QStringLiteral("%1\tНажатие после конца: не считается").arg(rows)),
                  qPrintable(lines.last()));
+    }
+
+    // The integer energy reads 0 under the real rules, whatever the state.
+    void aRealRuleShowsItsEnergyInTheColumnAndThePlot()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        program.document.setTraining({hopfield::LearningRule::Covariance, hopfield::SelfConnections::Keep});
+        program.document.setDynamics({hopfield::UpdateMode::Synchronous, 1, -4.5});
+        program.Form1.Button3->click();
+        drawNoisySample(program, 0, 12, 5);
+        const QString drawing = QString::number(energyOf(program.memory, -4.5), 'f', 3);
+        program.Form1.Button5->click();
+        const double energy = energyOf(program.memory, -4.5);
+        QVERIFY(std::abs(energy) > 1);
+        QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(energy, 'f', 3));
+        const QString points = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
+        QVERIFY2(
+            points.contains(QStringLiteral("рисунок: %1; шаг 1: %2.").arg(drawing, QString::number(energy, 'f', 3))),
+            qPrintable(points));
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
