@@ -127,15 +127,15 @@ void TraceWindow::fitColumns()
     QHeaderView* header = table_->horizontalHeader();
     const QAbstractItemView* view = table_;
     int figures = 0;
-    for (const int column :
-         {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance, TraceModel::Update})
+    for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance,
+                             TraceModel::Update, TraceModel::Rule})
         if (!header->isSectionHidden(column))
             figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     const int room = table_->width() - table_->verticalHeader()->width()
         - table_->verticalScrollBar()->sizeHint().width() - 2 * table_->frameWidth();
     const auto mode = room - figures >= presentedPixels(this, kLeastEventWidth) ? QHeaderView::ResizeToContents
                                                                                 : QHeaderView::Stretch;
-    for (const int column : {TraceModel::Nearest, TraceModel::Update})
+    for (const int column : {TraceModel::Nearest, TraceModel::Update, TraceModel::Rule})
         if (header->sectionResizeMode(column) != mode)
             header->setSectionResizeMode(column, mode);
 }
@@ -245,12 +245,19 @@ void TraceWindow::traceChanged()
 {
     model_.traceChanged();
     // The update is worth a column once a press was not the synchronous one
-    // that every press is by default; a copy of the table always names it.
+    // that every press is by default, and the rule once a press or a
+    // training was not Hebb's with a zero diagonal; a copy of the table
+    // always names both.
     const auto& rows = trace_.rows();
     table_->setColumnHidden(
         TraceModel::Update, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
             return row.event == hopfield::TraceEvent::Press && row.dynamics.mode != hopfield::UpdateMode::Synchronous;
         }));
+    table_->setColumnHidden(TraceModel::Rule, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
+                                return (row.event == hopfield::TraceEvent::Press
+                                        || row.event == hopfield::TraceEvent::Trained)
+                                    && row.training != hopfield::Training{};
+                            }));
     fitColumns();
     forgetEarlierRunChoice();
     table_->scrollToBottom();

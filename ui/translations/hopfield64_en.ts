@@ -1485,6 +1485,42 @@ such as -platform and -style, are accepted too.</translation>
         <source>Обновление</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Хебба</source>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Сторки</source>
+        <translation>Storkey</translation>
+    </message>
+    <message>
+        <source>проекционное</source>
+        <translation>projection</translation>
+    </message>
+    <message>
+        <source>ковариационное, θ = %1</source>
+        <translation>covariance, θ = %1</translation>
+    </message>
+    <message>
+        <source>ковариационное</source>
+        <translation>covariance</translation>
+    </message>
+    <message>
+        <source>%1; w_ii оставлены</source>
+        <translation>%1; w_ii kept</translation>
+    </message>
+    <message>
+        <source>%1; w_ii = 0</source>
+        <translation>%1; w_ii = 0</translation>
+    </message>
+    <message>
+        <source>%1, T = %2</source>
+        <translation>%1, T = %2</translation>
+    </message>
+    <message>
+        <source>Правило обучения</source>
+        <translation>Learning rule</translation>
+    </message>
 </context>
 <context>
     <name>TraceWindow</name>

@@ -151,10 +151,11 @@ private slots:
                  qPrintable(lines.at(0)));
         QCOMPARE(lines.at(1), QStringLiteral("# Зерно порядка асинхронного обновления: 1"));
         QCOMPARE(lines.at(2),
-                 QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"));
+                 QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"
+                                "\tПравило обучения"));
         const int rows = table->model()->rowCount();
         QCOMPARE(lines.at(lines.size() - 2),
-                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0\tсинхронное")
+                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0\tсинхронное\tХебба; w_ii = 0")
                      .arg(rows - 1)
                      .arg(presses)
                      .arg(program.memory.energy()));
@@ -301,6 +302,45 @@ private slots:
         program.Form1.Button5->click();
         QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("синхронное"));
         QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("синхронное обновление")));
+    }
+
+    // The order, the temperature and the rule can change between presses; each row says what made it.
+    void eachPressNamesItsRuleOrderAndTemperature()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* table = namedChild<QTableView>(window, "traceTable");
+        drawNoisySample(program, 0, 6, 3);
+        program.Form1.Button5->click();
+        QVERIFY(table->isColumnHidden(TraceModel::Update));
+        QVERIFY(table->isColumnHidden(TraceModel::Rule));
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("Хебба; w_ii = 0"));
+
+        program.document.setTraining({hopfield::LearningRule::Covariance, hopfield::SelfConnections::Keep});
+        program.Form1.Button3->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("ковариационное; w_ii оставлены"));
+        QVERIFY(!table->isColumnHidden(TraceModel::Rule));
+        program.document.setDynamics({hopfield::UpdateMode::Stochastic, 0.8, -20});
+        program.Form1.Button5->click();
+        program.document.setDynamics({hopfield::UpdateMode::Sequential, 0.8, 1.5});
+        program.Form1.Button5->click();
+        QCOMPARE(cellText(window, -2, TraceModel::Update), QStringLiteral("стохастическое, T = 0.8"));
+        QCOMPARE(cellText(window, -2, TraceModel::Rule), QStringLiteral("ковариационное, θ = -20; w_ii оставлены"));
+        QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("последовательное"));
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("ковариационное, θ = 1.5; w_ii оставлены"));
+        QVERIFY(!table->isColumnHidden(TraceModel::Update));
+        QCOMPARE(cellText(window, -4, TraceModel::Update), QStringLiteral("синхронное"));
+        QCOMPARE(cellText(window, -4, TraceModel::Rule), QStringLiteral("Хебба; w_ii = 0"));
+
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().contains(
+                     QStringLiteral("\tстохастическое, T = 0.8\tковариационное, θ = -20; w_ii оставлены\n")),
+                 qPrintable(QApplication::clipboard()->text()));
     }
 
     void theFieldPictureTellsEachNeuronsFieldAndWhetherItFlips()
