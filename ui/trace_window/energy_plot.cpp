@@ -4,8 +4,8 @@
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/trace_window/energy_text.h"
+#include "ui/trace_window/press_axis.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,21 +14,11 @@
 
 namespace {
 
-constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
 // The y labels keep at least this room, as wide as Hebb's energies get.
 const QString kWidestWholeEnergy = QStringLiteral("-000000");
 // Of the largest energy's size, the least room above and below the line.
 constexpr double kLeastRealMargin = 1e-3;
-
-QString drawingName() { return QCoreApplication::translate("EnergyPlot", "рисунок"); }
-
-QString pressName(const hopfield::RunPoint& point)
-{
-    if (!point.counted)
-        return QCoreApplication::translate("EnergyPlot", "после конца");
-    return point.press == 0 ? drawingName() : QCoreApplication::translate("EnergyPlot", "шаг %1").arg(point.press);
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ void EnergyPlot::describe()
     }
     QStringList parts;
     for (const hopfield::RunPoint& point : points_)
-        parts << QStringLiteral("%1: %2").arg(pressName(point), energyText(point.energy, point.rule));
+        parts << QStringLiteral("%1: %2").arg(press_axis::pressName(point), energyText(point.energy, point.rule));
     setAccessibleDescription(tr("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
@@ -88,21 +78,13 @@ void EnergyPlot::paintPlot(QPainter& painter) const
         ? 1.0
         : std::max(kLeastRealMargin, std::max(std::abs(lowest), std::abs(highest)) * kLeastRealMargin);
     const double margin = std::max(least, (highest - lowest) * 0.1);
-    const int first = points_.front().press;
-    const int last = std::max(points_.back().press, first + 1);
-    const PlotAxes axes(area, first - 0.5, last + 0.5, lowest - margin, highest + margin);
+    const PlotAxes axes(area, press_axis::firstPress(points_) - 0.5, press_axis::lastPress(points_) + 0.5,
+                        lowest - margin, highest + margin);
 
-    QList<PlotTick> xTicks;
-    const int step = std::max(1, (last - first + kMostXTicks) / kMostXTicks);
-    // Only the drawing and the counted steps are numbered, as the main window numbers them.
-    for (const hopfield::RunPoint& point : points_)
-        if (point.counted && (point.press - first) % step == 0)
-            xTicks.append(
-                {static_cast<double>(point.press), point.press == 0 ? drawingName() : QString::number(point.press)});
     QList<PlotTick> yTicks{{lowest, lowText}};
     if (highText != lowText)
         yTicks.append({highest, highText});
-    axes.draw(painter, xTicks, yTicks, tr("нажатие"), tr("энергия E"));
+    axes.draw(painter, press_axis::ticks(points_), yTicks, press_axis::title(), tr("энергия E"));
 
     painter.setPen(QPen(kMaroon, 3));
     QPainterPath line;

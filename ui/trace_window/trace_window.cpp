@@ -10,6 +10,7 @@
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
+#include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/wrapping_header.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , table_(new QTableView(this))
     , energyPlot_(new EnergyPlot(this))
     , distanceBars_(new DistanceBars(this))
+    , overlapPlot_(new OverlapPlot(this))
     , outcome_(new QLabel(this))
     , body_(new QBoxLayout(QBoxLayout::TopToBottom))
     , fieldTitle_(new QLabel(this))
@@ -71,6 +73,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
+    overlapPlot_->setObjectName(QStringLiteral("overlapPlot"));
     outcome_->setWordWrap(true);
     outcome_->setTextFormat(Qt::PlainText);
     QFont large = font();
@@ -80,7 +83,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 
     // The plots side by side under the table, or beside it in a window much
     // wider than high, as the window gets above the main window's run; the
-    // fields of a press share their place, a tab away.
+    // overlaps through the run and the fields of a press share their place,
+    // a tab away.
     auto* plots = new QWidget;
     auto* plotsLayout = new QHBoxLayout(plots);
     plotsLayout->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +100,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("tracePages"));
     pages->addTab(plots, tr("&Графики"));
+    pages->addTab(overlapPlot_, tr("Пере&крытия"));
     pages->addTab(fields, tr("&Поля нейронов"));
     body_->setSpacing(kGap);
     body_->addWidget(table_, 1);
@@ -262,6 +267,7 @@ void TraceWindow::traceChanged()
     forgetEarlierRunChoice();
     table_->scrollToBottom();
     energyPlot_->setPoints(trace_.runPoints());
+    overlapPlot_->setPoints(trace_.runPoints());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     distanceBars_->setSamples(memory_.samples());

@@ -10,6 +10,7 @@
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
+#include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
@@ -21,10 +22,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,16 @@ double energyOf(const hopfield::AssociativeMemory& memory, double threshold)
         energy += threshold * value(i);
     }
     return energy;
+}
+
+// m = 2 * (share of equal cells) - 1, counted cell by cell.
+double overlapOf(const hopfield::Plane& sample, const hopfield::Plane& state)
+{
+    int equal = 0;
+    for (int column = 0; column < hopfield::kSide; ++column)
+        for (int row = 0; row < hopfield::kSide; ++row)
+            equal += sample[column][row] == state[column][row];
+    return 2.0 * equal / hopfield::kNeurons - 1;
 }
 
 }  // namespace
@@ -183,6 +196,65 @@ private slots:
         QVERIFY2(
             points.contains(QStringLiteral("рисунок: %1; шаг 1: %2.").arg(drawing, QString::number(energy, 'f', 3))),
             qPrintable(points));
+    }
+
+    // A letter with noise nearer another letter: each line is counted in the
+    // test, and the first press's mark is the textbook's one-step overlap.
+    void theOverlapsFollowTheRunWithTheOneStepPrediction()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* plot = namedChild<OverlapPlot>(window, "overlapPlot");
+        QVERIFY(plot->figures().isEmpty());
+        drawNoisySample(program, 0, 20, 4);
+        std::vector<hopfield::Plane> states{program.memory.state()};
+        while (!program.memory.finished()) {
+            program.Form1.Button5->click();
+            states.push_back(program.memory.state());
+        }
+
+        const TableCells cells = plot->figures();
+        QCOMPARE(cells.size(), 1 + static_cast<int>(states.size()));
+        QCOMPARE(cells.front().mid(0, 3), (QStringList{"нажатие", "образец 1", "образец 2"}));
+        int nearest = 0;
+        for (int k = 1; k < hopfield::kSamplePlanes; ++k)
+            if (std::abs(overlapOf(program.memory.sample(k), states[0]))
+                > std::abs(overlapOf(program.memory.sample(nearest), states[0])))
+                nearest = k;
+        QCOMPARE(cells.front().last(), QStringLiteral("предсказание для образца %1").arg(nearest + 1));
+        for (std::size_t press = 0; press < states.size(); ++press) {
+            const QStringList& row = cells[static_cast<int>(press) + 1];
+            QCOMPARE(row.front(), QString::number(press));
+            for (int k = 0; k < hopfield::kSamplePlanes; ++k)
+                QCOMPARE(row[k + 1].toDouble(), overlapOf(program.memory.sample(k), states[press]));
+        }
+        // erf(m0 sqrt(N / (2 (p - 1)))) for N = 64 and p = 8 samples.
+        const double start = overlapOf(program.memory.sample(nearest), states[0]);
+        const double predicted = std::erf(start * std::sqrt(64.0 / 14.0));
+        QCOMPARE(cells[2].last(), QString::number(predicted, 'f', 3));
+        QVERIFY(cells[1].last().isEmpty());
+        QVERIFY2(
+            plot->accessibleDescription().contains(QStringLiteral("Предсказание теории для шага 1 от образца %1: %2.")
+                                                       .arg(nearest + 1)
+                                                       .arg(QString::number(predicted, 'f', 3))),
+            qPrintable(plot->accessibleDescription()));
+        QVERIFY(plot->toolTip().contains(QStringLiteral("случайными")));
+
+        // A tab away by the keyboard, and copied as a table.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* pages = namedChild<QTabWidget>(window, "tracePages");
+        const auto ka = static_cast<Qt::Key>(QChar(u'К').unicode());
+        QTest::sendKeyEvent(QTest::Click, window, ka, QStringLiteral("к"), Qt::AltModifier);
+        QCOMPARE(pages->currentWidget(), plot);
+        QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
+        plot->copy();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("нажатие\tобразец 1\tобразец 2")));
+
+        // A reset begins a new run.
+        program.Form1.Button6->click();
+        QVERIFY(plot->figures().isEmpty());
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
