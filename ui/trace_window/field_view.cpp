@@ -61,12 +61,24 @@ FieldView::FieldView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
+        // The least size Qt takes by default grows with the font, and at a
+        // large presentation size would widen the cells beyond their scale.
+        header->setMinimumSectionSize(kCellSize);
         header->setDefaultSectionSize(kCellSize);
     }
-    setFixedSize(verticalHeader()->sizeHint().width() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1,
-                 horizontalHeader()->sizeHint().height() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        connect(header, &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+        connect(header, &QHeaderView::geometriesChanged, this, &QWidget::updateGeometry);
+    }
     connect(this, &QAbstractItemView::entered, this, &FieldView::point);
     setCurrentIndex(model_.index(0, 0));
+}
+
+QSize FieldView::sizeHint() const
+{
+    return {verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth() + 1,
+            horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth() + 1};
 }
 
 void FieldView::setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read)

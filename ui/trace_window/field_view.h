@@ -21,6 +21,11 @@ public:
     // The neuron under the pointer, or else the current one, in words.
     QString neuronLine() const;
 
+    // Every cell whole, at the headers' sizes: they grow with the window's
+    // presentation size, the row numbers' width with the font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void neuronLineChanged(const QString& line);
 

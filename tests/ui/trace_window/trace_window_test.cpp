@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -413,6 +415,38 @@ private slots:
         QVERIFY2(QApplication::clipboard()->text().contains(
                      QStringLiteral("\tстохастическое, T = 0.8\tковариационное, θ = -20; w_ii оставлены\n")),
                  qPrintable(QApplication::clipboard()->text()));
+    }
+
+    // At twice the size the field cells and the cycle's pictures are twice as large, and whole.
+    void theFieldsAndTheCyclePicturesGrowWithThePresentationSize()
+    {
+        Program program;
+        QVERIFY(program.start());
+        for (int step = 0; step < 4; ++step)
+            program.Form1.findChild<QAction*>(QStringLiteral("actionLarger"))->trigger();
+        TraceWindow* window = openedTrace(program);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* fields = namedChild<FieldView>(window, "fieldView");
+        namedChild<QTabWidget>(window, "tracePages")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        for (QHeaderView* header : {fields->horizontalHeader(), fields->verticalHeader()})
+            QCOMPARE(header->sectionSize(hopfield::kSide - 1), 2 * FieldView::kCellSize);
+        QVERIFY(fields->viewport()->width() >= hopfield::kSide * 2 * FieldView::kCellSize);
+        QVERIFY(fields->viewport()->height() >= hopfield::kSide * 2 * FieldView::kCellSize);
+
+        auto* cycle = namedChild<CyclePictures>(window, "cyclePictures");
+        hopfield::Plane set;
+        for (auto& column : set)
+            column.fill(hopfield::kSet);
+        cycle->setStates(set, hopfield::testing_support::inverted(set), {});
+        const QImage picture = cycle->grab().toImage();
+        // The middles of the last cells of the two pictures, at cells of 28 pixels.
+        const int cell = 2 * CyclePictures::kCellSize;
+        const int side = hopfield::kSide * cell + 2;
+        const int last = 1 + (hopfield::kSide - 1) * cell + cell / 2;
+        QCOMPARE(picture.size(), 2 * cycle->sizeHint());
+        QCOMPARE(picture.pixelColor(last, last), kMaroon);
+        QCOMPARE(picture.pixelColor(picture.width() - side + last, last), kWhite);
     }
 
     void theFieldPictureTellsEachNeuronsFieldAndWhetherItFlips()
