@@ -17,6 +17,8 @@ constexpr qreal kDotRadius = 2.5;
 constexpr qreal kMarkRadius = 7;
 constexpr qreal kSwatchWidth = 26;
 constexpr qreal kGap = 6;
+// What the paper keeps right of the frame besides the room asked for.
+constexpr qreal kPaperRightMargin = 16;
 // The first four samples drawn solid, the others dashed, so that two lines of
 // near colours are told apart by their strokes too.
 constexpr int kSolidLines = 4;
@@ -182,7 +184,8 @@ void OverlapPlot::paintPlot(QPainter& painter) const
 
     // The key beside the frame: a stroke for each sample, then the mark.
     const auto entry = [&](int place) {
-        return QPointF(area.right() + 16 + kGap + (place / rows) * entryWidth,
+        const int column = place / rows;
+        return QPointF(area.right() + kPaperRightMargin + kGap + column * entryWidth,
                        area.top() + (place % rows) * row + row / 2);
     };
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {

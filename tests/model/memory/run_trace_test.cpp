@@ -2,7 +2,9 @@
 
 #include "model/memory/input_drawings.h"
 #include "support/planes.h"
+#include "support/random_memory.h"
 #include "support/sample_values.h"
+#include "support/written_out.h"
 
 #include <gtest/gtest.h>
 
@@ -273,41 +275,13 @@ TEST(RunTraceOfACycle, NamesTheCellsInWhichTheTwoStatesDiffer)
     EXPECT_EQ(cycle.readState, half);
 }
 
-// The energy and the overlaps written out from the weights and samples the memory shows.
-double energyOf(const AssociativeMemory& memory, const Plane& x, double threshold)
-{
-    const auto value = [&x](int n) { return static_cast<double>(x[columnOfNeuron(n)][rowOfNeuron(n)]); };
-    double energy = 0;
-    for (int i = 0; i < kNeurons; ++i) {
-        for (int j = 0; j < kNeurons; ++j)
-            energy -= 0.5 * memory.weights().value(i, j) * value(i) * value(j);
-        energy += threshold * value(i);
-    }
-    return energy;
-}
-
-double overlapOf(const Plane& sample, const Plane& x)
-{
-    int equal = 0;
-    for (int column = 0; column < kSide; ++column)
-        for (int row = 0; row < kSide; ++row)
-            equal += sample[column][row] == x[column][row];
-    return 2.0 * equal / kNeurons - 1;
-}
-
 // Under the real rules the integer energy would read 0 whatever the state.
 TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsState)
 {
     std::mt19937 random(28);
     for (const Training training : {Training{LearningRule::Storkey, SelfConnections::Zero},
                                     Training{LearningRule::Covariance, SelfConnections::Keep}}) {
-        SamplePlanes samples;
-        for (Plane& sample : samples)
-            sample = testing_support::randomSigns(random);
-        AssociativeMemory memory;
-        memory.replaceSamples(testing_support::samplesOfValues(samples));
-        memory.setTraining(training);
-        memory.train();
+        AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, training);
         const double threshold = training.rule == LearningRule::Covariance ? -2.5 : 0;
         memory.setDynamics({UpdateMode::Asynchronous, 1, threshold});
         memory.reset();
@@ -323,12 +297,13 @@ TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsState)
         ASSERT_EQ(trace.runPoints().size(), states.size());
         for (std::size_t press = 0; press < states.size(); ++press) {
             const RunPoint& point = trace.runPoints()[press];
-            const double energy = energyOf(memory, states[press], threshold);
+            const double energy = testing_support::energyWrittenOut(memory, states[press], threshold);
             EXPECT_NEAR(point.energy, energy, 1e-9) << nameOf(training.rule) << ", press " << press;
             EXPECT_NE(energy, 0) << nameOf(training.rule) << ", press " << press;
             EXPECT_EQ(point.rule, training.rule);
             for (int k = 0; k < kSamplePlanes; ++k)
-                EXPECT_DOUBLE_EQ(point.overlaps[k], overlapOf(samples[k], states[press])) << "sample " << k;
+                EXPECT_DOUBLE_EQ(point.overlaps[k], testing_support::overlapCounted(memory.sample(k), states[press]))
+                    << "sample " << k;
             if (press > 0) {
                 EXPECT_NEAR(trace.rows()[press].energy, energy, 1e-9);
             }

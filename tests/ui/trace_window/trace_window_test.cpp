@@ -5,6 +5,7 @@
 #include "network/local_fields.h"
 #include "program_fixture.h"
 #include "support/planes.h"
+#include "support/written_out.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/trace_window/cycle_pictures.h"
 #include "ui/trace_window/distance_bars.h"
@@ -62,31 +63,6 @@ int firstNeuron(const hopfield::Plane& before, const hopfield::Plane& after, boo
             == changed)
             return n;
     return -1;
-}
-
-// E = -1/2 sum of w(i, j) x(i) x(j) + theta sum of x(i), written out from the weights the memory shows.
-double energyOf(const hopfield::AssociativeMemory& memory, double threshold)
-{
-    const hopfield::Plane& x = memory.state();
-    const auto value
-        = [&x](int n) { return static_cast<double>(x[hopfield::columnOfNeuron(n)][hopfield::rowOfNeuron(n)]); };
-    double energy = 0;
-    for (int i = 0; i < hopfield::kNeurons; ++i) {
-        for (int j = 0; j < hopfield::kNeurons; ++j)
-            energy -= 0.5 * memory.weights().value(i, j) * value(i) * value(j);
-        energy += threshold * value(i);
-    }
-    return energy;
-}
-
-// m = 2 * (share of equal cells) - 1, counted cell by cell.
-double overlapOf(const hopfield::Plane& sample, const hopfield::Plane& state)
-{
-    int equal = 0;
-    for (int column = 0; column < hopfield::kSide; ++column)
-        for (int row = 0; row < hopfield::kSide; ++row)
-            equal += sample[column][row] == state[column][row];
-    return 2.0 * equal / hopfield::kNeurons - 1;
 }
 
 }  // namespace
@@ -189,9 +165,10 @@ private slots:
         program.document.setDynamics({hopfield::UpdateMode::Synchronous, 1, -4.5});
         program.Form1.Button3->click();
         drawNoisySample(program, 0, 12, 5);
-        const QString drawing = QString::number(energyOf(program.memory, -4.5), 'f', 3);
+        const QString drawing = QString::number(
+            hopfield::testing_support::energyWrittenOut(program.memory, program.memory.state(), -4.5), 'f', 3);
         program.Form1.Button5->click();
-        const double energy = energyOf(program.memory, -4.5);
+        const double energy = hopfield::testing_support::energyWrittenOut(program.memory, program.memory.state(), -4.5);
         QVERIFY(std::abs(energy) > 1);
         QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(energy, 'f', 3));
         const QString points = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
@@ -222,18 +199,19 @@ private slots:
         QCOMPARE(cells.front().mid(0, 3), (QStringList{"нажатие", "образец 1", "образец 2"}));
         int nearest = 0;
         for (int k = 1; k < hopfield::kSamplePlanes; ++k)
-            if (std::abs(overlapOf(program.memory.sample(k), states[0]))
-                > std::abs(overlapOf(program.memory.sample(nearest), states[0])))
+            if (std::abs(hopfield::testing_support::overlapCounted(program.memory.sample(k), states[0]))
+                > std::abs(hopfield::testing_support::overlapCounted(program.memory.sample(nearest), states[0])))
                 nearest = k;
         QCOMPARE(cells.front().last(), QStringLiteral("предсказание для образца %1").arg(nearest + 1));
         for (std::size_t press = 0; press < states.size(); ++press) {
             const QStringList& row = cells[static_cast<int>(press) + 1];
             QCOMPARE(row.front(), QString::number(press));
             for (int k = 0; k < hopfield::kSamplePlanes; ++k)
-                QCOMPARE(row[k + 1].toDouble(), overlapOf(program.memory.sample(k), states[press]));
+                QCOMPARE(row[k + 1].toDouble(),
+                         hopfield::testing_support::overlapCounted(program.memory.sample(k), states[press]));
         }
         // erf(m0 sqrt(N / (2 (p - 1)))) for N = 64 and p = 8 samples.
-        const double start = overlapOf(program.memory.sample(nearest), states[0]);
+        const double start = hopfield::testing_support::overlapCounted(program.memory.sample(nearest), states[0]);
         const double predicted = std::erf(start * std::sqrt(64.0 / 14.0));
         QCOMPARE(cells[2].last(), QString::number(predicted, 'f', 3));
         QVERIFY(cells[1].last().isEmpty());
