@@ -1,6 +1,5 @@
 #include "model/memory/run_trace.h"
 
-#include "network/local_fields.h"
 #include "network/network_step.h"
 
 namespace hopfield {
@@ -88,7 +87,7 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.changedCells = changed;
     row.note = std::move(note);
     if (event == TraceEvent::Press) {
-        row.fields = localFields(memory.weights().values(), lastState_);
+        row.fields = networkFields(memory.weights(), lastState_);
         row.readState = lastState_;
         row.dynamics = memory.dynamics();
         row.output = memory.planes().plane(kOutputPlane);

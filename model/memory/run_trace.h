@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
-#include "network/local_fields.h"
+#include "network/network_step.h"
 #include "network/nearest_sample.h"
 
 #include <array>
@@ -40,11 +40,12 @@ struct TraceRow {
     std::string note;
     // What trained the weights the operation left: for a press, those it ran on.
     Training training;
-    // For a press: the local field of each neuron in the state it read, whose
-    // signs say which cells the press wanted to set, that state itself, how
+    // For a press: the local field of each neuron in the state it read, which
+    // against the threshold (0 but under the covariance rule) says which
+    // cells the press wanted to set, that state itself, how
     // the press updated the neurons (its order, temperature and threshold),
     // and the output it computed.
-    LocalFields fields{};
+    NetworkFields fields{};
     Plane readState{};
     Dynamics dynamics;
     Plane output{};

@@ -18,6 +18,15 @@ inline double energyWrittenOut(const AssociativeMemory& memory, const Plane& x, 
     return energy;
 }
 
+// h(j) = sum over i of w(i, j) x(i), written out from the weights the memory shows.
+inline double fieldWrittenOut(const AssociativeMemory& memory, const Plane& x, int j)
+{
+    double field = 0;
+    for (int i = 0; i < kNeurons; ++i)
+        field += memory.weights().value(i, j) * x[columnOfNeuron(i)][rowOfNeuron(i)];
+    return field;
+}
+
 // m = 2 * (share of equal cells) - 1, counted cell by cell.
 inline double overlapCounted(const Plane& sample, const Plane& x)
 {

@@ -3,8 +3,8 @@
 #include "ui/cell_colours.h"
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
-#include "ui/trace_window/energy_text.h"
 #include "ui/trace_window/press_axis.h"
+#include "ui/trace_window/weighted_sum_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +47,7 @@ void EnergyPlot::describe()
     }
     QStringList parts;
     for (const hopfield::RunPoint& point : points_)
-        parts << QStringLiteral("%1: %2").arg(press_axis::pressName(point), energyText(point.energy, point.rule));
+        parts << QStringLiteral("%1: %2").arg(press_axis::pressName(point), weightedSumText(point.energy, point.rule));
     setAccessibleDescription(tr("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
@@ -64,8 +64,8 @@ void EnergyPlot::paintPlot(QPainter& painter) const
         [](const hopfield::RunPoint& a, const hopfield::RunPoint& b) { return a.energy < b.energy; });
     const double lowest = low->energy;
     const double highest = high->energy;
-    const QString lowText = energyText(lowest, low->rule);
-    const QString highText = energyText(highest, high->rule);
+    const QString lowText = weightedSumText(lowest, low->rule);
+    const QString highText = weightedSumText(highest, high->rule);
     const QFontMetrics labelMetrics(plot_paper::readableFont(this));
     QString widest = kWidestWholeEnergy;
     for (const QString& label : {lowText, highText})

@@ -27,13 +27,12 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF cell = QRectF(option.rect).adjusted(1, 1, -1, -1);
         painter->fillRect(option.rect, plot_paper::kPaper);
-        const int field = index.data(FieldModel::FieldRole).toInt();
         // The area, not the side, grows with the strength, as the eye judges squares.
         const qreal strength = std::sqrt(index.data(FieldModel::StrengthRole).toDouble());
         const qreal side = std::max(kSmallestSquare, (cell.width() - 6) * strength);
         QRectF square(0, 0, side, side);
         square.moveCenter(cell.center());
-        painter->fillRect(square, hopfield::outputOfField(field) == hopfield::kSet ? kMaroon : kClearingBlue);
+        painter->fillRect(square, index.data(FieldModel::SetsRole).toBool() ? kMaroon : kClearingBlue);
         if (index.data(FieldModel::FlipsRole).toBool()) {
             painter->setPen(QPen(plot_paper::kInk, 2));
             painter->drawRect(cell.adjusted(1, 1, -1, -1));
@@ -81,9 +80,10 @@ QSize FieldView::sizeHint() const
             horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth() + 1};
 }
 
-void FieldView::setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read)
+void FieldView::setFields(const hopfield::NetworkFields& fields, const hopfield::Plane& read, double threshold,
+                          hopfield::LearningRule rule)
 {
-    model_.setFields(fields, read);
+    model_.setFields(fields, read, threshold, rule);
     emit neuronLineChanged(neuronLine());
 }
 

@@ -17,7 +17,9 @@ public:
 
     explicit FieldView(QWidget* parent = nullptr);
 
-    void setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read);
+    // As FieldModel::setFields.
+    void setFields(const hopfield::NetworkFields& fields, const hopfield::Plane& read, double threshold,
+                   hopfield::LearningRule rule);
     // The neuron under the pointer, or else the current one, in words.
     QString neuronLine() const;
 

@@ -1,7 +1,7 @@
 #include "ui/trace_window/trace_model.h"
 
 #include "ui/recall_words.h"
-#include "ui/trace_window/energy_text.h"
+#include "ui/trace_window/weighted_sum_text.h"
 
 #include <QCoreApplication>
 
@@ -113,7 +113,7 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case Event: return eventWords(row);
-    case Energy: return energyText(row.energy, row.training.rule);
+    case Energy: return weightedSumText(row.energy, row.training.rule);
     case ChangedCells: return QString::number(row.changedCells);
     case Nearest: return recall_words::nearestName(row.nearest);
     case Distance: return QString::number(row.nearest.distance);

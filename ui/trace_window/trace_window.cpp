@@ -219,13 +219,20 @@ void TraceWindow::showFields()
 {
     const hopfield::TraceRow* press = chosenPress();
     showCycle(press);
+    const hopfield::LearningRule rule = press ? press->training.rule : memory_.weights().training().rule;
+    const double threshold = hopfield::thresholdUnder(rule, press ? press->dynamics : memory_.dynamics());
+    // The legend's h >= 0 is the threshold's place but under the covariance rule.
+    const QString thresholdWords = threshold == 0
+        ? QString()
+        : QLatin1Char(' ') + tr("Порог θ = %1: клетку закрашивает поле h ≥ θ, а не h ≥ 0.").arg(threshold);
     if (press) {
-        fieldView_->setFields(press->fields, press->readState);
-        fieldTitle_->setText(fieldTitle(*press));
+        fieldView_->setFields(press->fields, press->readState, threshold, rule);
+        fieldTitle_->setText(fieldTitle(*press) + thresholdWords);
         return;
     }
-    fieldView_->setFields(hopfield::localFields(memory_.weights().values(), memory_.state()), memory_.state());
-    fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
+    fieldView_->setFields(hopfield::networkFields(memory_.weights(), memory_.state()), memory_.state(), threshold,
+                          rule);
+    fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг.") + thresholdWords);
 }
 
 // A cycle leaves the state as it was, so the framed cells flip at every press

@@ -1644,6 +1644,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>Пере&amp;крытия</source>
         <translation>&amp;Overlaps</translation>
     </message>
+    <message>
+        <source>Порог θ = %1: клетку закрашивает поле h ≥ θ, а не h ≥ 0.</source>
+        <translation>Threshold θ = %1: a field h ≥ θ sets the cell, not h ≥ 0.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSeedQuestion</name>

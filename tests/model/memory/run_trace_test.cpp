@@ -1,12 +1,15 @@
 #include "model/memory/run_trace.h"
 
 #include "model/memory/input_drawings.h"
+#include "network/local_fields.h"
 #include "support/planes.h"
 #include "support/random_memory.h"
 #include "support/sample_values.h"
 #include "support/written_out.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <random>
 #include <vector>
@@ -74,13 +77,14 @@ TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
     trace.record(TraceEvent::InputDrawn, memory);
     trace.record(TraceEvent::Press, memory, memory.press().branch);
 
-    EXPECT_EQ(trace.rows()[0].fields, LocalFields{}) << "only presses read a state";
-    const LocalFields& fields = trace.rows()[1].fields;
-    EXPECT_EQ(fields, localFields(memory.weights().values(), drawing));
+    EXPECT_EQ(trace.rows()[0].fields, NetworkFields{}) << "only presses read a state";
+    const NetworkFields& fields = trace.rows()[1].fields;
+    const LocalFields whole = localFields(memory.weights().values(), drawing);
+    EXPECT_TRUE(std::equal(fields.begin(), fields.end(), whole.begin())) << "Hebb's integer fields exactly";
     EXPECT_EQ(trace.rows()[1].readState, drawing);
     EXPECT_EQ(trace.rows()[1].dynamics.mode, UpdateMode::Synchronous);
     for (int n = 0; n < kNeurons; ++n)
-        EXPECT_EQ(outputOfField(fields[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
+        EXPECT_EQ(outputOfField(whole[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
 
     memory.setUpdateMode(UpdateMode::Asynchronous);
     trace.record(TraceEvent::Press, memory, memory.press().branch);
@@ -276,7 +280,7 @@ TEST(RunTraceOfACycle, NamesTheCellsInWhichTheTwoStatesDiffer)
 }
 
 // Under the real rules the integer energy would read 0 whatever the state.
-TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsState)
+TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsStateAndEachPressItsFields)
 {
     std::mt19937 random(28);
     for (const Training training : {Training{LearningRule::Storkey, SelfConnections::Zero},
@@ -305,7 +309,11 @@ TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsState)
                 EXPECT_DOUBLE_EQ(point.overlaps[k], testing_support::overlapCounted(memory.sample(k), states[press]))
                     << "sample " << k;
             if (press > 0) {
-                EXPECT_NEAR(trace.rows()[press].energy, energy, 1e-9);
+                const TraceRow& row = trace.rows()[press];
+                EXPECT_NEAR(row.energy, energy, 1e-9);
+                for (int j = 0; j < kNeurons; ++j)
+                    ASSERT_NEAR(row.fields[j], testing_support::fieldWrittenOut(memory, states[press - 1], j), 1e-9)
+                        << nameOf(training.rule) << ", press " << press << ", neuron " << j;
             }
         }
     }

@@ -154,8 +154,8 @@ private slots:
                  qPrintable(lines.last()));
     }
 
-    // The integer energy reads 0 under the real rules, whatever the state.
-    void aRealRuleShowsItsEnergyInTheColumnAndThePlot()
+    // The integer energy and fields read 0 under the real rules, whatever the state.
+    void aRealRuleShowsItsEnergyAndFields()
     {
         Program program;
         Program::writeFile(bundledSamples());
@@ -165,8 +165,9 @@ private slots:
         program.document.setDynamics({hopfield::UpdateMode::Synchronous, 1, -4.5});
         program.Form1.Button3->click();
         drawNoisySample(program, 0, 12, 5);
-        const QString drawing = QString::number(
-            hopfield::testing_support::energyWrittenOut(program.memory, program.memory.state(), -4.5), 'f', 3);
+        const hopfield::Plane start = program.memory.state();
+        const QString drawing
+            = QString::number(hopfield::testing_support::energyWrittenOut(program.memory, start, -4.5), 'f', 3);
         program.Form1.Button5->click();
         const double energy = hopfield::testing_support::energyWrittenOut(program.memory, program.memory.state(), -4.5);
         QVERIFY(std::abs(energy) > 1);
@@ -175,6 +176,27 @@ private slots:
         QVERIFY2(
             points.contains(QStringLiteral("рисунок: %1; шаг 1: %2.").arg(drawing, QString::number(energy, 'f', 3))),
             qPrintable(points));
+
+        // The fields the press read, against the threshold: the integer ones would all be 0.
+        const QAbstractItemModel* fields = namedChild<FieldView>(window, "fieldView")->model();
+        int flipped = 0;
+        for (int n = 0; n < hopfield::kNeurons; ++n) {
+            const int row = hopfield::rowOfNeuron(n);
+            const int column = hopfield::columnOfNeuron(n);
+            const double field = hopfield::testing_support::fieldWrittenOut(program.memory, start, n);
+            const QModelIndex cell = fields->index(row, column);
+            QVERIFY(std::abs(cell.data(FieldModel::FieldRole).toDouble() - field) < 1e-9);
+            const bool flips = (field >= -4.5 ? hopfield::kSet : hopfield::kClear) != start[column][row];
+            QCOMPARE(cell.data(FieldModel::FlipsRole).toBool(), flips);
+            flipped += flips;
+            QVERIFY2(cell.data(Qt::AccessibleTextRole)
+                         .toString()
+                         .contains(QStringLiteral("h = %1,").arg(QString::number(field, 'f', 3))),
+                     qPrintable(cell.data(Qt::AccessibleTextRole).toString()));
+        }
+        QVERIFY(flipped > 0);
+        QCOMPARE(flipped, hopfield::hammingDistance(start, program.memory.state()));
+        QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("Порог θ = -4.5")));
     }
 
     // A letter with noise nearer another letter: each line is counted in the

@@ -1,4 +1,4 @@
-#include "ui/trace_window/energy_text.h"
+#include "ui/trace_window/weighted_sum_text.h"
 
 #include <cmath>
 
@@ -9,11 +9,11 @@ constexpr double kSteps = 1000;  // in one unit, at kDecimals
 
 }  // namespace
 
-QString energyText(double energy, hopfield::LearningRule rule)
+QString weightedSumText(double sum, hopfield::LearningRule rule)
 {
     if (rule == hopfield::LearningRule::Hebb)
-        return QString::number(static_cast<qint64>(energy));
+        return QString::number(static_cast<qint64>(sum));
     // Rounding a tiny negative value would print "-0.000".
-    const double shown = std::round(energy * kSteps) / kSteps;
+    const double shown = std::round(sum * kSteps) / kSteps;
     return QString::number(shown == 0 ? 0.0 : shown, 'f', kDecimals);
 }
