@@ -24,6 +24,8 @@ constexpr qreal kPaperRightMargin = 16;
 constexpr int kSolidLines = 4;
 // The eight samples and the prediction's mark.
 constexpr int kKeyEntries = 9;
+// The height, in lines of text, below which the y axis is labelled at -1, 0 and 1 only.
+constexpr qreal kLeastRowsForHalves = 6;
 // The lines of text that the paper's margins above and below the frame take.
 constexpr qreal kPaperRows = 4.2;
 
@@ -158,9 +160,12 @@ void OverlapPlot::paintPlot(QPainter& painter) const
     }
 
     const PlotAxes axes(area, press_axis::firstPress(points_) - 0.5, press_axis::lastPress(points_) + 0.5, -1.1, 1.1);
+    // The halves only where their labels keep apart.
+    const bool halves = area.height() >= kLeastRowsForHalves * row;
     QList<PlotTick> yTicks;
     for (const double overlap : {-1.0, -0.5, 0.0, 0.5, 1.0})
-        yTicks.append({overlap, QString::number(overlap)});
+        if (halves || overlap == std::round(overlap))
+            yTicks.append({overlap, QString::number(overlap)});
     axes.draw(painter, press_axis::ticks(points_), yTicks, press_axis::title(), tr("перекрытие m"));
 
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {

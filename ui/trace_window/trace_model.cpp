@@ -109,6 +109,11 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
         return eventWords(row);
     if (role == Qt::ToolTipRole && index.column() == Nearest)
         return recall_words::nearestName(row.nearest);
+    // A narrow table cuts these short.
+    if (role == Qt::ToolTipRole && index.column() == Update)
+        return updateWords(row);
+    if (role == Qt::ToolTipRole && index.column() == Rule)
+        return ruleWords(row);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
