@@ -42,7 +42,7 @@ void EnergyPlot::setPoints(const std::deque<hopfield::RunPoint>& points)
 void EnergyPlot::describe()
 {
     if (points_.empty()) {
-        setAccessibleDescription(tr("Нажатий ещё не было."));
+        setAccessibleDescription(press_axis::noPresses());
         return;
     }
     QStringList parts;
@@ -55,7 +55,7 @@ void EnergyPlot::paintPlot(QPainter& painter) const
 {
     if (points_.empty()) {
         const QRectF area = PlotAxes::paper(painter, this, kWidestWholeEnergy);
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Распознать»"));
+        painter.drawText(area, Qt::AlignCenter, press_axis::pressPrompt());
         return;
     }
 

@@ -120,7 +120,7 @@ QString OverlapPlot::figuresNote() const
 void OverlapPlot::describe()
 {
     if (points_.empty()) {
-        setAccessibleDescription(tr("Нажатий ещё не было."));
+        setAccessibleDescription(press_axis::noPresses());
         return;
     }
     QStringList presses;
@@ -155,7 +155,7 @@ void OverlapPlot::paintPlot(QPainter& painter) const
     const qreal legendWidth = columns * entryWidth;
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-0.5"), legendWidth);
     if (points_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Распознать»"));
+        painter.drawText(area, Qt::AlignCenter, press_axis::pressPrompt());
         return;
     }
 

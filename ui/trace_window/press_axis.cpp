@@ -41,4 +41,8 @@ QList<PlotTick> ticks(const std::deque<hopfield::RunPoint>& points)
 
 QString title() { return QCoreApplication::translate("PressAxis", "нажатие"); }
 
+QString noPresses() { return QCoreApplication::translate("PressAxis", "Нажатий ещё не было."); }
+
+QString pressPrompt() { return QCoreApplication::translate("PressAxis", "Нажмите «Распознать»"); }
+
 }  // namespace press_axis

@@ -22,5 +22,9 @@ int lastPress(const std::deque<hopfield::RunPoint>& points);
 QList<PlotTick> ticks(const std::deque<hopfield::RunPoint>& points);
 // "нажатие"
 QString title();
+// What a plot of the run says before the first press, to a screen reader
+// and on its paper.
+QString noPresses();
+QString pressPrompt();
 
 }  // namespace press_axis

@@ -401,16 +401,8 @@ inverting sample %1</translation>
         <translation>Energy by press</translation>
     </message>
     <message>
-        <source>Нажатий ещё не было.</source>
-        <translation>No presses yet.</translation>
-    </message>
-    <message>
         <source>Энергия E после нажатий, %1.</source>
         <translation>Energy E after each press, %1.</translation>
-    </message>
-    <message>
-        <source>Нажмите «Распознать»</source>
-        <translation>Press “Recognise”</translation>
     </message>
     <message>
         <source>энергия E</source>
@@ -974,10 +966,6 @@ The diamond at step 1 is what the theory of one step predicts for the sample the
         <translation>Overlap m = 2 · (share of equal cells) − 1; press 0 is the drawing; prediction: erf(m₀ √(N / (2(p − 1)))), N = 64, p = 8, random samples</translation>
     </message>
     <message>
-        <source>Нажатий ещё не было.</source>
-        <translation>No presses yet.</translation>
-    </message>
-    <message>
         <source>Перекрытие m с образцами после нажатий, %1.</source>
         <translation>Overlap m with the samples after the presses, %1.</translation>
     </message>
@@ -988,10 +976,6 @@ The diamond at step 1 is what the theory of one step predicts for the sample the
     <message>
         <source>предсказание</source>
         <translation>prediction</translation>
-    </message>
-    <message>
-        <source>Нажмите «Распознать»</source>
-        <translation>Press “Recognise”</translation>
     </message>
     <message>
         <source>перекрытие m</source>
@@ -1068,6 +1052,14 @@ The diamond at step 1 is what the theory of one step predicts for the sample the
     <message>
         <source>нажатие</source>
         <translation>press</translation>
+    </message>
+    <message>
+        <source>Нажатий ещё не было.</source>
+        <translation>No presses yet.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Распознать»</source>
+        <translation>Press “Recognise”</translation>
     </message>
 </context>
 <context>
