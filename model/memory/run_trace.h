@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
-#include "network/network_step.h"
 #include "network/nearest_sample.h"
+#include "network/network_step.h"
 
 #include <array>
 #include <cstddef>

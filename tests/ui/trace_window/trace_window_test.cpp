@@ -199,8 +199,9 @@ private slots:
         QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("Порог θ = -4.5")));
     }
 
-    // A letter with noise nearer another letter: each line is counted in the
-    // test, and the first press's mark is the textbook's one-step overlap.
+    // A letter with 20 cells of noise, which settles on a spurious state:
+    // each line is counted in the test, and the first press's mark is the
+    // textbook's one-step overlap.
     void theOverlapsFollowTheRunWithTheOneStepPrediction()
     {
         Program program;
