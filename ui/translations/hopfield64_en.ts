@@ -1367,8 +1367,8 @@ such as -platform and -style, are accepted too.</translation>
         <translation>Replace the samples with those written in ss.txt; Ctrl+Z undoes it (Ctrl+O)</translation>
     </message>
     <message>
-        <source>Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)</source>
-        <translation>Train the network on the eight samples by Hebb’s rule (Ctrl+T)</translation>
+        <source>Обучить сеть на восьми образцах по правилу из меню «Сеть» (Ctrl+T)</source>
+        <translation>Train the network on the eight samples by the rule chosen in the Network menu (Ctrl+T)</translation>
     </message>
     <message>
         <source>Открыть окно с весами обученной сети (Ctrl+M)</source>
