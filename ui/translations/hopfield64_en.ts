@@ -397,40 +397,16 @@ inverting sample %1</translation>
 <context>
     <name>EnergyPlot</name>
     <message>
-        <source>рисунок</source>
-        <translation>drawing</translation>
-    </message>
-    <message>
         <source>Энергия по нажатиям</source>
         <translation>Energy by press</translation>
-    </message>
-    <message>
-        <source>Нажатий ещё не было.</source>
-        <translation>No presses yet.</translation>
     </message>
     <message>
         <source>Энергия E после нажатий, %1.</source>
         <translation>Energy E after each press, %1.</translation>
     </message>
     <message>
-        <source>Нажмите «Распознать»</source>
-        <translation>Press “Recognise”</translation>
-    </message>
-    <message>
-        <source>нажатие</source>
-        <translation>press</translation>
-    </message>
-    <message>
         <source>энергия E</source>
         <translation>energy E</translation>
-    </message>
-    <message>
-        <source>после конца</source>
-        <translation>after the end</translation>
-    </message>
-    <message>
-        <source>шаг %1</source>
-        <translation>step %1</translation>
     </message>
     <message>
         <source>не считается</source>
@@ -970,6 +946,43 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>OverlapPlot</name>
+    <message>
+        <source>Перекрытия с образцами по нажатиям</source>
+        <translation>Overlaps with the samples by press</translation>
+    </message>
+    <message>
+        <source>Перекрытие m = 2 · (доля совпадающих клеток) − 1 состояния с каждым образцом после каждого нажатия: 1 — сам образец, −1 — его инверсия, около 0 — далеко от обоих.
+Ромб на шаге 1 — предсказание теории одного шага для образца, к которому ближе всего был рисунок: m₁ = erf(m₀ √(N / (2(p − 1)))) при N = 64 нейронах и p = 8 образцах. Теория считает образцы случайными, правило — Хебба, обновление — синхронным; у букв, похожих друг на друга, шаг может дать другое.</source>
+        <translation>The overlap m = 2 · (share of equal cells) − 1 of the state with each sample after each press: 1 is the sample itself, −1 its inverse, near 0 far from both.
+The diamond at step 1 is what the theory of one step predicts for the sample the drawing lay nearest to: m₁ = erf(m₀ √(N / (2(p − 1)))) for N = 64 neurons and p = 8 samples. The theory takes the samples as random, the rule as Hebb’s and the update as synchronous; with letters that resemble each other the step may do otherwise.</translation>
+    </message>
+    <message>
+        <source>предсказание для образца %1</source>
+        <translation>prediction for sample %1</translation>
+    </message>
+    <message>
+        <source>Перекрытие m = 2 · (доля совпадающих клеток) − 1; нажатие 0 — рисунок; предсказание: erf(m₀ √(N / (2(p − 1)))), N = 64, p = 8, случайные образцы</source>
+        <translation>Overlap m = 2 · (share of equal cells) − 1; press 0 is the drawing; prediction: erf(m₀ √(N / (2(p − 1)))), N = 64, p = 8, random samples</translation>
+    </message>
+    <message>
+        <source>Перекрытие m с образцами после нажатий, %1.</source>
+        <translation>Overlap m with the samples after the presses, %1.</translation>
+    </message>
+    <message>
+        <source>Предсказание теории для шага 1 от образца %1: %2.</source>
+        <translation>The theory’s prediction for step 1 from sample %1: %2.</translation>
+    </message>
+    <message>
+        <source>предсказание</source>
+        <translation>prediction</translation>
+    </message>
+    <message>
+        <source>перекрытие m</source>
+        <translation>overlap m</translation>
+    </message>
+</context>
+<context>
     <name>PatternGridAccessible</name>
     <message>
         <source>пусто</source>
@@ -1020,6 +1033,33 @@ pasting the drawing</translation>
     <message>
         <source>&amp;Сохранить как…</source>
         <translation>&amp;Save as…</translation>
+    </message>
+</context>
+<context>
+    <name>PressAxis</name>
+    <message>
+        <source>рисунок</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>после конца</source>
+        <translation>after the end</translation>
+    </message>
+    <message>
+        <source>шаг %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>Нажатий ещё не было.</source>
+        <translation>No presses yet.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Распознать»</source>
+        <translation>Press “Recognise”</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1655,42 @@ such as -platform and -style, are accepted too.</translation>
         <source>Обновление</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Хебба</source>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Сторки</source>
+        <translation>Storkey</translation>
+    </message>
+    <message>
+        <source>проекционное</source>
+        <translation>projection</translation>
+    </message>
+    <message>
+        <source>ковариационное, θ = %1</source>
+        <translation>covariance, θ = %1</translation>
+    </message>
+    <message>
+        <source>ковариационное</source>
+        <translation>covariance</translation>
+    </message>
+    <message>
+        <source>%1; w_ii оставлены</source>
+        <translation>%1; w_ii kept</translation>
+    </message>
+    <message>
+        <source>%1; w_ii = 0</source>
+        <translation>%1; w_ii = 0</translation>
+    </message>
+    <message>
+        <source>%1, T = %2</source>
+        <translation>%1, T = %2</translation>
+    </message>
+    <message>
+        <source>Правило обучения</source>
+        <translation>Learning rule</translation>
+    </message>
 </context>
 <context>
     <name>TraceWindow</name>
@@ -1685,6 +1761,14 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон видел уже обновлённые.</source>
         <translation>Local fields that step %1 read (%2 update): before the step; during the step each neuron saw those already updated.</translation>
+    </message>
+    <message>
+        <source>Пере&amp;крытия</source>
+        <translation>&amp;Overlaps</translation>
+    </message>
+    <message>
+        <source>Порог θ = %1: клетку закрашивает поле h ≥ θ, а не h ≥ 0.</source>
+        <translation>Threshold θ = %1: a field h ≥ θ sets the cell, not h ≥ 0.</translation>
     </message>
 </context>
 <context>
