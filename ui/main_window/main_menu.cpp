@@ -56,7 +56,7 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
     , sampleFiles_(sampleFiles)
     , presentation_(presentation)
     , noise_(new NoiseCommand(history, window))
-    , help_(new ProgramHelp(window, presentation))
+    , help_(new ProgramHelp(window, windows))
     , language_(new LanguageChoice(window))
 {
     setObjectName(QStringLiteral("mainMenu"));

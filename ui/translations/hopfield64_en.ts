@@ -1032,6 +1032,10 @@ A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, 
 
 Distributed under the MIT licence.</translation>
     </message>
+    <message>
+        <source>главное окно</source>
+        <translation>main window</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -1624,6 +1628,29 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Состояние сети после последнего шага</source>
         <translation>The network’s state after the last step</translation>
+    </message>
+</context>
+<context>
+    <name>help_keys</name>
+    <message>
+        <source>таблицы в окнах</source>
+        <translation>tables in the windows</translation>
+    </message>
+    <message>
+        <source>графики в окнах</source>
+        <translation>plots in the windows</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
     </message>
 </context>
 <context>
