@@ -818,16 +818,12 @@ pasting the drawing</translation>
         <translation>&amp;Random set…</translation>
     </message>
     <message>
-        <source>случайный набор (доля %1, зерно %2)</source>
-        <translation>random set (share %1, seed %2)</translation>
-    </message>
-    <message>
         <source>&amp;Встроенные наборы</source>
         <translation>&amp;Built-in sets</translation>
     </message>
     <message>
-        <source>набор «%1»</source>
-        <translation>set “%1”</translation>
+        <source>&amp;Упражнения</source>
+        <translation>&amp;Worksheets</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1588,44 @@ such as -platform and -style, are accepted too.</translation>
     </message>
 </context>
 <context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>%1 (с ошибкой)</source>
+        <translation>%1 (refused)</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Упражнение</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Упражнение: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Подготовить &amp;%1</source>
+        <translation>Prepare &amp;%1</translation>
+    </message>
+    <message>
+        <source>Подготовить %1</source>
+        <translation>Prepare %1</translation>
+    </message>
+    <message>
+        <source>Подготовить шаг %1</source>
+        <translation>Prepare step %1</translation>
+    </message>
+    <message>
+        <source>Вопрос: %1</source>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <source>Шаг %1 подготовлен.</source>
+        <translation>Step %1 is prepared.</translation>
+    </message>
+</context>
+<context>
     <name>grid_names</name>
     <message>
         <source>Введите символ</source>
@@ -1794,6 +1828,76 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Зацикливание, ближе всего %1.</source>
         <translation>Cycle, nearest is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sample_sets</name>
+    <message>
+        <source>набор «%1»</source>
+        <translation>set “%1”</translation>
+    </message>
+    <message>
+        <source>случайный набор (доля %1, зерно %2)</source>
+        <translation>random set (share %1, seed %2)</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet_menu</name>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>в файле больше %1 строк</source>
+        <translation>the file has more than %1 lines</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>a line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>это не текст в кодировке UTF-8</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка «%1» не начинается с title:, step:, do: или question:</source>
+        <translation>the line “%1” starts with none of title:, step:, do: and question:</translation>
+    </message>
+    <message>
+        <source>«%1» не на своём месте</source>
+        <translation>“%1” is out of its place</translation>
+    </message>
+    <message>
+        <source>нет строки «%1»</source>
+        <translation>there is no line “%1”</translation>
+    </message>
+    <message>
+        <source>после «%1» нет текста</source>
+        <translation>“%1” has no text after it</translation>
+    </message>
+    <message>
+        <source>больше %1 шагов</source>
+        <translation>more than %1 steps</translation>
+    </message>
+    <message>
+        <source>больше %1 действий в одном шаге</source>
+        <translation>more than %1 actions in one step</translation>
+    </message>
+    <message>
+        <source>неизвестное действие «%1»</source>
+        <translation>unknown action “%1”</translation>
+    </message>
+    <message>
+        <source>неверное или лишнее значение в «%1»</source>
+        <translation>a wrong or extra value in “%1”</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Упражнение не открыто: %1: %2.</source>
+        <translation>Worksheet not opened: %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "ui/trace_window/trace_window.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
@@ -123,6 +124,7 @@ private slots:
             wanted << withoutMark(menu->text());
         for (const auto& window : program.windows()->windows())
             wanted << withoutMark(window.caption);
+        wanted << withoutMark(program.Form1.findChild<QMenu*>(QStringLiteral("menuWorksheets"))->title());
         wanted << program.Form2.windowTitle() << program.help()->helpWindow()->windowTitle()
                << QStringLiteral("Главное окно") << QStringLiteral("Клавиши");
         for (const QString& heading : std::as_const(wanted))
