@@ -2,6 +2,7 @@
 
 #include "files/file_error.h"
 #include "files/file_lines.h"
+#include "files/line_splitter.h"
 #include "samples/builtin_sets.h"
 
 #include <charconv>
@@ -87,15 +88,6 @@ bool isUtf8(std::string_view text)
         at += length;
     }
     return true;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator)

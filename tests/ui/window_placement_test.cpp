@@ -20,6 +20,17 @@ bool shownIn(const QAbstractScrollArea& window, const QWidget* child, const QRec
     return window.viewport()->rect().contains(inViewport);
 }
 
+// The input grid, the result grid and "Распознать" on the screen.
+QRect essentialRunOf(const Program& program)
+{
+    QRect run;
+    for (const QWidget* part :
+         {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+          static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+        run |= QRect(part->mapToGlobal(QPoint()), part->size());
+    return run;
+}
+
 }  // namespace
 
 // Both windows on the screen the test runs on: the screen's size comes from
@@ -85,11 +96,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QRect run;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect run = essentialRunOf(program);
         const QRect available = program.Form1.screen()->availableGeometry();
         CompanionWindows* windows = program.windows();
         windows->show<TraceWindow>();
@@ -118,11 +125,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QRect run;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect run = essentialRunOf(program);
         program.help()->showHelp();
         QWidget* help = program.help()->helpWindow();
         QVERIFY(QTest::qWaitForWindowExposed(help));

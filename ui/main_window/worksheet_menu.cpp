@@ -31,7 +31,7 @@ hopfield::Worksheet readWorksheet(const QString& fileName)
 
 QString problemText(const WorksheetError& error)
 {
-    const QString quoted = QString::fromStdString(error.quoted());
+    QString quoted = QString::fromStdString(error.quoted());
     switch (error.problem()) {
     case Problem::Unreadable: return QCoreApplication::translate("worksheet_menu", "файл не читается (%1)").arg(quoted);
     case Problem::TooManyLines:

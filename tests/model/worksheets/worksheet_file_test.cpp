@@ -13,7 +13,7 @@ namespace hopfield {
 namespace {
 
 using Problem = WorksheetError::Problem;
-using testing_support::PrintTo;
+using testing_support::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest calls it by ADL
 
 std::string sheetWith(std::string_view actions)
 {
