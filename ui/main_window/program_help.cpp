@@ -34,7 +34,8 @@ QString ProgramHelp::keyTable() const
     QList<const QWidget*> others{windows_.weightsWindow()};
     for (const CompanionWindows::Window& window : windows_.windows())
         others.append(window.made.get());
-    others.append(helpWindow_.get());
+    for (const QPointer<QWidget>& window : windows_.accompanying())
+        others.append(window.data());
     for (const QWidget* other : std::as_const(others))
         if (other)
             rows += keyRowsOf(*other, other->windowTitle(), shared);

@@ -55,6 +55,8 @@ WorksheetPage::WorksheetPage(std::function<void(const hopfield::WorksheetStep&)>
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from step to step; the page scrolls to the button with the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(scroll, 1);
@@ -93,6 +95,7 @@ void WorksheetPage::showWorksheet(const hopfield::Worksheet& worksheet)
     }
     question_->setText(tr("Вопрос: %1").arg(QString::fromStdString(worksheet.question)));
     question_->setAccessibleName(question_->text());
+    buttons_.constFirst()->setFocus();
 }
 
 void WorksheetPage::prepare(int step)

@@ -66,9 +66,10 @@ public:
     // A window of another menu that goes with the main window as those of
     // Вид do: it takes up the main window's shortcuts and Esc, follows the
     // presentation size, and opens where it was last time or beside the
-    // main window. It must outlive this object or be told to it again.
+    // main window. It is held weakly and may go first.
     void accompany(QWidget* window);
     void showBeside(QWidget* window);
+    const QList<QPointer<QWidget>>& accompanying() const { return accompanying_; }
 
     // The window of that class, shown; and the one made, if any.
     template<typename Kind>
