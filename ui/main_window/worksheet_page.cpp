@@ -42,6 +42,9 @@ WorksheetPage::WorksheetPage(std::function<void(const hopfield::WorksheetStep&)>
     question_->setTextFormat(Qt::PlainText);
     question_->setWordWrap(true);
     question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont questionFont = question_->font();
+    questionFont.setBold(true);
+    question_->setFont(questionFont);
     done_->setObjectName(QStringLiteral("worksheetDone"));
     done_->setTextFormat(Qt::PlainText);
     done_->setWordWrap(true);
@@ -49,6 +52,7 @@ WorksheetPage::WorksheetPage(std::function<void(const hopfield::WorksheetStep&)>
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(steps_);
+    pageLayout->addSpacing(question_->fontMetrics().lineSpacing() / 2);
     pageLayout->addWidget(question_);
     pageLayout->addStretch();
     auto* scroll = new QScrollArea(this);
