@@ -136,18 +136,16 @@ std::optional<std::uint32_t> seedIn(std::string_view word)
     return wholeNumber<std::uint32_t>(word, 0, std::numeric_limits<std::uint32_t>::max());
 }
 
+// "update stochastic" alone of the orders takes a temperature.
 std::optional<WorksheetAction> updateOf(const std::vector<std::string_view>& word)
 {
-    if (word.size() == 2 && word[1] == "sync")
-        return SetUpdate{UpdateMode::Synchronous, kDefaultTemperature};
-    if (word.size() == 2 && word[1] == "async")
-        return SetUpdate{UpdateMode::Asynchronous, kDefaultTemperature};
-    if (word.size() == 2 && word[1] == "sequential")
-        return SetUpdate{UpdateMode::Sequential, kDefaultTemperature};
-    if (word.size() == 3 && word[1] == "stochastic")
-        if (const auto temperature = realNumber(word[2], 0, kMostWorksheetTemperature, false))
-            return SetUpdate{UpdateMode::Stochastic, *temperature};
-    return std::nullopt;
+    const auto mode = word.size() >= 2 ? updateModeNamed(word[1]) : std::nullopt;
+    if (!mode || word.size() != (*mode == UpdateMode::Stochastic ? 3U : 2U))
+        return std::nullopt;
+    if (*mode != UpdateMode::Stochastic)
+        return SetUpdate{*mode, kDefaultTemperature};
+    const auto temperature = realNumber(word[2], 0, kMostWorksheetTemperature, false);
+    return temperature ? std::optional<WorksheetAction>(SetUpdate{*mode, *temperature}) : std::nullopt;
 }
 
 std::optional<WorksheetAction> windowOf(std::string_view name)
