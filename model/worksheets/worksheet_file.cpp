@@ -3,6 +3,7 @@
 #include "files/file_error.h"
 #include "files/file_lines.h"
 #include "files/line_splitter.h"
+#include "model/text/escaped_text.h"
 #include "samples/builtin_sets.h"
 
 #include <charconv>
@@ -337,12 +338,13 @@ Lines splitLines(const std::string& name, Split&& split)
 
 }  // namespace
 
+// The file's text is quoted as a message may show it, with no byte that could drive a terminal.
 WorksheetError::WorksheetError(Problem problem, std::string file, std::optional<int> line, std::string quoted)
-    : std::runtime_error(whatOf(problem, file, line, quoted))
+    : std::runtime_error(whatOf(problem, escapedText(file), line, escapedText(quoted)))
     , problem_(problem)
     , file_(std::move(file))
     , line_(line)
-    , quoted_(std::move(quoted))
+    , quoted_(escapedText(quoted))
 {
 }
 

@@ -76,6 +76,7 @@ public:
     const std::string& file() const { return file_; }
     // Counted from 1; none for the file as a whole.
     std::optional<int> line() const { return line_; }
+    // Escaped as escapedText does.
     const std::string& quoted() const { return quoted_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/main_window/worksheet_menu.h"
 
+#include "model/text/escaped_text.h"
 #include "model/worksheets/worksheet_file.h"
 #include "ui/main_window/worksheet_page.h"
 #include "ui/main_window/worksheet_steps.h"
@@ -66,7 +67,8 @@ QString problemText(const WorksheetError& error)
 ErrorReport worksheetErrorReport(const WorksheetError& error)
 {
     const QString file = QString::fromStdString(error.file());
-    const QString shown = file.startsWith(QLatin1Char(':')) ? file : QFileInfo(file).absoluteFilePath();
+    const QString shown = QString::fromStdString(hopfield::escapedText(
+        (file.startsWith(QLatin1Char(':')) ? file : QFileInfo(file).absoluteFilePath()).toStdString()));
     const QString where = error.line()
         ? QCoreApplication::translate("worksheet_menu", "%1, строка %2").arg(shown).arg(*error.line())
         : shown;

@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ThirteenSteps", manySteps(13), Problem::TooManySteps, 26, ""},
         Refusal{"UnknownLine", "title: T\nsteps: S\n", Problem::UnknownLine, 2, "steps: S"},
         Refusal{"ALineWithoutAColon", "title: T\nTake sample 1\n", Problem::UnknownLine, 2, "Take sample 1"},
+        Refusal{"AControlCharacterQuoted", "title: T\n\x1b[2Jstep\n", Problem::UnknownLine, 2, "\\x1b[2Jstep"},
         Refusal{"AnActionBeforeItsStep", "title: T\ndo: clear\n", Problem::Misplaced, 2, "do:"},
         Refusal{"TwoActionLines", "title: T\nstep: S\ndo: clear\ndo: train\n", Problem::Misplaced, 4, "do:"},
         Refusal{"AStepWithoutItsAction", "title: T\nstep: S\nstep: S\n", Problem::Misplaced, 3, "step:"},
