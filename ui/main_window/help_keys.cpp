@@ -24,6 +24,12 @@ QString plainText(const QString& text)
     return plain;
 }
 
+// A menu's place after the window's, which may be none.
+QString within(const QString& place, const QString& menu)
+{
+    return place.isEmpty() ? plainText(menu) : place + QStringLiteral(" → ") + plainText(menu);
+}
+
 QString keysOf(const QAction* action)
 {
     QStringList keys;
@@ -38,8 +44,7 @@ void addMenuRows(const QList<QAction*>& actions, const QString& where, const QSe
     for (QAction* action : actions) {
         listed.insert(action);
         if (const QMenu* menu = action->menu())
-            addMenuRows(menu->actions(), where + QStringLiteral(" → ") + plainText(menu->title()), shared, listed,
-                        rows);
+            addMenuRows(menu->actions(), within(where, menu->title()), shared, listed, rows);
         else if (!action->shortcuts().isEmpty() && !shared.contains(action))
             rows.append({keysOf(action), plainText(action->text()), where});
     }
@@ -63,8 +68,7 @@ QList<KeyRow> keyRowsOf(const QWidget& window, const QString& place, const QSet<
     if (const auto* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
         for (const QAction* menu : bar->actions())
             if (menu->menu())
-                addMenuRows(menu->menu()->actions(), place + QStringLiteral(" → ") + plainText(menu->text()), shared,
-                            listed, rows);
+                addMenuRows(menu->menu()->actions(), within(place, menu->text()), shared, listed, rows);
     for (const QAction* action : window.actions())
         if (!listed.contains(action) && !shared.contains(action) && !action->shortcuts().isEmpty())
             rows.append({keysOf(action), plainText(action->text()), place});
@@ -113,7 +117,7 @@ QList<KeyRow> mergedKeyRows(const QList<KeyRow>& rows)
 
 QString keyTableHtml(const QList<KeyRow>& rows)
 {
-    QString html = QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\">\n"
+    QString html = QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" width=\"100%\">\n"
                                   "<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n")
                        .arg(QCoreApplication::translate("help_keys", "Клавиши"),
                             QCoreApplication::translate("help_keys", "Команда"),

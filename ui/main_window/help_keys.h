@@ -16,8 +16,8 @@ struct KeyRow {
 };
 
 // The commands of a window that have keys: those of its menu bar, submenus
-// included, with the menus' path after `place`, then the window's own
-// actions besides. Actions in `shared` are left out: they are listed with
+// included, with the menus' path after `place` (which may be empty), then
+// the window's own actions besides, at `place`. Actions in `shared` are left out: they are listed with
 // the window they come from.
 QList<KeyRow> keyRowsOf(const QWidget& window, const QString& place, const QSet<const QAction*>& shared = {});
 

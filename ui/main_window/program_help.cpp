@@ -30,7 +30,11 @@ void ProgramHelp::showHelp()
 QString ProgramHelp::keyTable() const
 {
     const QSet<const QAction*> shared = actionsOf(window_);
-    QList<KeyRow> rows = keyRowsOf(window_, tr("главное окно"));
+    // The main window's menus are named by themselves, its own keys by it.
+    QList<KeyRow> rows = keyRowsOf(window_, QString());
+    for (KeyRow& row : rows)
+        if (row.where.isEmpty())
+            row.where = tr("главное окно");
     QList<const QWidget*> others{windows_.weightsWindow()};
     for (const CompanionWindows::Window& window : windows_.windows())
         others.append(window.made.get());

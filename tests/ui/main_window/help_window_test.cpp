@@ -97,7 +97,7 @@ private slots:
             return found == rows.end() ? PageRow() : *found;
         };
         QCOMPARE(rowOf(before, QStringLiteral("Ctrl+Shift+K")).command, QStringLiteral("Ёмкость сети"));
-        QCOMPARE(rowOf(before, QStringLiteral("Ctrl+Shift+K")).where, QStringLiteral("главное окно → Вид"));
+        QCOMPARE(rowOf(before, QStringLiteral("Ctrl+Shift+K")).where, QStringLiteral("Вид"));
         QCOMPARE(rowOf(before, QStringLiteral("Ctrl+Shift+O")).command, QStringLiteral("Открыть образцы…"));
         QCOMPARE(rowOf(before, QStringLiteral("Ctrl++, Ctrl+=")).command, QStringLiteral("Крупнее"));
         // The weights window's own Ctrl+1 beside the main window's.
