@@ -115,12 +115,13 @@ void WorksheetMenu::list()
         try {
             caption = QString::fromStdString(readWorksheet(file).title).replace(QLatin1Char('&'), QStringLiteral("&&"));
         } catch (const WorksheetError&) {
-            caption = tr("%1 (с ошибкой)").arg(QString(file).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            caption = tr("%1 (с ошибкой)")
+                          .arg(QString::fromStdString(hopfield::escapedText(file.toStdString()))
+                                   .replace(QLatin1Char('&'), QStringLiteral("&&")));
         }
         const QString number = index < 9 ? QStringLiteral("&%1 ").arg(index + 1) : QStringLiteral("%1 ").arg(index + 1);
         QAction* action = menu_.addAction(number + caption);
         action->setObjectName(QStringLiteral("actionWorksheet%1").arg(index + 1));
-        action->setData(file);
         connect(action, &QAction::triggered, this, [this, file] { open(file); });
     }
 }
