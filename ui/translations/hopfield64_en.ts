@@ -794,16 +794,12 @@ pasting the drawing</translation>
         <translation>&amp;Random set…</translation>
     </message>
     <message>
-        <source>случайный набор (доля %1, зерно %2)</source>
-        <translation>random set (share %1, seed %2)</translation>
-    </message>
-    <message>
         <source>&amp;Встроенные наборы</source>
         <translation>&amp;Built-in sets</translation>
     </message>
     <message>
-        <source>набор «%1»</source>
-        <translation>set “%1”</translation>
+        <source>&amp;Упражнения</source>
+        <translation>&amp;Worksheets</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1075,10 @@ The diamond at step 1 is what the theory of one step predicts for the sample the
 A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
 
 Distributed under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>главное окно</source>
+        <translation>main window</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1802,44 @@ such as -platform and -style, are accepted too.</translation>
     </message>
 </context>
 <context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>%1 (с ошибкой)</source>
+        <translation>%1 (refused)</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Упражнение</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Упражнение: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Подготовить &amp;%1</source>
+        <translation>Prepare &amp;%1</translation>
+    </message>
+    <message>
+        <source>Подготовить %1</source>
+        <translation>Prepare %1</translation>
+    </message>
+    <message>
+        <source>Подготовить шаг %1</source>
+        <translation>Prepare step %1</translation>
+    </message>
+    <message>
+        <source>Вопрос: %1</source>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <source>Шаг %1 подготовлен.</source>
+        <translation>Step %1 is prepared.</translation>
+    </message>
+</context>
+<context>
     <name>grid_names</name>
     <message>
         <source>Введите символ</source>
@@ -1838,6 +1876,29 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Состояние сети после последнего шага</source>
         <translation>The network’s state after the last step</translation>
+    </message>
+</context>
+<context>
+    <name>help_keys</name>
+    <message>
+        <source>таблицы в окнах</source>
+        <translation>tables in the windows</translation>
+    </message>
+    <message>
+        <source>графики в окнах</source>
+        <translation>plots in the windows</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2045,17 @@ such as -platform and -style, are accepted too.</translation>
     </message>
 </context>
 <context>
+    <name>sample_sets</name>
+    <message>
+        <source>набор «%1»</source>
+        <translation>set “%1”</translation>
+    </message>
+    <message>
+        <source>случайный набор (доля %1, зерно %2)</source>
+        <translation>random set (share %1, seed %2)</translation>
+    </message>
+</context>
+<context>
     <name>temperature_result</name>
     <message>
         <source>перекрытие m</source>
@@ -2000,6 +2072,65 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Перекрытие m с образцом %1 при температурах T; обновление: стохастическое, нейроны по одному в случайном порядке; проходов S: %2; запусков R: %3; зерно: %4</source>
         <translation>Overlap m with sample %1 at temperatures T; update: stochastic, one neuron at a time in a random order; sweeps S: %2; runs R: %3; seed: %4</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet_menu</name>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>в файле больше %1 строк</source>
+        <translation>the file has more than %1 lines</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>a line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>это не текст в кодировке UTF-8</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка «%1» не начинается с title:, step:, do: или question:</source>
+        <translation>the line “%1” starts with none of title:, step:, do: and question:</translation>
+    </message>
+    <message>
+        <source>«%1» не на своём месте</source>
+        <translation>“%1” is out of its place</translation>
+    </message>
+    <message>
+        <source>нет строки «%1»</source>
+        <translation>there is no line “%1”</translation>
+    </message>
+    <message>
+        <source>после «%1» нет текста</source>
+        <translation>“%1” has no text after it</translation>
+    </message>
+    <message>
+        <source>больше %1 шагов</source>
+        <translation>more than %1 steps</translation>
+    </message>
+    <message>
+        <source>больше %1 действий в одном шаге</source>
+        <translation>more than %1 actions in one step</translation>
+    </message>
+    <message>
+        <source>неизвестное действие «%1»</source>
+        <translation>unknown action “%1”</translation>
+    </message>
+    <message>
+        <source>неверное или лишнее значение в «%1»</source>
+        <translation>a wrong or extra value in “%1”</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Упражнение не открыто: %1: %2.</source>
+        <translation>Worksheet not opened: %1: %2.</translation>
     </message>
 </context>
 </TS>
