@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Нейронов в сети N, от 16 до 1024; у главного окна их 64</source>
-        <translation>Neurons in the network N, 16 to 1024; the main window's network has 64</translation>
+        <translation>Neurons in the network N, 16 to 1024; the main window&apos;s network has 64</translation>
     </message>
     <message>
         <source>Наибольшее число образцов p</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из (p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения</source>
-        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron's field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
+        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron&apos;s field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
     </message>
     <message>
         <source>m(α) теории реплик</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Доля клеток образца, изменённых перед распознаванием, округлённая до клетки</source>
-        <translation>Share of a pattern's cells changed before its recall, rounded to a whole cell</translation>
+        <translation>Share of a pattern&apos;s cells changed before its recall, rounded to a whole cell</translation>
     </message>
     <message>
         <source>Ёмкость — последнее p, при котором не меньше этой доли образцов вспоминается точно</source>
@@ -2104,7 +2104,7 @@ such as -platform and -style, are accepted too.</translation>
     </message>
     <message>
         <source>N / √(2 ln N): ёмкость правила Сторки</source>
-        <translation>N / √(2 ln N): the Storkey rule's capacity</translation>
+        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
     </message>
     <message>
         <source>N: проекционное правило хранит любые N независимых образцов</source>
