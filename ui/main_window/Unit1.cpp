@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -82,6 +83,7 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     sampleFiles_ = new SampleFiles(std::move(samples), document_, *history_, *statusLine_, *this);
     followMemory();
     presentation_ = new PresentationSize(this);
+    connect(presentation_, &PresentationSize::changed, this, &TForm1::sayPresentationSize);
     companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
     // Connected after the trace, which has recorded the press by then: the
@@ -270,6 +272,23 @@ QList<QRect> TForm1::areasToKeepClear() const
     const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
         | onScreen(Button6, Button6->rect());
     return {run, essential};
+}
+
+// A size at which the form is larger than its screen is chosen all the same,
+// as a projector's room may need it, and the form scrolls; the line says so.
+void TForm1::sayPresentationSize(int percent)
+{
+    const QScreen* shownOn = screen();
+    const QSize client = widget()->minimumSize();
+    const QSize frame
+        = QSize(client.width(), client.height() + menuBarHeight()).grownBy(frameMargins(this, kLayoutFrame));
+    const QSize room = shownOn ? shownOn->availableGeometry().size() : frame;
+    if (room.expandedTo(frame) == room)
+        statusLine_->say(tr("Размер окон: %1 %.").arg(percent));
+    else
+        statusLine_->say(tr("Размер окон: %1 %; главное окно больше экрана и прокручивается, "
+                            "«Мельче» (Ctrl+−) вернёт его целиком.")
+                             .arg(percent));
 }
 
 void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }

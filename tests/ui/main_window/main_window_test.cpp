@@ -5,6 +5,7 @@
 #include "support/non_regular_files.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/program_help.h"
+#include "ui/main_window/status_line.h"
 #include "ui/program/companion_windows.h"
 #include "ui/stored_settings.h"
 #include "ui/trace_window/trace_window.h"
@@ -129,6 +130,21 @@ private slots:
             action("actionLarger")->trigger();
         QVERIFY(!action("actionLarger")->isEnabled());
         QCOMPARE(hopfield::savedPresentationSize(readStoredSettings()), 300);
+    }
+
+    // On the tests' screen of 1280 x 1024 the form fits up to 150 %.
+    void theStatusLineSaysTheSizeAndWhetherTheFormFitsItsScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QAction* larger = program.Form1.findChild<QAction*>("actionLarger");
+        larger->trigger();
+        larger->trigger();
+        QCOMPARE(program.Form1.statusLine()->message(), QStringLiteral("Размер окон: 150 %."));
+        larger->trigger();
+        QVERIFY2(program.Form1.statusLine()->message().startsWith(
+                     QStringLiteral("Размер окон: 175 %; главное окно больше экрана и прокручивается")),
+                 qPrintable(program.Form1.statusLine()->message()));
     }
 
     void everyButtonAndGridSaysWhatItDoes()
