@@ -148,8 +148,11 @@ void TForm1::createComponents()
 // The grids join the window after the form's own components, so they follow them in the tab order.
 void TForm1::FormCreate()
 {
-    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
+    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane) {
         SetupMatrix(plane, PatternGrid::kOuterSize * plane, kSampleGridTop);
+        // Every other window speaks of "образец N".
+        grids_[plane]->setNumber(plane + 1);
+    }
     SetupMatrix(hopfield::kStatePlane, kInputGridLeft, kInputGridTop);
 }
 

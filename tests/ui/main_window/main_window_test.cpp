@@ -147,6 +147,39 @@ private slots:
                  qPrintable(program.Form1.statusLine()->message()));
     }
 
+    // Each number stands out on its first cell, white on maroon, black on white, and differs
+    // from every other; the input and result grids carry none.
+    void theSampleGridsCarryTheirNumbersInTheFirstCellsCorner()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const auto numberOf = [](PatternGrid* grid) { return grid->grab().toImage().copy(grid->numberRect()); };
+        QList<QImage> numbers;
+        for (const auto& [first, colour] : {std::pair(hopfield::kSet, kMaroon), std::pair(hopfield::kClear, kWhite)}) {
+            for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane) {
+                program.history().editSampleCell(plane, 0, 0, first == hopfield::kSet, false, false);
+                PatternGrid* grid = program.matrix(plane);
+                const QImage number = numberOf(grid);
+                bool standsOut = false;
+                for (int x = 0; x < number.width(); ++x)
+                    for (int y = 0; y < number.height(); ++y)
+                        standsOut
+                            = standsOut || std::abs(number.pixelColor(x, y).lightnessF() - colour.lightnessF()) > 0.5;
+                QVERIFY2(standsOut, qPrintable(QString::number(plane)));
+                QVERIFY(!numbers.contains(number));
+                numbers.append(number);
+                QCOMPARE(shownColour(grid, 0, 0), colour);
+            }
+            numbers.clear();
+        }
+        for (PatternGrid* grid : {program.matrix(hopfield::kStatePlane), program.Form1.StringGrid1}) {
+            const QImage corner = numberOf(grid);
+            for (int x = 0; x < corner.width(); ++x)
+                for (int y = 0; y < corner.height(); ++y)
+                    QCOMPARE(corner.pixelColor(x, y), corner.pixelColor(0, 0));
+        }
+    }
+
     void everyButtonAndGridSaysWhatItDoes()
     {
         Program program;
