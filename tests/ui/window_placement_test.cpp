@@ -84,21 +84,22 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QRect run;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
         const QRect available = program.Form1.screen()->availableGeometry();
         CompanionWindows* windows = program.windows();
         windows->show<TraceWindow>();
         windows->show<MemoryTestWindow>();
         QWidget* trace = windows->made<TraceWindow>();
         QWidget* memoryTest = windows->made<MemoryTestWindow>();
-        for (QWidget* window : {trace, memoryTest}) {
+        for (QWidget* window : {trace, memoryTest, static_cast<QWidget*>(&program.Form1)}) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(available.contains(window->frameGeometry()));
         }
+        // Where the main window stands now: it may have made room.
+        QRect run;
+        for (const QWidget* part :
+             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+            run |= QRect(part->mapToGlobal(QPoint()), part->size());
         QVERIFY(!trace->frameGeometry().intersects(run));
         // Screens 600 high leave the memory test no room beside the run.
         if (available.height() > 600)

@@ -260,7 +260,8 @@ void TForm1::markSamples()
 
 // What a window opened beside this one leaves in view when it can: the run
 // with its two lines, the result line as wide as its longest message; at
-// least the input grid, the result grid and "Распознать".
+// least the input grid, the result grid and "Распознать". "Очистить" below
+// them may be covered, as its shortcut Ctrl+L works from every window.
 QList<QRect> TForm1::areasToKeepClear() const
 {
     const auto onScreen = [](const QWidget* widget, const QRect& rect) {
@@ -272,8 +273,7 @@ QList<QRect> TForm1::areasToKeepClear() const
         essential |= onScreen(part, part->rect());
     QRect longestResult = Label4->rect();
     longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(exactMatchLine(10)));
-    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
-        | onScreen(Button6, Button6->rect());
+    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect());
     return {run, essential};
 }
 
