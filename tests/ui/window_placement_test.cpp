@@ -113,6 +113,49 @@ private slots:
         QCOMPARE(trace->geometry(), moved);
     }
 
+    // Each window opened alone beside the main window leaves its run in
+    // view, the main window making room where it must, and the main window
+    // is back as it was once the window closes. The capacity window needs
+    // more room than 1280 x 720 leaves.
+    void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("trace") << 0;
+        QTest::newRow("memory test") << 1;
+        QTest::newRow("capacity") << 2;
+    }
+
+    void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack()
+    {
+        QFETCH(int, window);
+        Program program;
+        QVERIFY(program.start());
+        const QRect available = program.Form1.screen()->availableGeometry();
+        const QRect before = program.Form1.geometry();
+        CompanionWindows* windows = program.windows();
+        windows->show(static_cast<std::size_t>(window));
+        QWidget* opened = windows->windows()[static_cast<std::size_t>(window)].made.get();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        // The capacity window is wider than 800 x 600 at its least.
+        if (available.size().expandedTo(opened->frameGeometry().size()) == available.size())
+            QVERIFY(available.contains(opened->frameGeometry()));
+        QVERIFY(available.contains(program.Form1.frameGeometry()));
+        QRect run = QRect(program.Form1.Label4->mapToGlobal(QPoint()), program.Form1.Label4->size());
+        for (const QWidget* part :
+             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        // Shown in the main window, not scrolled away under its edges.
+        QVERIFY(program.Form1.viewport()->rect().contains(
+            QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
+        const bool room = available.height() > 600 && (window != 2 || available.height() >= 768);
+        if (room)
+            QVERIFY(!opened->frameGeometry().intersects(run));
+
+        opened->close();
+        QCOMPARE(program.Form1.geometry(), before);
+    }
+
     void theTracesFiguresAreNeverCutOff()
     {
         Program program;
