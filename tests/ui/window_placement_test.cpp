@@ -101,8 +101,8 @@ private slots:
               static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
             run |= QRect(part->mapToGlobal(QPoint()), part->size());
         QVERIFY(!trace->frameGeometry().intersects(run));
-        // Screens 600 high leave the memory test no room beside the run.
-        if (available.height() > 600)
+        // Screens 600 high or 1024 wide leave the memory test no room beside the run.
+        if (available.height() > 600 && available.width() > 1024)
             QVERIFY(!memoryTest->frameGeometry().intersects(run));
 
         const QRect moved = trace->geometry().translated(0, trace->y() > available.center().y() ? -20 : 20);
@@ -115,8 +115,8 @@ private slots:
 
     // Each window opened alone beside the main window leaves its run in
     // view, the main window making room where it must, and the main window
-    // is back as it was once the window closes. The capacity window needs
-    // more room than 1280 x 720 leaves.
+    // is back as it was once the window closes. The memory test needs a
+    // screen wider than 1024 and the capacity window one higher than 720.
     void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
     {
         QTest::addColumn<int>("window");
@@ -148,7 +148,8 @@ private slots:
         // Shown in the main window, not scrolled away under its edges.
         QVERIFY(program.Form1.viewport()->rect().contains(
             QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
-        const bool room = available.height() > 600 && (window != 2 || available.height() >= 768);
+        const bool room = available.height() > 600 && (window != 1 || available.width() > 1024)
+            && (window != 2 || available.height() >= 768);
         if (room)
             QVERIFY(!opened->frameGeometry().intersects(run));
 

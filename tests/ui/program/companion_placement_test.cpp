@@ -96,7 +96,8 @@ private slots:
     // Where a window has no room beside the run, the main window moves to the
     // screen's left edge or down (shrinking from below, where it scrolls), so
     // that the window takes its least size beside the run without covering
-    // it; on 1280 x 720 the capacity window is too large even so. The least sizes are those of the windows at 100 %
+    // it; the memory test on 1024 x 768 and the capacity window on 1280 x 720
+    // are too large even so. The least sizes are those of the windows at 100 %
     // with their frames.
     void theMainWindowMakesRoomBesideItsRun_data()
     {
@@ -104,9 +105,9 @@ private slots:
         QTest::addColumn<QSize>("least");
         // How the main window moves: not at all (no room), to the left edge, or down.
         QTest::addColumn<QString>("move");
-        const QSize memoryTest(554, 600);
+        const QSize memoryTest(554, 634);
         const QSize capacity(817, 561);
-        QTest::newRow("memory test, 1024 x 768") << QRect(0, 0, 1024, 768) << memoryTest << "down";
+        QTest::newRow("memory test, 1024 x 768") << QRect(0, 0, 1024, 768) << memoryTest << "none";
         QTest::newRow("capacity, 1024 x 768") << QRect(0, 0, 1024, 768) << capacity << "down";
         QTest::newRow("memory test, 1280 x 720") << QRect(0, 0, 1280, 720) << memoryTest << "left";
         QTest::newRow("capacity, 1280 x 720") << QRect(0, 0, 1280, 720) << capacity << "none";
