@@ -76,7 +76,6 @@ void keepOwnFont(QWidget* widget)
         widget->setProperty(kMadeFont, shownFont(widget));
 }
 
-// A layout's margins and spacing, which the style gives in pixels.
 // A layout inside another takes its spacing from it, so each one's is kept
 // as made before any changes.
 void keepMadeLayout(QLayout* layout)
@@ -85,6 +84,7 @@ void keepMadeLayout(QLayout* layout)
     made(layout, kMadeSpacing, layout->spacing());
 }
 
+// A layout's margins and spacing, which the style gives in pixels.
 void scaleLayout(QLayout* layout, int percent)
 {
     const QMargins margins = made(layout, kMadeMargins, layout->contentsMargins());

@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <optional>
 
-// An 8 x 8 grid of 10-pixel cells, larger as the grid is shown larger, that shows one value per cell and reports
-// every user action that selects a cell, perhaps with a number of its own. It keeps the value last given to
+// An 8 x 8 grid of 10-pixel cells, larger as the grid is shown larger, that
+// shows one value per cell, perhaps with a number of its own, and reports
+// every user action that selects a cell. It keeps the value last given to
 // each cell and chooses the cell's colour when it paints: +1 maroon, -1
 // white, any other value grey; a cell never given a value shows the
 // background. Screen readers hear of every change from the grid itself.
