@@ -35,6 +35,7 @@ void add(CapacityRow& sum, const CapacityRow& part)
     sum.stored += part.stored;
     sum.stable += part.stable;
     sum.recalled += part.recalled;
+    sum.finalOverlap += part.finalOverlap;
 }
 
 std::uint32_t batchSeed(std::uint32_t seed, int neurons, int patterns, int place)
@@ -69,11 +70,8 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
             if (stop.stop_requested())
                 return false;
             const PatternRows set = randomPatternRows(settings.neurons, p, settings.bias, draws);
-            const CapacityRow row
-                = countSizedPatternSet(set, settings.flips, settings.training, settings.dynamics(), draws, generators);
-            sum.stored += row.stored;
-            sum.stable += row.stable;
-            sum.recalled += row.recalled;
+            add(sum,
+                countSizedPatternSet(set, settings.flips, settings.training, settings.dynamics(), draws, generators));
         }
         return true;
     };
@@ -84,11 +82,8 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
     std::vector<CapacityRow> rows(static_cast<std::size_t>(settings.maxPatterns));
     for (int batch = 0; batch < batches.count; ++batch) {
         CapacityRow& row = rows[static_cast<std::size_t>(batch / batchesPerRow)];
-        const CapacityRow& part = counts[static_cast<std::size_t>(batch)];
         row.patterns = batch / batchesPerRow + 1;
-        row.stored += part.stored;
-        row.stable += part.stable;
-        row.recalled += part.recalled;
+        add(row, counts[static_cast<std::size_t>(batch)]);
     }
     return rows;
 }

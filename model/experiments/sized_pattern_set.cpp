@@ -6,6 +6,7 @@
 #include "network/uniform_below.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -80,6 +81,7 @@ CapacityRow countSizedPatternSet(const PatternRows& patterns, int flips, const T
             settled = state == before;
         }
         row.recalled += settled && std::equal(state.begin(), state.end(), pattern.begin());
+        row.finalOverlap += std::llround(std::inner_product(state.begin(), state.end(), pattern.begin(), 0.0));
     }
     return row;
 }

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -54,9 +55,17 @@ QList<QWidget*> openWindows(Program& program)
             program.windows()->show<CapacityWindow>()};
 }
 
-// Every part of the windows, in the order they were made.
+// Every part of the windows, in the order they were made, each page of a
+// tab shown once, as a page takes its window's font when shown.
 QList<Part> measure(const QList<QWidget*>& windows)
 {
+    for (QWidget* window : windows)
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page)
+                tabs->setCurrentIndex(page);
+            tabs->setCurrentIndex(shown);
+        }
     QList<Part> parts;
     for (QWidget* window : windows) {
         for (QWidget* widget : window->findChildren<QWidget*>())

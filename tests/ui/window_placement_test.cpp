@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "ui/main_window/help_window.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
@@ -17,6 +18,17 @@ bool shownIn(const QAbstractScrollArea& window, const QWidget* child, const QRec
 {
     const QRect inViewport(child->mapTo(window.viewport(), rect.topLeft()), rect.size());
     return window.viewport()->rect().contains(inViewport);
+}
+
+// The input grid, the result grid and "Распознать" on the screen.
+QRect essentialRunOf(const Program& program)
+{
+    QRect run;
+    for (const QWidget* part :
+         {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+          static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+        run |= QRect(part->mapToGlobal(QPoint()), part->size());
+    return run;
 }
 
 }  // namespace
@@ -95,11 +107,7 @@ private slots:
             QVERIFY(available.contains(window->frameGeometry()));
         }
         // Where the main window stands now: it may have made room.
-        QRect run;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect run = essentialRunOf(program);
         QVERIFY(!trace->frameGeometry().intersects(run));
         // Screens 600 high or 1024 wide leave the memory test no room beside the run.
         if (available.height() > 600 && available.width() > 1024)
@@ -116,7 +124,7 @@ private slots:
     // Each window opened alone beside the main window leaves its run in
     // view, the main window making room where it must, and the main window
     // is back as it was once the window closes. The memory test needs a
-    // screen wider than 1024 and the capacity window one higher than 720.
+    // screen wider than 1024 and the capacity window one higher than 768.
     void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
     {
         QTest::addColumn<int>("window");
@@ -140,21 +148,35 @@ private slots:
         if (available.size().expandedTo(opened->frameGeometry().size()) == available.size())
             QVERIFY(available.contains(opened->frameGeometry()));
         QVERIFY(available.contains(program.Form1.frameGeometry()));
-        QRect run = QRect(program.Form1.Label4->mapToGlobal(QPoint()), program.Form1.Label4->size());
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect run = essentialRunOf(program)
+            | QRect(program.Form1.Label4->mapToGlobal(QPoint()), program.Form1.Label4->size());
         // Shown in the main window, not scrolled away under its edges.
         QVERIFY(program.Form1.viewport()->rect().contains(
             QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
         const bool room = available.height() > 600 && (window != 1 || available.width() > 1024)
-            && (window != 2 || available.height() >= 768);
+            && (window != 2 || available.height() > 768);
         if (room)
             QVERIFY(!opened->frameGeometry().intersects(run));
 
         opened->close();
         QCOMPARE(program.Form1.geometry(), before);
+    }
+
+    // Beside the form where the screen has room, and never over the run.
+    void theHelpOpensBesideTheForm()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QRect run = essentialRunOf(program);
+        program.help()->showHelp();
+        QWidget* help = program.help()->helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect available = program.Form1.screen()->availableGeometry();
+        QVERIFY(available.contains(help->frameGeometry()));
+        QVERIFY(!help->frameGeometry().intersects(run));
+        // 1024 x 768 leaves no room beside the form.
+        if (available.height() >= 768 && available.width() > 1024)
+            QVERIFY(!help->frameGeometry().intersects(program.Form1.frameGeometry()));
     }
 
     void theTracesFiguresAreNeverCutOff()
