@@ -106,8 +106,8 @@ private slots:
     // screen's left edge or down (shrinking from below, where it scrolls), so
     // that the window takes its least size beside the run without covering
     // it; the memory test on 1024 x 768 and the capacity window on screens
-    // 768 high are too large even so, a window lower than it would not be. The least sizes are those of the windows at
-    // 100 % with their frames.
+    // 768 high are too large even so, a lower window would not be. The least
+    // sizes are those of the windows at 100 % with their frames.
     void theMainWindowMakesRoomBesideItsRun_data()
     {
         QTest::addColumn<QRect>("available");
