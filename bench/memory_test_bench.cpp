@@ -1,11 +1,13 @@
-// The memory test of the window and of `hopfield64-cli basins` at its default
-// size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
-// the bundled letters, on 1, 2, 4 and 8 threads; and its part that no
-// thread can share, drawing every trial's words for its flipped cells from
-// one generator, beside the whole drawing of the cells on one thread.
+// The memory test of the window and of `hopfield64-cli basins` on the bundled
+// letters: at its default size, 200 trials for each of 17 numbers of flipped
+// cells and 8 samples, and at 100,000 trials, each on 1, 2, 4, 8 and 15
+// threads; beside the larger on one thread, a reference written for nothing
+// but speed (memory_test_reference.h) that draws the same words for the same
+// cells and gives the same table, run in the same process.
 
+#include "memory_test_reference.h"
 #include "model/experiments/basin_table.h"
-#include "network/flipped_cells.h"
+#include "network/sign_patterns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,48 +15,55 @@ namespace {
 
 using namespace hopfield;
 
-void BM_MemoryTestDefaultTrials(benchmark::State& state)
+constexpr int kLargeTrials = 100000;
+
+AssociativeMemory letters()
 {
     AssociativeMemory memory;
     memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
-    const auto threads = static_cast<int>(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed, {}, {}, kMaxFlippedCells, threads));
+    return memory;
 }
-BENCHMARK(BM_MemoryTestDefaultTrials)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+
+void BM_MemoryTest(benchmark::State& state)
+{
+    const AssociativeMemory memory = letters();
+    const auto trials = static_cast<int>(state.range(0));
+    const auto threads = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureBasins(memory, trials, kDefaultBasinSeed, {}, {}, kMaxFlippedCells, threads));
+}
+BENCHMARK(BM_MemoryTest)
+    ->ArgNames({"trials", "threads"})
+    ->ArgsProduct({{kDefaultBasinTrials, kLargeTrials}, {1, 2, 4, 8, 15}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_MemoryTestSerialDraws(benchmark::State& state)
+void BM_MemoryTestReference(benchmark::State& state)
 {
-    FlipDraw draw;
-    for (auto _ : state) {
-        MersenneTwister generator(kDefaultBasinSeed);
-        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
-            for (int batch = 0; batch < kDefaultBasinTrials * kSamplePlanes / kBasinBatchTrials; ++batch)
-                drawFlips(draw, flips, kBasinBatchTrials, generator);
-        benchmark::DoNotOptimize(draw.words.data());
+    const AssociativeMemory memory = letters();
+    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const auto trials = static_cast<int>(state.range(0));
+    const auto table = reference::basinRecalls(patterns.bits, trials, kDefaultBasinSeed, kMaxFlippedCells);
+    if (table.empty()) {
+        state.SkipWithError("the reference needs AVX-512");
+        return;
     }
-}
-BENCHMARK(BM_MemoryTestSerialDraws)->Unit(benchmark::kMillisecond);
-
-void BM_MemoryTestDrawsAlone(benchmark::State& state)
-{
-    for (auto _ : state) {
-        MersenneTwister generator(kDefaultBasinSeed);
-        std::uint64_t all = 0;
-        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
-            for (int trial = 0; trial < kDefaultBasinTrials * kSamplePlanes; ++trial)
-                all ^= flippedCellsMask(flips, generator);
-        benchmark::DoNotOptimize(all);
+    const std::optional<BasinTable> program = measureBasins(memory, trials, kDefaultBasinSeed);
+    for (int k = 0; k <= kMaxFlippedCells; ++k) {
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            if (table[k][sample] != program->recalls(k, sample)) {
+                state.SkipWithError("the reference's table differs from the program's");
+                return;
+            }
+        }
     }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference::basinRecalls(patterns.bits, trials, kDefaultBasinSeed, kMaxFlippedCells));
 }
-BENCHMARK(BM_MemoryTestDrawsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTestReference)
+    ->ArgName("trials")
+    ->Arg(kDefaultBasinTrials)
+    ->Arg(kLargeTrials)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "model/experiments/capacity_scan.h"
 
+#include "model/experiments/batch_seed.h"
 #include "model/experiments/sized_pattern_set.h"
 #include "network/bit_patterns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -27,12 +29,6 @@ void checkBounds(const CapacityScanSettings& settings)
     checkDynamics(settings.dynamics);
 }
 
-std::seed_seq batchSequence(std::uint32_t seed, int neurons, int patterns, int place)
-{
-    return std::seed_seq{seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
-                         static_cast<std::uint32_t>(place)};
-}
-
 // The patterns that came back of trials * p, or nothing on a stop.
 std::optional<long long> recalledPatterns(const CapacityScanSettings& settings, int neurons, int patterns,
                                           const std::stop_token& stop, int threads)
@@ -42,11 +38,11 @@ std::optional<long long> recalledPatterns(const CapacityScanSettings& settings, 
     std::vector<long long> recalled(static_cast<std::size_t>(batchCount));
     TrialBatches batches;
     batches.count = batchCount;
-    batches.draw = [](int, int) {};
     batches.run = [&](int batch, int) {
-        std::seed_seq sequence = batchSequence(settings.seed, neurons, patterns, batch);
-        std::uint32_t seeds[2];
-        sequence.generate(seeds, seeds + 2);
+        std::array<std::uint32_t, 2> seeds;
+        batchSeeds({settings.seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
+                    static_cast<std::uint32_t>(batch)},
+                   seeds);
         std::mt19937 draws(seeds[0]);
         UpdateGenerators generators(seeds[1]);
         const int last = std::min(settings.trials, (batch + 1) * kScanBatchTrials);

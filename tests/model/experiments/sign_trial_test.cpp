@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace hopfield {
 namespace {
@@ -45,14 +46,23 @@ TEST(SignTrial, EndsAsTheTrialOnTheMemorysPlanes)
         memory.replaceSamples(testing_support::samplesOfValues(samples));
         memory.train();
         const SignPatterns patterns = signPatternsOf(*memory.weights().signSamples());
-        for (int trial = 0; trial < 80; ++trial) {
-            const int sample = static_cast<int>(random() % kSamplePlanes);
-            const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
-            const std::uint64_t mask = flippedCellsMask(flips, random);
-            const RecallEnd expected = trialOnPlanes(memory, sample, mask);
-            ASSERT_EQ(signTrialEnd(patterns, sample, mask), expected)
-                << "set " << set << ", sample " << sample << ", flips " << std::hex << mask;
-            ++seen[static_cast<int>(expected)];
+        // A batch of each sample's trials, past one round's length for one of
+        // them, so that trials of every length share the rounds.
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            const int trials = sample == 3 && set % 10 == 0 ? 700 : 10;
+            std::vector<std::uint64_t> masks;
+            for (int trial = 0; trial < trials; ++trial) {
+                const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
+                masks.push_back(flippedCellsMask(flips, random));
+            }
+            std::vector<RecallEnd> ends(masks.size());
+            signTrialEnds(patterns, sample, masks, ends);
+            for (int trial = 0; trial < trials; ++trial) {
+                const RecallEnd expected = trialOnPlanes(memory, sample, masks[trial]);
+                ASSERT_EQ(ends[trial], expected)
+                    << "set " << set << ", sample " << sample << ", flips " << std::hex << masks[trial];
+                ++seen[static_cast<int>(expected)];
+            }
         }
     }
     for (int end = 0; end < kRecallEnds; ++end)

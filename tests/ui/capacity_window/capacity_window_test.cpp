@@ -79,9 +79,9 @@ private slots:
                     .contains(QStringLiteral("1: 100.0 и ")));
     }
 
-    // At the defaults 738 of the 800 patterns stored at p = 8 are fixed points,
-    // 92.25 %: 92.3, as hopfield64-cli capacity prints it. The copy is a table
-    // under what made it.
+    // At the defaults 217 of the 2000 patterns stored at p = 20 are fixed
+    // points, 10.85 %: 10.9, as hopfield64-cli capacity prints it, where
+    // printf's nearest double gives 10.8. The copy is a table under what made it.
     void theCurveCopiesAsATableOfItsFiguresRoundedAsTheCommandLineRounds()
     {
         Program program;
@@ -91,8 +91,8 @@ private slots:
         namedChild<QPushButton>(window, "startButton")->click();
         QVERIFY(finished.wait(20000));
         auto* plot = namedChild<CapacityPlot>(window, "capacityPlot");
-        QCOMPARE(plot->rows().at(7).stable, 738);
-        QCOMPARE(plot->rows().at(7).stored, 800);
+        QCOMPARE(plot->rows().at(19).stable, 217);
+        QCOMPARE(plot->rows().at(19).stored, 2000);
         plot->copy();
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2 + 1 + 20);
@@ -102,7 +102,7 @@ private slots:
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("# Правило Хебба")), qPrintable(lines.at(1)));
         QCOMPARE(lines.at(2),
                  QStringLiteral("p\tустойчивы, %\tвспомнены, %\tвспомнены, 95 %: от\tвспомнены, 95 %: до"));
-        QCOMPARE(lines.at(3 + 7), QStringLiteral("8\t92.3\t87.5\t85.0\t89.6"));
+        QCOMPARE(lines.at(3 + 19), QStringLiteral("20\t10.9\t2.4\t1.8\t3.2"));
     }
 
     void aCancelStopsTheMeasuringAndTooLongAMeasuringIsRefused()
