@@ -29,6 +29,8 @@ void checkBounds(const CapacitySettings& settings)
     checkDynamics(settings.dynamics());
     if (capacityRuns(settings) > kMaxRecognitionRuns)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
+    if (settings.neurons != kNeurons && capacityWeightTerms(settings) > kMaxCapacityWeightTerms)
+        throw std::invalid_argument("at most 10^13 weight terms (trials * N^2 * 11 * P * (P + 1) / 2) in all");
 }
 
 void add(CapacityRow& sum, const CapacityRow& part)
@@ -92,6 +94,12 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
 long long capacityRuns(const CapacitySettings& settings)
 {
     return 1LL * settings.trials * settings.maxPatterns * (settings.maxPatterns + 1) / 2;
+}
+
+double capacityWeightTerms(const CapacitySettings& settings)
+{
+    const double n = settings.neurons;
+    return static_cast<double>(capacityRuns(settings)) * n * n * (kStepLimit + 1);
 }
 
 Plane randomPattern(std::mt19937& generator)

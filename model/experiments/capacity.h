@@ -52,6 +52,15 @@ struct CapacitySettings {
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
 long long capacityRuns(const CapacitySettings& settings);
 
+// For a network of other than 64 neurons, whose N x N real weights every
+// set trains and every press reads: at most trials * N^2 * (kStepLimit + 1)
+// * P * (P + 1) / 2 weight terms, training and presses, which takes about a
+// second a 10^10 on one core at N = 1024. Beyond kMaxCapacityWeightTerms,
+// about a quarter of an hour on one core, a measurement is refused, where
+// the cap on runs alone would let one take hours.
+inline constexpr double kMaxCapacityWeightTerms = 1e13;
+double capacityWeightTerms(const CapacitySettings& settings);
+
 // A pattern of 64 random cells, +1 or -1 at even odds, from two draws.
 Plane randomPattern(std::mt19937& generator);
 // Each cell +1 where a draw falls below `bias` of the generator's range, in
@@ -76,8 +85,9 @@ using CapacityProgress = std::function<void(int done, int total)>;
 // kMaxExperimentNeurons, maxPatterns outside 1 to the larger of 64 and the
 // neurons, trials outside 1 to kMaxBasinTrials, flips outside 0 to the
 // neurons, a bias outside 0 to 1 (both
-// excluded), dynamics that checkDynamics refuses, or more runs than
-// kMaxRecognitionRuns.
+// excluded), dynamics that checkDynamics refuses, more runs than
+// kMaxRecognitionRuns or, beside 64 neurons, more weight terms than
+// kMaxCapacityWeightTerms.
 inline constexpr int kCapacityBatchTrials = 10;
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,
                                                         const std::stop_token& stop = {},

@@ -48,7 +48,9 @@ constexpr int kRoundTrials = 512;
 // cycle), or takes the output as its state, and the tenth such press ends
 // the run. Each press writes where its trial stands, and the trials that run
 // on are packed to the front for the next round, all without a branch on
-// how a trial goes.
+// how a trial goes. A press whose output is the trial's own sample, a fixed
+// point, ends the run there: the next press would match it exactly, so it
+// is not made.
 template<class Step>
 [[gnu::always_inline]] inline void runTrials(const Step& step, const SignPatterns& samples, int sample,
                                              std::span<const PatternBits> flips, std::span<RecallEnd> ends)
@@ -59,6 +61,8 @@ template<class Step>
     std::array<std::uint16_t, kRoundTrials> trial;
     std::array<PatternBits, kRoundTrials> finalState;
     std::array<RunOutcome, kRoundTrials> outcome;
+    const PatternBits own = samples.bits[sample];
+    const unsigned ownIsFixed = step(own) == own;
     for (std::size_t first = 0; first < flips.size(); first += kRoundTrials) {
         const auto count = static_cast<int>(std::min<std::size_t>(kRoundTrials, flips.size() - first));
         for (int t = 0; t < count; ++t) {
@@ -81,16 +85,18 @@ template<class Step>
                 const unsigned exact = output == before;
                 const unsigned cycle = (exact ^ 1U) & unsigned{output == beforeThat};
                 const unsigned advances = (exact | cycle) ^ 1U;
+                const unsigned runsOn = advances & (atLimit ^ 1U);
+                const unsigned settles = runsOn & ownIsFixed & unsigned{output == own};
                 const PatternBits moves = 0 - PatternBits{advances};
                 finalState[t] = (output & moves) | (now & ~moves);
                 // Running, ExactMatch, Cycle and NotRecognised are 0 to 3.
-                outcome[t] = static_cast<RunOutcome>(exact | cycle << 1 | (advances & atLimit) * 3);
+                outcome[t] = static_cast<RunOutcome>((exact | settles) | cycle << 1 | (advances & atLimit) * 3);
                 // Packed at or before the place just read.
                 state[next] = output;
                 last[next] = output;
                 earlier[next] = before;
                 trial[next] = static_cast<std::uint16_t>(t);
-                next += static_cast<int>(advances & (atLimit ^ 1U));
+                next += static_cast<int>(runsOn & (settles ^ 1U));
             }
             active = next;
         }
