@@ -1,6 +1,7 @@
 #include "files/program_settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -9,6 +10,11 @@ namespace {
 
 const std::string kLanguageKey = "General/language";
 const std::string kPresentationSizeKey = "General/presentationSize";
+const std::string kRuleKey = "network/rule";
+const std::string kSelfConnectionsKey = "network/selfConnections";
+const std::string kUpdateKey = "network/update";
+const std::string kTemperatureKey = "network/temperature";
+const std::string kThresholdKey = "network/threshold";
 // Qt's settings wrote a rectangle so; the files they wrote are read alike.
 constexpr std::string_view kFrameStart = "@Rect(";
 // Wider than any desktop of screens side by side, narrow enough that no sum overflows.
@@ -27,6 +33,31 @@ std::optional<int> takeNumber(std::string_view& text, int least, int most, char 
         return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
     return number;
+}
+
+// The value under key, or an empty text, which no name nor number is.
+std::string_view valueAt(const SettingsValues& values, const std::string& key)
+{
+    const auto found = values.find(key);
+    return found == values.end() ? std::string_view() : std::string_view(found->second);
+}
+
+// A number and nothing else, from least to most.
+std::optional<double> realAt(const SettingsValues& values, const std::string& key, double least, double most)
+{
+    const std::string_view text = valueAt(values, key);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !(number >= least && number <= most))
+        return std::nullopt;
+    return number;
+}
+
+std::string realText(double number)
+{
+    std::array<char, 32> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() ? std::string(text.data(), end) : std::string();
 }
 
 }  // namespace
@@ -92,6 +123,39 @@ int smallerPresentationSize(int percent)
 {
     const auto notSmaller = std::ranges::lower_bound(kPresentationSizes, percent);
     return notSmaller == kPresentationSizes.begin() ? kPresentationSizes.front() : *std::prev(notSmaller);
+}
+
+Training savedTraining(const SettingsValues& values)
+{
+    Training training;
+    if (const auto rule = learningRuleNamed(valueAt(values, kRuleKey)))
+        training.rule = *rule;
+    if (const auto selfConnections = selfConnectionsNamed(valueAt(values, kSelfConnectionsKey)))
+        training.selfConnections = *selfConnections;
+    return training;
+}
+
+Dynamics savedDynamics(const SettingsValues& values)
+{
+    Dynamics dynamics;
+    const auto temperature = realAt(values, kTemperatureKey, kLeastOfferedTemperature, kMostOfferedTemperature);
+    if (temperature)
+        dynamics.temperature = *temperature;
+    if (const auto mode = updateModeNamed(valueAt(values, kUpdateKey));
+        mode && (*mode != UpdateMode::Stochastic || temperature))
+        dynamics.mode = *mode;
+    if (const auto threshold = realAt(values, kThresholdKey, -kMostOfferedThreshold, kMostOfferedThreshold))
+        dynamics.threshold = *threshold;
+    return dynamics;
+}
+
+void setSavedNetwork(SettingsValues& values, const Training& training, const Dynamics& dynamics)
+{
+    values[kRuleKey] = std::string(nameOf(training.rule));
+    values[kSelfConnectionsKey] = std::string(nameOf(training.selfConnections));
+    values[kUpdateKey] = std::string(nameOf(dynamics.mode));
+    values[kTemperatureKey] = realText(dynamics.temperature);
+    values[kThresholdKey] = realText(dynamics.threshold);
 }
 
 }  // namespace hopfield

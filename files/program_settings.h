@@ -1,6 +1,8 @@
 #pragma once
 
 #include "files/settings_file.h"
+#include "network/learning_rule.h"
+#include "network/update_order.h"
 
 #include <array>
 #include <optional>
@@ -44,5 +46,17 @@ void setSavedPresentationSize(SettingsValues& values, int percent);
 // size between two steps goes to the nearer step in that direction.
 int largerPresentationSize(int percent);
 int smallerPresentationSize(int percent);
+
+// The network as the user set it last: the rule and the self-connections,
+// each by the name a script gives it; the order by its --update name, the
+// temperature from kLeastOfferedTemperature to kMostOfferedTemperature and
+// the threshold within kMostOfferedThreshold of 0, as numbers alone. Each
+// value missing or in another form leaves its default, and a stochastic
+// order without a temperature of its own leaves the default order, since it
+// would run at a temperature never chosen.
+Training savedTraining(const SettingsValues& values);
+Dynamics savedDynamics(const SettingsValues& values);
+// The numbers in the shortest form that reads back as the same number.
+void setSavedNetwork(SettingsValues& values, const Training& training, const Dynamics& dynamics);
 
 }  // namespace hopfield

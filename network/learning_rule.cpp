@@ -1,5 +1,7 @@
 #include "network/learning_rule.h"
 
+#include "network/named_values.h"
+
 #include <array>
 #include <utility>
 
@@ -16,24 +18,6 @@ constexpr std::array<std::pair<SelfConnections, std::string_view>, 2> kSelfConne
     {SelfConnections::Zero, "zero"},
     {SelfConnections::Keep, "keep"},
 }};
-
-template<typename Value, std::size_t Count>
-std::string_view nameIn(const std::array<std::pair<Value, std::string_view>, Count>& names, Value value)
-{
-    for (const auto& [named, name] : names)
-        if (named == value)
-            return name;
-    return {};
-}
-
-template<typename Value, std::size_t Count>
-std::optional<Value> valueIn(const std::array<std::pair<Value, std::string_view>, Count>& names, std::string_view name)
-{
-    for (const auto& [value, named] : names)
-        if (named == name)
-            return value;
-    return std::nullopt;
-}
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include "network/learning_rule.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace hopfield {
 
@@ -14,6 +16,14 @@ namespace hopfield {
 enum class UpdateMode { Synchronous, Asynchronous, Sequential, Stochastic };
 
 inline constexpr double kDefaultTemperature = 0.5;
+// The temperatures the window offers and keeps between starts: far beyond
+// where every memory has melted, and fine enough for the coldest runs a
+// course asks for.
+inline constexpr double kLeastOfferedTemperature = 0.001;
+inline constexpr double kMostOfferedTemperature = 1000;
+// The thresholds it offers and keeps, -kMostOfferedThreshold up to it:
+// beyond any field 64 neurons of Hebbian weights on eight samples reach.
+inline constexpr double kMostOfferedThreshold = 10000;
 
 struct Dynamics {
     UpdateMode mode = UpdateMode::Synchronous;
@@ -49,6 +59,11 @@ struct UpdateGenerators {
     std::mt19937 order;
     std::mt19937 noise;
 };
+
+// The names a script and the settings give them, as --update takes them:
+// "sync", "async", "sequential", "stochastic".
+std::string_view nameOf(UpdateMode mode);
+std::optional<UpdateMode> updateModeNamed(std::string_view name);
 
 // Throws std::invalid_argument for a temperature that is not a finite number
 // above 0 under the stochastic order, or a threshold that is not finite.

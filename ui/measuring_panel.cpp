@@ -8,7 +8,7 @@
 #include <utility>
 
 MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, const QString& cancelCaption,
-                               const QString& progressName)
+                               const QString& progressName, const QString& namePrefix)
     : QObject(window)
     , startButton_(new QPushButton(startCaption, window))
     , cancelButton_(new QPushButton(cancelCaption, window))
@@ -16,10 +16,16 @@ MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, con
     , status_(new QLabel(window))
 {
     // Named for the tests and scripts that drive the window.
-    startButton_->setObjectName(QStringLiteral("startButton"));
-    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    progress_->setObjectName(QStringLiteral("progress"));
-    status_->setObjectName(QStringLiteral("status"));
+    const auto name = [&namePrefix](QObject* control, const char* own) {
+        QString text = QLatin1String(own);
+        if (!namePrefix.isEmpty())
+            text = namePrefix + text.front().toUpper() + text.mid(1);
+        control->setObjectName(text);
+    };
+    name(startButton_, "startButton");
+    name(cancelButton_, "cancelButton");
+    name(progress_, "progress");
+    name(status_, "status");
 
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(progressName);

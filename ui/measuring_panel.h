@@ -21,8 +21,11 @@ class MeasuringPanel : public QObject {
 public:
     // Its controls are made in the window now, in the tab order after the
     // window's settings: start, cancel, the progress, then the status line.
+    // They are named "startButton", "cancelButton", "progress" and
+    // "status", after the prefix when one is given ("temperatureStartButton"),
+    // so that a window with two panels tells them apart.
     MeasuringPanel(QWidget* window, const QString& startCaption, const QString& cancelCaption,
-                   const QString& progressName);
+                   const QString& progressName, const QString& namePrefix = {});
 
     // Start, cancel and the progress at the end of a row, the progress taking what the row leaves.
     void addCommands(QBoxLayout& row) const;

@@ -123,6 +123,17 @@ QString ruleName(hopfield::LearningRule rule)
 
 }  // namespace
 
+QString trainingWords(const hopfield::Training& training, double threshold)
+{
+    QString words = ruleName(training.rule);
+    if (training.rule == hopfield::LearningRule::Covariance)
+        words += QCoreApplication::translate("recall_words", ", порог θ = %1").arg(threshold);
+    words += training.selfConnections == hopfield::SelfConnections::Keep
+        ? QCoreApplication::translate("recall_words", "; связи нейронов с собой: оставлены")
+        : QCoreApplication::translate("recall_words", "; связи нейронов с собой: 0 (w_ii = 0)");
+    return words;
+}
+
 QString network(const hopfield::Training& training, const hopfield::Dynamics& dynamics)
 {
     // The default network in the words every saved result has always used.
@@ -130,12 +141,7 @@ QString network(const hopfield::Training& training, const hopfield::Dynamics& dy
         return QCoreApplication::translate("recall_words",
                                            "Правило Хебба; связи нейронов с собой: 0 (w_ii = 0); температура: нет, "
                                            "нейрон принимает знак своего поля");
-    QString words = ruleName(training.rule);
-    if (training.rule == hopfield::LearningRule::Covariance)
-        words += QCoreApplication::translate("recall_words", ", порог θ = %1").arg(dynamics.threshold);
-    words += training.selfConnections == hopfield::SelfConnections::Keep
-        ? QCoreApplication::translate("recall_words", "; связи нейронов с собой: оставлены")
-        : QCoreApplication::translate("recall_words", "; связи нейронов с собой: 0 (w_ii = 0)");
+    QString words = trainingWords(training, dynamics.threshold);
     words += dynamics.mode == hopfield::UpdateMode::Stochastic
         ? QCoreApplication::translate("recall_words", "; температура: T = %1").arg(dynamics.temperature)
         : QCoreApplication::translate("recall_words", "; температура: нет, нейрон принимает знак своего поля");

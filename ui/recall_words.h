@@ -33,6 +33,9 @@ QString runEnd(const hopfield::RunTrace& trace);
 // How a memory test's table was measured: "опытов на клетку: 200;
 // обновление: синхронное; зерно шума: 64; зерно порядка: 64".
 QString basinSettings(const hopfield::BasinTable& table);
+// The rule, its threshold for the covariance rule, and the
+// self-connections: "Правило Хебба; связи нейронов с собой: 0 (w_ii = 0)".
+QString trainingWords(const hopfield::Training& training, double threshold);
 // What every result of the network was made with besides its own settings:
 // the rule, the self-connections and the temperature, in a sentence; the
 // covariance rule names its threshold.

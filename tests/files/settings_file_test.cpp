@@ -132,6 +132,85 @@ TEST(SettingsFile, ADifferentWindowHasItsOwnPlace)
     EXPECT_EQ(savedWindowFrame(values, ""), std::nullopt);
 }
 
+// What a start makes of the network's values in the file: each value in
+// its form and range is taken, anything else leaves that value's default.
+struct NetworkCase {
+    const char* name;
+    const char* lines;
+    Training training;
+    Dynamics dynamics;
+};
+
+constexpr Dynamics kAsynchronous{UpdateMode::Asynchronous, kDefaultTemperature, 0};
+
+class NetworkValues : public testing::TestWithParam<NetworkCase> {};
+
+TEST_P(NetworkValues, AreEachTakenInTheirFormAndRangeOrLeaveTheirDefault)
+{
+    const SettingsValues values = parseSettings(std::string("[network]\n") + GetParam().lines);
+    EXPECT_EQ(savedTraining(values), GetParam().training);
+    EXPECT_EQ(savedDynamics(values), GetParam().dynamics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NetworkValues,
+    testing::Values(
+        // A first start is the Hebbian rule, a zero diagonal and the synchronous order.
+        NetworkCase{"None", "", {}, {}},
+        NetworkCase{"Every",
+                    "rule=covariance\nselfConnections=keep\nupdate=stochastic\ntemperature=0.25\nthreshold=-20",
+                    {LearningRule::Covariance, SelfConnections::Keep},
+                    {UpdateMode::Stochastic, 0.25, -20}},
+        NetworkCase{
+            "Projection", "rule=projection\nupdate=sequential", {LearningRule::Projection}, {UpdateMode::Sequential}},
+        NetworkCase{"UnknownRule", "rule=oja\nselfConnections=keep", {LearningRule::Hebb, SelfConnections::Keep}, {}},
+        NetworkCase{"CapitalRule", "rule=Storkey", {}, {}},
+        NetworkCase{"EmptyRule", "rule=\nupdate=async", {}, kAsynchronous},
+        NetworkCase{"RuleAndCommand", "rule=storkey;rm -rf /\nselfConnections=keep;", {}, {}},
+        NetworkCase{"UnknownSelfConnections",
+                    "rule=storkey\nselfConnections=1\nupdate=async",
+                    {LearningRule::Storkey},
+                    kAsynchronous},
+        NetworkCase{"UnknownUpdate", "update=random\ntemperature=2", {}, {UpdateMode::Synchronous, 2, 0}},
+        NetworkCase{"LongUpdateName", "update=synchronous", {}, {}},
+        // A stochastic order runs only at a temperature the user chose.
+        NetworkCase{"StochasticWithoutTemperature", "update=stochastic", {}, {}},
+        NetworkCase{"StochasticAtNaN", "update=stochastic\ntemperature=nan", {}, {}},
+        NetworkCase{"StochasticAtInfinity", "update=stochastic\ntemperature=inf", {}, {}},
+        NetworkCase{"StochasticAtZero", "update=stochastic\ntemperature=0", {}, {}},
+        NetworkCase{"StochasticBelowTheLeast", "update=stochastic\ntemperature=0.0009", {}, {}},
+        NetworkCase{"StochasticAboveTheMost", "update=stochastic\ntemperature=1000.5", {}, {}},
+        NetworkCase{"StochasticAtAWord", "update=stochastic\ntemperature=warm", {}, {}},
+        NetworkCase{"StochasticWithAUnit", "update=stochastic\ntemperature=0.5K", {}, {}},
+        NetworkCase{
+            "StochasticAtTheLeast", "update=stochastic\ntemperature=0.001", {}, {UpdateMode::Stochastic, 0.001, 0}},
+        NetworkCase{"StochasticAtTheMost", "update=stochastic\ntemperature=1e3", {}, {UpdateMode::Stochastic, 1000, 0}},
+        NetworkCase{"AsynchronousKeepsItsOrderAtNoTemperature", "update=async\ntemperature=-1", {}, kAsynchronous},
+        NetworkCase{
+            "ThresholdAtTheMost", "threshold=-10000", {}, {UpdateMode::Synchronous, kDefaultTemperature, -10000}},
+        NetworkCase{"ThresholdBeyond", "threshold=10000.01", {}, {}},
+        NetworkCase{"ThresholdNaN", "threshold=nan", {}, {}},
+        NetworkCase{"ThresholdBeyondDouble", "threshold=1e400", {}, {}},
+        NetworkCase{"ThresholdWithAPlus", "threshold=+5", {}, {}}, NetworkCase{"ThresholdEmpty", "threshold=", {}, {}},
+        NetworkCase{"OtherGroup", "[General]\nrule=storkey\nupdate=async", {}, {}}),
+    kCaseName);
+
+// What a start reads back is what the last run wrote, to the last bit of
+// temperatures and thresholds that no decimal holds exactly.
+TEST(SettingsFile, TheNetworkIsWrittenAsItIsRead)
+{
+    SettingsValues values;
+    const Training training{LearningRule::Projection, SelfConnections::Keep};
+    const Dynamics dynamics{UpdateMode::Stochastic, 0.1 + 0.2, -1.0 / 3};
+    setSavedNetwork(values, training, dynamics);
+    EXPECT_EQ(formatSettings(values),
+              "[network]\nrule=projection\nselfConnections=keep\ntemperature=0.30000000000000004\n"
+              "threshold=-0.3333333333333333\nupdate=stochastic\n");
+    const SettingsValues read = parseSettings(formatSettings(values));
+    EXPECT_EQ(savedTraining(read), training);
+    EXPECT_EQ(savedDynamics(read), dynamics);
+}
+
 struct HostileSettings {
     const char* name;
     // Makes what stands at the settings file's name; false where it cannot.

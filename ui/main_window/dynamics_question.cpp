@@ -7,13 +7,8 @@
 
 namespace {
 
-// Far beyond where every memory has melted, and fine enough for the coldest
-// runs a course asks for.
-constexpr double kMostTemperature = 1000;
-constexpr double kLeastTemperature = 0.001;
+// As fine as the least temperature offered.
 constexpr int kTemperatureDecimals = 3;
-// Beyond any field 64 neurons of Hebbian weights on eight samples reach.
-constexpr double kMostThreshold = 10000;
 constexpr int kThresholdDecimals = 2;
 
 }  // namespace
@@ -26,7 +21,8 @@ void askForTemperature(QWidget& window, MemoryDocument& document)
         &window, QCoreApplication::translate("DynamicsQuestion", "Температура"),
         QCoreApplication::translate("DynamicsQuestion",
                                     "Температура T стохастического обновления (β = 1/T; при T около 1 память тает):"),
-        dynamics.temperature, kLeastTemperature, kMostTemperature, kTemperatureDecimals, &accepted);
+        dynamics.temperature, hopfield::kLeastOfferedTemperature, hopfield::kMostOfferedTemperature,
+        kTemperatureDecimals, &accepted);
     if (accepted) {
         dynamics.mode = hopfield::UpdateMode::Stochastic;
         dynamics.temperature = temperature;
@@ -43,7 +39,8 @@ void askForThreshold(QWidget& window, MemoryDocument& document)
         &window, QCoreApplication::translate("DynamicsQuestion", "Порог"),
         QCoreApplication::translate("DynamicsQuestion",
                                     "Порог θ ковариационного правила: поле ниже порога гасит нейрон:"),
-        dynamics.threshold, -kMostThreshold, kMostThreshold, kThresholdDecimals, &accepted);
+        dynamics.threshold, -hopfield::kMostOfferedThreshold, hopfield::kMostOfferedThreshold, kThresholdDecimals,
+        &accepted);
     if (!accepted)
         return;
     dynamics.threshold = threshold;

@@ -5,6 +5,7 @@
 #include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
 #include "ui/memory_test/recall_plot.h"
+#include "ui/memory_test/temperature_tab.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
 #include "ui/secondary_window.h"
@@ -21,6 +22,13 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+// Narrow, so that the window still fits beside the main window's run.
+const QMargins kPageMargins(6, 6, 6, 6);
+
+}  // namespace
+
 MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , trialsBox_(measuring_form::spinBox(this, 1, hopfield::kMaxBasinTrials, hopfield::kDefaultBasinTrials))
@@ -35,6 +43,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , censusSampleBox_(new QComboBox(this))
     , censusBars_(new CensusBars(this))
     , table_(new QTableView(this))
+    , temperature_(new TemperatureTab(memory, this))
     , memory_(memory)
 {
     // The name keeps its place between starts apart from the other windows'.
@@ -77,11 +86,23 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     plots->setObjectName(QStringLiteral("plotPages"));
     plots->addTab(plot_, tr("&Вспоминание"));
     plots->addTab(census, tr("&Исходы"));
+    auto* noise = new QWidget;
+    auto* noiseLayout = new QVBoxLayout(noise);
+    // The pages' frame takes the place of the window's margins.
+    noiseLayout->setContentsMargins(kPageMargins);
+    temperature_->layout()->setContentsMargins(kPageMargins);
+    noiseLayout->addLayout(settingsRows());
+    noiseLayout->addWidget(panel_->status());
+    noiseLayout->addWidget(plots, 1);
+    noiseLayout->addWidget(table_, 1);
+    // The noise's test first, as the window has always opened on it.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("testPages"));
+    pages->addTab(noise, tr("&Шум"));
+    pages->addTab(temperature_, tr("&Температура"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(settingsRows());
-    layout->addWidget(panel_->status());
-    layout->addWidget(plots, 1);
-    layout->addWidget(table_, 1);
+    layout->addWidget(pages);
+    layout->setContentsMargins(QMargins());
     resize(1240, 860);
 
     connect(panel_, &MeasuringPanel::finished, this, &MemoryTestWindow::finished);
@@ -190,6 +211,7 @@ bool MemoryTestWindow::running() const { return panel_->running(); }
 
 void MemoryTestWindow::samplesChanged()
 {
+    temperature_->samplesChanged();
     samplesChangedSinceStart_ = true;
     if (!running())
         showSamplesChanged();

@@ -14,11 +14,13 @@ class QComboBox;
 class QSpinBox;
 class QTableView;
 class RecallPlot;
+class TemperatureTab;
 
 // "Проверка памяти": how much noise the current samples take, measured on a
 // thread of its own so that the windows go on working, with its progress
-// and a cancel. It measures on demand, on a copy of the samples as they were
-// when it started, updating as the memory does.
+// and a cancel; on a tab of its own, how their memory melts as the
+// temperature rises. It measures on demand, on a copy of the samples as they
+// were when it started, updating as the memory does.
 class MemoryTestWindow : public QWidget {
     Q_OBJECT
 
@@ -56,6 +58,7 @@ private:
     QComboBox* censusSampleBox_;
     CensusBars* censusBars_;
     QTableView* table_;
+    TemperatureTab* temperature_;
     const hopfield::AssociativeMemory& memory_;
     BasinTableModel model_;
     // The table being measured no longer speaks for the samples.

@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr qreal kLabelGap = 6;
@@ -23,6 +26,31 @@ QList<PlotTick> integerTicks(int first, int last)
     QList<PlotTick> ticks;
     for (int value = first; value <= last; value += step)
         ticks.append({static_cast<double>(value), QString::number(value)});
+    return ticks;
+}
+
+QList<PlotTick> decimalTicks(double first, double last)
+{
+    const double span = std::max(last - first, 1e-9);
+    double power = std::pow(10.0, std::floor(std::log10(span / 8)));
+    double step = power;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * power;
+        if (span / step <= 8 + 1e-9)
+            break;
+    }
+    // One decimal for a step of 0.2 or 0.5, none for 1 or 5.
+    int decimals = 0;
+    while (decimals < 9
+           && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    QList<PlotTick> ticks;
+    // Counted in steps so that sums of a step never drift from its multiples.
+    const auto steps = static_cast<int>(std::ceil((last - first) / step - 1e-9));
+    for (int n = 0; n <= std::max(steps, 1); ++n) {
+        const double value = first + n * step;
+        ticks.append({value, QString::number(value, 'f', decimals)});
+    }
     return ticks;
 }
 

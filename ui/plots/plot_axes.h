@@ -18,6 +18,11 @@ struct PlotTick {
 // power of two apart.
 QList<PlotTick> integerTicks(int first, int last);
 
+// Ticks from `first` up to the first tick at or past `last`, at most nine
+// of them, 1, 2 or 5 times a power of ten apart, labelled with as many
+// decimals as the step needs: 0.0, 0.2, 0.4 … or 0, 5, 10 …
+QList<PlotTick> decimalTicks(double first, double last);
+
 // Ticks at 0, 25, 50, 75 and 100 %.
 QList<PlotTick> percentTicks();
 

@@ -7,6 +7,7 @@
 #include "ui/program/drawn_chevron_style.h"
 #include "ui/program/font_warm_up.h"
 #include "ui/program/language.h"
+#include "ui/program/remembered_network.h"
 #include "ui/program/start_options.h"
 #include "ui/weights_window/Unit2.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
     ErrorReport failure;
     try {
         MemoryDocument memory;
+        // Before the main window's first show loads the samples and trains.
+        rememberNetwork(memory);
         TForm1 Form1(memory, std::move(samples));
         TForm2 Form2(memory.memory().weights());
         Form1.setWeightsWindow(&Form2);

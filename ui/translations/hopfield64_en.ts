@@ -927,6 +927,14 @@ pasting the drawing</translation>
         <source>Готово: %1 опытов на клетку, зерно шума %2, k до %3, %4 обновление, зерно порядка %5.</source>
         <translation>Done: %1 trials per cell, noise seed %2, k up to %3, %4 update, order seed %5.</translation>
     </message>
+    <message>
+        <source>&amp;Шум</source>
+        <translation>&amp;Noise</translation>
+    </message>
+    <message>
+        <source>&amp;Температура</source>
+        <translation>Te&amp;mperature</translation>
+    </message>
 </context>
 <context>
     <name>MenuScrollArea</name>
@@ -1424,6 +1432,128 @@ such as -platform and -style, are accepted too.</translation>
     </message>
 </context>
 <context>
+    <name>TemperaturePlot</name>
+    <message>
+        <source>Перекрытие при температурах</source>
+        <translation>Overlap at temperatures</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>T = %1: %2 (%3 … %4)</source>
+        <translation>T = %1: %2 (%3 … %4)</translation>
+    </message>
+    <message>
+        <source>Среднее перекрытие m с образцом %1 и его 95 %-й интервал при температуре T; %2.</source>
+        <translation>The mean overlap m with sample %1 and its 95 % interval at temperature T; %2.</translation>
+    </message>
+    <message>
+        <source>температура T (β = 1/T)</source>
+        <translation>temperature T (β = 1/T)</translation>
+    </message>
+    <message>
+        <source>перекрытие m с образцом %1</source>
+        <translation>overlap m with sample %1</translation>
+    </message>
+    <message>
+        <source>перекрытие m с образцом</source>
+        <translation>overlap m with the sample</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить кривую»</source>
+        <translation>Press “Measure the curve”</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureTab</name>
+    <message>
+        <source>Ход измерения при температурах</source>
+        <translation>Progress of the measurement at temperatures</translation>
+    </message>
+    <message>
+        <source>Температуры T больше 0 через запятую, с точкой в дробях</source>
+        <translation>Temperatures T above 0, separated by commas, with a decimal point</translation>
+    </message>
+    <message>
+        <source>перекрытие-при-температурах</source>
+        <translation>overlap-at-temperatures</translation>
+    </message>
+    <message>
+        <source>Впишите хотя бы одну температуру T больше 0, например 0.1, 0.5, 1.</source>
+        <translation>Enter at least one temperature T above 0, such as 0.1, 0.5, 1.</translation>
+    </message>
+    <message>
+        <source>Температур не больше %1.</source>
+        <translation>At most %1 temperatures.</translation>
+    </message>
+    <message>
+        <source>Температура «%1» — не число больше 0: впишите числа через запятую, с точкой в дробях (0.5).</source>
+        <translation>Temperature “%1” is not a number above 0: enter numbers separated by commas, with a decimal point (0.5).</translation>
+    </message>
+    <message>
+        <source>Слишком долгое измерение: проходов × запусков × температур = %1, можно не больше %2.</source>
+        <translation>Too long a measurement: sweeps × runs × temperatures = %1, at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>образец %1, температур %2, проходов S = %3, запусков R = %4, зерно %5</source>
+        <translation>sample %1, %2 temperatures, S = %3 sweeps, R = %4 runs, seed %5</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: %1…</source>
+        <translation>Measuring: %1…</translation>
+    </message>
+    <message>
+        <source>Готово: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; кривая прежняя.</source>
+        <translation>Measurement cancelled; the curve is unchanged.</translation>
+    </message>
+    <message>
+        <source>Измерить &amp;кривую</source>
+        <translation>Measure the cur&amp;ve</translation>
+    </message>
+    <message>
+        <source>Прерв&amp;ать</source>
+        <translation>&amp;Interrupt</translation>
+    </message>
+    <message>
+        <source>Для выбранного образца при каждой температуре T: R запусков из образца по S проходов стохастического обновления, среднее перекрытие m с образцом и его 95 %-й интервал. Нажмите «Измерить кривую».</source>
+        <translation>For the chosen sample at each temperature T: R runs from the sample of S sweeps of the stochastic update, the mean overlap m with the sample and its 95 % interval. Press “Measure the curve”.</translation>
+    </message>
+    <message>
+        <source>О&amp;бразец:</source>
+        <translation>Samp&amp;le:</translation>
+    </message>
+    <message>
+        <source>Температ&amp;уры T:</source>
+        <translation>Temper&amp;atures T:</translation>
+    </message>
+    <message>
+        <source>&amp;Число проходов S:</source>
+        <translation>S&amp;weeps per run S:</translation>
+    </message>
+    <message>
+        <source>Запу&amp;сков R:</source>
+        <translation>Number &amp;of runs R:</translation>
+    </message>
+    <message>
+        <source>З&amp;ерно:</source>
+        <translation>See&amp;d:</translation>
+    </message>
+    <message>
+        <source>Образцы изменились: нажмите «Измерить кривую», чтобы пересчитать.</source>
+        <translation>The samples have changed: press “Measure the curve” to measure again.</translation>
+    </message>
+    <message>
+        <source>Перекрытие m при каждой температуре T</source>
+        <translation>Overlap m at each temperature T</translation>
+    </message>
+</context>
+<context>
     <name>TraceModel</name>
     <message>
         <source>новое состояние</source>
@@ -1767,6 +1897,25 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Зацикливание, ближе всего %1.</source>
         <translation>Cycle, nearest is %1.</translation>
+    </message>
+</context>
+<context>
+    <name>temperature_result</name>
+    <message>
+        <source>перекрытие m</source>
+        <translation>overlap m</translation>
+    </message>
+    <message>
+        <source>m, 95 %: от</source>
+        <translation>m, 95 %: from</translation>
+    </message>
+    <message>
+        <source>m, 95 %: до</source>
+        <translation>m, 95 %: to</translation>
+    </message>
+    <message>
+        <source>Перекрытие m с образцом %1 при температурах T; обновление: стохастическое, нейроны по одному в случайном порядке; проходов S: %2; запусков R: %3; зерно: %4</source>
+        <translation>Overlap m with sample %1 at temperatures T; update: stochastic, one neuron at a time in a random order; sweeps S: %2; runs R: %3; seed: %4</translation>
     </message>
 </context>
 </TS>
