@@ -3,13 +3,20 @@
 // cells and 8 samples, and at 100,000 trials, each on 1, 2, 4, 8 and 15
 // threads; beside the larger on one thread, a reference written for nothing
 // but speed (memory_test_reference.h) that draws the same words for the same
-// cells and gives the same table, run in the same process.
+// cells and gives the same table, run in the same process; and the trials
+// alone, 100,000 of the first letter with 8 flipped cells, on each kernel
+// this processor runs (0 plain, 1 AVX2, 2 AVX-512).
 
 #include "memory_test_reference.h"
 #include "model/experiments/basin_table.h"
+#include "model/experiments/sign_trial.h"
+#include "network/flipped_cells.h"
 #include "network/sign_patterns.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -65,5 +72,27 @@ BENCHMARK(BM_MemoryTestReference)
     ->Arg(kDefaultBasinTrials)
     ->Arg(kLargeTrials)
     ->Unit(benchmark::kMillisecond);
+
+void BM_SignTrials(benchmark::State& state)
+{
+    const AssociativeMemory memory = letters();
+    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const auto kernel = static_cast<SignKernel>(state.range(0));
+    const std::vector<SignKernel> kernels = signKernels();
+    if (std::find(kernels.begin(), kernels.end(), kernel) == kernels.end()) {
+        state.SkipWithError("this processor lacks the kernel");
+        return;
+    }
+    MersenneTwister generator(kDefaultBasinSeed);
+    std::vector<std::uint64_t> flips(kLargeTrials);
+    for (std::uint64_t& mask : flips)
+        mask = flippedCellsMask(8, generator);
+    std::vector<RecallEnd> ends(flips.size());
+    for (auto _ : state) {
+        signTrialEnds(patterns, 0, flips, ends, kernel);
+        benchmark::DoNotOptimize(ends.data());
+    }
+}
+BENCHMARK(BM_SignTrials)->ArgName("kernel")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

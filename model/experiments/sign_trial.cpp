@@ -5,10 +5,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define HOPFIELD_AVX512_STEP 1
+#define HOPFIELD_X86_KERNELS 1
 #endif
 
 namespace hopfield {
@@ -110,7 +111,7 @@ struct PlainStep {
     PatternBits operator()(PatternBits state) const { return signUpdate(samples, state); }
 };
 
-#if defined(HOPFIELD_AVX512_STEP)
+#if defined(HOPFIELD_X86_KERNELS)
 #define HOPFIELD_AVX512_TARGET gnu::target("avx512f,avx512bw,popcnt")
 
 // signUpdate in AVX-512 registers, 32 neurons to a register of 16-bit sums:
@@ -155,26 +156,96 @@ runTrialsAvx512(const SignPatterns& samples, int sample, std::span<const Pattern
     runTrials(Avx512Step{samples}, samples, sample, flips, ends);
 }
 
-bool hasAvx512()
+#define HOPFIELD_AVX2_TARGET gnu::target("avx2,popcnt")
+
+// The same sums in AVX2 registers, 16 neurons to a register: each overlap is
+// added where a mask of the sample's +1 neurons lets it through, and the
+// comparisons' lanes are packed to bytes, whose top bits are the output's.
+struct Avx2Step {
+    const SignPatterns& samples;
+    // sampleSet[s][q]: all ones in the lanes of neurons 16 q to 16 q + 15
+    // where sample s holds +1.
+    __m256i sampleSet[kSamplePlanes][4];
+
+    [[HOPFIELD_AVX2_TARGET]] explicit Avx2Step(const SignPatterns& patterns)
+        : samples(patterns)
+    {
+        for (int s = 0; s < kSamplePlanes; ++s)
+            for (int q = 0; q < 4; ++q)
+                sampleSet[s][q] = _mm256_cmpgt_epi16(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples.signs[s].data() + 16 * q)),
+                    _mm256_setzero_si256());
+    }
+
+    [[HOPFIELD_AVX2_TARGET]] static std::uint32_t bitsOf(__m256i first, __m256i second)
+    {
+        // The packing interleaves the halves of the two; the permutation puts
+        // the neurons back in order.
+        return static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_permute4x64_epi64(_mm256_packs_epi16(first, second), 0xD8)));
+    }
+
+    [[HOPFIELD_AVX2_TARGET]] PatternBits operator()(PatternBits state) const
+    {
+        __m256i sums[4] = {};
+        int all = 0;
+#pragma GCC unroll 8
+        for (int s = 0; s < kSamplePlanes; ++s) {
+            const int overlap = kNeurons - 2 * std::popcount(state ^ samples.bits[s]);
+            all += overlap;
+            const __m256i term = _mm256_set1_epi16(static_cast<short>(overlap));
+#pragma GCC unroll 4
+            for (int q = 0; q < 4; ++q)
+                sums[q] = _mm256_add_epi16(sums[q], _mm256_and_si256(sampleSet[s][q], term));
+        }
+        // S >= t where S > t - 1.
+        const __m256i atSet = _mm256_set1_epi16(static_cast<short>((all + kSamplePlanes) / 2 - 1));
+        const __m256i atClear = _mm256_set1_epi16(static_cast<short>((all - kSamplePlanes) / 2 - 1));
+        const PatternBits setStays = bitsOf(_mm256_cmpgt_epi16(sums[0], atSet), _mm256_cmpgt_epi16(sums[1], atSet))
+            | PatternBits{bitsOf(_mm256_cmpgt_epi16(sums[2], atSet), _mm256_cmpgt_epi16(sums[3], atSet))} << 32;
+        const PatternBits clearSets = bitsOf(_mm256_cmpgt_epi16(sums[0], atClear), _mm256_cmpgt_epi16(sums[1], atClear))
+            | PatternBits{bitsOf(_mm256_cmpgt_epi16(sums[2], atClear), _mm256_cmpgt_epi16(sums[3], atClear))} << 32;
+        return (state & setStays) | (~state & clearSets);
+    }
+};
+
+[[HOPFIELD_AVX2_TARGET, gnu::flatten]] void runTrialsAvx2(const SignPatterns& samples, int sample,
+                                                          std::span<const PatternBits> flips, std::span<RecallEnd> ends)
 {
-    static const bool has
-        = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt");
-    return has;
+    runTrials(Avx2Step(samples), samples, sample, flips, ends);
 }
 #endif
 
 }  // namespace
 
-void signTrialEnds(const SignPatterns& samples, int sample, std::span<const PatternBits> flips,
-                   std::span<RecallEnd> ends)
+std::vector<SignKernel> signKernels()
 {
-#if defined(HOPFIELD_AVX512_STEP)
-    if (hasAvx512()) {
-        runTrialsAvx512(samples, sample, flips, ends);
-        return;
-    }
+    std::vector<SignKernel> kernels{SignKernel::Plain};
+#if defined(HOPFIELD_X86_KERNELS)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
+        kernels.push_back(SignKernel::Avx2);
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt"))
+        kernels.push_back(SignKernel::Avx512);
 #endif
-    runTrials(PlainStep{samples}, samples, sample, flips, ends);
+    return kernels;
+}
+
+SignKernel fastestSignKernel()
+{
+    static const SignKernel fastest = signKernels().back();
+    return fastest;
+}
+
+void signTrialEnds(const SignPatterns& samples, int sample, std::span<const PatternBits> flips,
+                   std::span<RecallEnd> ends, SignKernel kernel)
+{
+    switch (kernel) {
+#if defined(HOPFIELD_X86_KERNELS)
+    case SignKernel::Avx512: runTrialsAvx512(samples, sample, flips, ends); return;
+    case SignKernel::Avx2: runTrialsAvx2(samples, sample, flips, ends); return;
+#endif
+    default: runTrials(PlainStep{samples}, samples, sample, flips, ends);
+    }
 }
 
 }  // namespace hopfield

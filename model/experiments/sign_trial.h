@@ -4,6 +4,7 @@
 #include "network/sign_patterns.h"
 
 #include <span>
+#include <vector>
 
 namespace hopfield {
 
@@ -16,7 +17,13 @@ namespace hopfield {
 // fraction of their cost: the trials run in rounds of one press each, every
 // round over the trials still running, so that the presses of many trials
 // overlap in the processor instead of waiting on each other.
+// The presses run on the kernel given: the plain code, AVX2's registers or
+// AVX-512's, each where the processor has it, all with the same ends.
+enum class SignKernel { Plain, Avx2, Avx512 };
+// Those this processor runs, the fastest last.
+std::vector<SignKernel> signKernels();
+SignKernel fastestSignKernel();
 void signTrialEnds(const SignPatterns& samples, int sample, std::span<const PatternBits> flips,
-                   std::span<RecallEnd> ends);
+                   std::span<RecallEnd> ends, SignKernel kernel = fastestSignKernel());
 
 }  // namespace hopfield

@@ -1,5 +1,6 @@
-// The memory test's trials on bits against the same trials made as the window
-// makes them, on the memory's planes.
+// The memory test's trials on bits, on every kernel this processor runs,
+// against the same trials made as the window makes them, on the memory's
+// planes.
 
 #include "model/experiments/sign_trial.h"
 
@@ -55,14 +56,20 @@ TEST(SignTrial, EndsAsTheTrialOnTheMemorysPlanes)
                 const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
                 masks.push_back(flippedCellsMask(flips, random));
             }
-            std::vector<RecallEnd> ends(masks.size());
-            signTrialEnds(patterns, sample, masks, ends);
-            for (int trial = 0; trial < trials; ++trial) {
-                const RecallEnd expected = trialOnPlanes(memory, sample, masks[trial]);
-                ASSERT_EQ(ends[trial], expected)
-                    << "set " << set << ", sample " << sample << ", flips " << std::hex << masks[trial];
-                ++seen[static_cast<int>(expected)];
+            std::vector<RecallEnd> expected;
+            expected.reserve(masks.size());
+            for (const std::uint64_t mask : masks)
+                expected.push_back(trialOnPlanes(memory, sample, mask));
+            for (const SignKernel kernel : signKernels()) {
+                std::vector<RecallEnd> ends(masks.size());
+                signTrialEnds(patterns, sample, masks, ends, kernel);
+                for (int trial = 0; trial < trials; ++trial)
+                    ASSERT_EQ(ends[trial], expected[trial])
+                        << "set " << set << ", sample " << sample << ", kernel " << static_cast<int>(kernel)
+                        << ", flips " << std::hex << masks[trial];
             }
+            for (const RecallEnd end : expected)
+                ++seen[static_cast<int>(end)];
         }
     }
     for (int end = 0; end < kRecallEnds; ++end)
