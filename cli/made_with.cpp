@@ -45,17 +45,6 @@ void configureMemory(AssociativeMemory& memory, const Arguments& arguments)
     memory.setUpdateSeed(arguments.orderSeed);
 }
 
-const char* updateName(UpdateMode update)
-{
-    switch (update) {
-    case UpdateMode::Synchronous: return "sync";
-    case UpdateMode::Asynchronous: return "async";
-    case UpdateMode::Sequential: return "sequential";
-    case UpdateMode::Stochastic: return "stochastic";
-    }
-    return "";
-}
-
 std::string madeWithText(const MadeWith& made)
 {
     const std::string seeds = made.noiseSeed == made.orderSeed
@@ -70,7 +59,7 @@ std::string madeWithText(const MadeWith& made)
 std::string madeWithJson(const MadeWith& made)
 {
     return ", \"noise_seed\": " + std::to_string(made.noiseSeed) + ", \"order_seed\": " + std::to_string(made.orderSeed)
-        + ", \"update\": \"" + updateName(made.dynamics.mode) + "\", \"rule\": \""
+        + ", \"update\": \"" + std::string(nameOf(made.dynamics.mode)) + "\", \"rule\": \""
         + std::string(nameOf(made.training.rule)) + "\", \"self_connections\": " + (kept(made) ? "\"keep\"" : "0")
         + ", \"temperature\": " + (stochastic(made) ? jsonNumber(made.dynamics.temperature) : "null")
         + (covariance(made) ? ", \"threshold\": " + jsonNumber(made.dynamics.threshold) : "");

@@ -23,9 +23,6 @@ MadeWith madeWithOf(const Arguments& arguments);
 // before it trains.
 void configureMemory(AssociativeMemory& memory, const Arguments& arguments);
 
-// "sync", "async", "sequential" or "stochastic", as --update takes them.
-const char* updateName(UpdateMode update);
-
 // "seed 64" when both seeds are one, else "noise seed 64, order seed 7",
 // then the update, the rule, the self-connections and the temperature:
 // ", synchronous update, Hebbian rule, self-connections 0, no temperature";

@@ -96,8 +96,11 @@ void printPressJson(std::ostream& out, const PressReport& report)
         << ", \"distance\": " << report.nearest.distance;
     if (report.fields) {
         out << ", \"fields\": [";
-        for (int n = 0; n < kNeurons; ++n)
-            out << (n > 0 ? ", " : "") << (*report.fields)[n];
+        const bool whole = !report.memory.weights().realWeights();
+        for (int n = 0; n < kNeurons; ++n) {
+            const double field = (*report.fields)[n];
+            out << (n > 0 ? ", " : "") << (whole ? std::to_string(static_cast<long long>(field)) : jsonNumber(field));
+        }
         out << ']';
     }
     out << madeWithJson(report.made) << "}\n";

@@ -3,8 +3,8 @@
 #include "cli/arguments.h"
 #include "cli/made_with.h"
 #include "model/memory/associative_memory.h"
-#include "network/local_fields.h"
 #include "network/nearest_sample.h"
+#include "network/network_step.h"
 
 #include <optional>
 #include <ostream>
@@ -19,8 +19,8 @@ struct PressReport {
     const AssociativeMemory& memory;
     // Of the state plane.
     NearestSample nearest;
-    // Of the state the press read, when asked for.
-    std::optional<LocalFields> fields;
+    // Of the state the press read under the weights it ran on, when asked for.
+    std::optional<NetworkFields> fields;
     LinesLanguage lines = LinesLanguage::Russian;
     // What made the run.
     MadeWith made;
@@ -32,7 +32,8 @@ const char* branchName(std::optional<Branch> branch);
 // Press 0 shows the drawing and what made the run; a press the result grid.
 void printPressText(std::ostream& out, const PressReport& report);
 // One JSON object on one line; `state` is the state plane, row by row, and
-// `fields` the local fields in neuron order.
+// `fields` the local fields in neuron order: integers under Hebb's rule,
+// real numbers under the others.
 void printPressJson(std::ostream& out, const PressReport& report);
 
 }  // namespace hopfield::cli

@@ -9,7 +9,7 @@
 #include "cli/press_report.h"
 #include "model/memory/associative_memory.h"
 #include "model/memory/input_drawings.h"
-#include "network/local_fields.h"
+#include "network/network_step.h"
 #include "samples/sample_file_error.h"
 
 namespace hopfield::cli {
@@ -43,7 +43,7 @@ void runRecall(const Arguments& arguments, std::ostream& out)
 
     const LinesLanguage lines = arguments.lines.value_or(localeLanguage());
     bool printed = false;
-    const auto print = [&](int press, std::optional<Branch> branch, const std::optional<LocalFields>& fields) {
+    const auto print = [&](int press, std::optional<Branch> branch, const std::optional<NetworkFields>& fields) {
         const PressReport report{press,
                                  branch,
                                  memory,
@@ -66,9 +66,9 @@ void runRecall(const Arguments& arguments, std::ostream& out)
     if (arguments.showStart)
         print(0, std::nullopt, std::nullopt);
     for (int press = 1; morePresses(arguments, press - 1, memory); ++press) {
-        std::optional<LocalFields> fields;
+        std::optional<NetworkFields> fields;
         if (arguments.fields)
-            fields = localFields(memory.weights().values(), memory.state());
+            fields = networkFields(memory.weights(), memory.state());
         const Branch branch = memory.press().branch;
         print(press, branch, fields);
     }

@@ -74,11 +74,11 @@ private:
 
 }  // namespace
 
-Lines readFirstLines(const std::string& fileName, std::size_t wantedLines)
+Lines readFirstLines(const std::string& fileName, std::size_t wantedLines, std::size_t maxLineLength)
 {
     return aboutFile(fileName, [&] {
         ReadableFile file(fileName);
-        LineSplitter splitter(wantedLines);
+        LineSplitter splitter(wantedLines, maxLineLength);
         std::array<char, 64 * 1024> buffer;
         for (;;) {
             const std::size_t got = file.read(buffer.data(), buffer.size());

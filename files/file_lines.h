@@ -12,7 +12,7 @@ namespace hopfield {
 // is kStandardStreamName, cut as LineSplitter cuts them; the rest of the file
 // is never read. Throws FileError: "Cannot open file" for anything but
 // a readable regular file or standard input, and LineSplitter's error for a
-// line too long.
-Lines readFirstLines(const std::string& fileName, std::size_t wantedLines);
+// line longer than maxLineLength.
+Lines readFirstLines(const std::string& fileName, std::size_t wantedLines, std::size_t maxLineLength = kMaxLineLength);
 
 }  // namespace hopfield

@@ -97,4 +97,15 @@ Lines LineSplitter::finish()
     return std::move(lines_);
 }
 
+std::string_view trimmed(std::string_view line)
+{
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = line.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || last < first)
+        return {};
+    return line.substr(first, last - first + 1);
+}
+
 }  // namespace hopfield

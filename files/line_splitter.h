@@ -72,4 +72,7 @@ private:
     bool ended_ = false;
 };
 
+// A line's text without the spaces and tabs around it or its line end.
+std::string_view trimmed(std::string_view line);
+
 }  // namespace hopfield

@@ -3,6 +3,7 @@
 #include "files/atomic_file.h"
 #include "files/file_descriptor.h"
 #include "files/file_error.h"
+#include "files/line_splitter.h"
 #include "files/save_destination.h"
 
 #include <cerrno>
@@ -19,15 +20,6 @@ namespace {
 
 // Far more than a few window places and a language ever take.
 constexpr off_t kLargestSettingsFile = 64 * 1024;
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 bool isName(std::string_view name)
 {

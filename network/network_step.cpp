@@ -2,10 +2,12 @@
 
 #include "network/asynchronous_step.h"
 #include "network/energy.h"
+#include "network/local_fields.h"
 #include "network/output_judgement.h"
 #include "network/real_update.h"
 #include "network/weighted_update.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hopfield {
@@ -78,6 +80,22 @@ Plane synchronousOutput(const WeightMatrix& weights, const Dynamics& dynamics, c
     realSynchronousUpdate(*real, thresholdUnder(weights.training().rule, dynamics), neuronValuesOf(state), values);
     setPlane(output, values);
     return output;
+}
+
+NetworkFields networkFields(const WeightMatrix& weights, const Plane& state)
+{
+    NetworkFields fields{};
+    const std::optional<RealWeights>& real = weights.realWeights();
+    if (!real) {
+        const LocalFields whole = localFields(weights.values(), state);
+        std::copy(whole.begin(), whole.end(), fields.begin());
+        return fields;
+    }
+    const RealNeurons values = neuronValuesOf(state);
+    for (int j = 0; j < kNeurons; ++j)
+        for (int i = 0; i < kNeurons; ++i)
+            fields[static_cast<std::size_t>(j)] += real->at(i, j) * values[static_cast<std::size_t>(i)];
+    return fields;
 }
 
 double networkEnergy(const WeightMatrix& weights, const Dynamics& dynamics, const Plane& state)

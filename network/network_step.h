@@ -5,6 +5,8 @@
 #include "network/update_order.h"
 #include "network/weight_matrix.h"
 
+#include <array>
+
 namespace hopfield {
 
 // One press under whichever rule trained `weights` and whichever order
@@ -22,6 +24,12 @@ Branch networkStep(PlaneStore& planes, const WeightMatrix& weights, const Dynami
 // `dynamics` where the rule reads it: a state equal to it is a fixed point
 // of every order but the stochastic one.
 Plane synchronousOutput(const WeightMatrix& weights, const Dynamics& dynamics, const Plane& state);
+
+// h(j) = sum over i of w(i, j) x(i) for every neuron j, in neuron order,
+// under whichever rule trained `weights`: the Hebbian integers as
+// localFields sums them, the other rules' real weights as they are.
+using NetworkFields = std::array<double, kNeurons>;
+NetworkFields networkFields(const WeightMatrix& weights, const Plane& state);
 
 // E = -1/2 sum over i and j of w(i, j) x(i) x(j) + threshold * sum over i of
 // x(i), the diagonal included, for a state of +1 and -1 cells.

@@ -1,7 +1,6 @@
 #include "model/memory/run_trace.h"
 
-#include "network/energy.h"
-#include "network/local_fields.h"
+#include "network/network_step.h"
 
 namespace hopfield {
 namespace {
@@ -11,6 +10,16 @@ void keepLatest(std::deque<Item>& items)
 {
     while (items.size() > RunTrace::kMaxRows)
         items.pop_front();
+}
+
+RunPoint pointOf(int press, const AssociativeMemory& memory, const Plane& state, bool counted)
+{
+    RunPoint point{press, networkEnergy(memory.weights(), memory.dynamics(), state), memory.weights().training().rule};
+    const std::array<int, kSamplePlanes> distances = sampleDistances(memory.planes(), state);
+    for (int k = 0; k < kSamplePlanes; ++k)
+        point.overlaps[k] = 1.0 - 2.0 * distances[k] / kNeurons;
+    point.counted = counted;
+    return point;
 }
 
 }  // namespace
@@ -49,18 +58,18 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     if (!moreEdits)
         changesSince_ = lastState_;
     const int changed = hammingDistance(changesSince_, memory.state());
-    const std::int64_t energy = memory.energy();
+    const double energy = memory.networkEnergy();
     if (event == TraceEvent::Press) {
         if (origin_ && origin_->changedCells < 0 && !lastFinished_)
             origin_->changedCells = hammingDistance(memory.sample(origin_->sample), lastState_);
         if (runPresses_ == 0)
-            runEnergies_.push_back({0, hopfield::energy(memory.weights(), lastState_)});
+            runPoints_.push_back(pointOf(0, memory, lastState_, true));
         ++runPresses_;
-        runEnergies_.push_back({runPresses_, energy, !lastFinished_});
-        keepLatest(runEnergies_);
+        runPoints_.push_back(pointOf(runPresses_, memory, memory.state(), !lastFinished_));
+        keepLatest(runPoints_);
     } else if (event == TraceEvent::Reset) {
         runPresses_ = 0;
-        runEnergies_.clear();
+        runPoints_.clear();
         origin_.reset();
         verdict_.reset();
     }
@@ -72,14 +81,15 @@ void RunTrace::record(TraceEvent event, const AssociativeMemory& memory, Branch 
     row.counted = event != TraceEvent::Press || !lastFinished_;
     row.finishedRun = event == TraceEvent::Press && memory.finished() && !lastFinished_;
     row.energy = energy;
+    row.training = memory.weights().training();
     nearest_ = nearestSample(memory.planes(), memory.state());
     row.nearest = nearest_;
     row.changedCells = changed;
     row.note = std::move(note);
     if (event == TraceEvent::Press) {
-        row.fields = localFields(memory.weights().values(), lastState_);
+        row.fields = networkFields(memory.weights(), lastState_);
         row.readState = lastState_;
-        row.update = memory.updateMode();
+        row.dynamics = memory.dynamics();
         row.output = memory.planes().plane(kOutputPlane);
     }
     if (row.finishedRun)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
-#include "network/local_fields.h"
 #include "network/nearest_sample.h"
+#include "network/network_step.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -27,8 +28,9 @@ struct TraceRow {
     Branch branch = Branch::Advance;
     bool counted = true;
     bool finishedRun = false;
-    // Of the state after the operation.
-    std::int64_t energy = 0;
+    // Of the state after the operation, under the weights and threshold it
+    // met: a whole number under Hebb's integer weights.
+    double energy = 0;
     NearestSample nearest;
     // State cells that the operation changed; drawings by hand that follow
     // each other share one row, which counts the cells they changed together,
@@ -36,12 +38,16 @@ struct TraceRow {
     int changedCells = 0;
     // What the caller says of the operation, such as the seed of its noise.
     std::string note;
-    // For a press: the local field of each neuron in the state it read, whose
-    // signs say which cells the press wanted to set, that state itself, and
-    // how the press updated the neurons, and the output it computed.
-    LocalFields fields{};
+    // What trained the weights the operation left: for a press, those it ran on.
+    Training training;
+    // For a press: the local field of each neuron in the state it read, which
+    // against the threshold (0 but under the covariance rule) says which
+    // cells the press wanted to set, that state itself, how
+    // the press updated the neurons (its order, temperature and threshold),
+    // and the output it computed.
+    NetworkFields fields{};
     Plane readState{};
-    UpdateMode update = UpdateMode::Synchronous;
+    Dynamics dynamics;
     Plane output{};
 
     // For a press that found a cycle: the neurons, in order, in which the
@@ -50,15 +56,19 @@ struct TraceRow {
     std::vector<int> alternatingCells() const;
 };
 
-// The network's energy before the first press of a run (press 0, the
-// drawing) and after each press.
-struct EnergyPoint {
+// The network before the first press of a run (press 0, the drawing) and
+// after each press: its energy, and the overlap of the state with each
+// sample, m = 2 * (share of equal cells) - 1, from -1 at its inverse to 1.
+struct RunPoint {
     int press;
-    std::int64_t energy;
+    double energy;
+    // The energy is a whole number under Hebb's integer weights.
+    LearningRule rule = LearningRule::Hebb;
+    std::array<double, kSamplePlanes> overlaps{};
     // A press after the run had finished: the network ran, the step counter did not.
     bool counted = true;
 
-    bool operator==(const EnergyPoint&) const = default;
+    bool operator==(const RunPoint&) const = default;
 };
 
 // The sample that the drawing of a run was taken from, and the cells in
@@ -105,7 +115,7 @@ public:
     // by it whether the last row grew or new rows came.
     std::size_t rowsAppended() const { return rowsAppended_; }
     // The presses since the latest reset, oldest first.
-    const std::deque<EnergyPoint>& runEnergies() const { return runEnergies_; }
+    const std::deque<RunPoint>& runPoints() const { return runPoints_; }
     // Of the state the latest operation left.
     const NearestSample& nearest() const { return nearest_; }
     // The sample taken since the latest reset, if one was.
@@ -126,7 +136,7 @@ private:
     int runPresses_ = 0;
     std::deque<TraceRow> rows_;
     std::size_t rowsAppended_ = 0;
-    std::deque<EnergyPoint> runEnergies_;
+    std::deque<RunPoint> runPoints_;
     std::optional<DrawingOrigin> origin_;
     std::optional<RunVerdict> verdict_;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -40,10 +42,10 @@ std::string converted(const std::string& rows, const char* set, const char* clea
 }
 
 // The numbers of a JSON list named `key`, flattened.
-std::vector<std::int64_t> numbersAfter(const std::string& line, const std::string& key)
+std::vector<double> numbersAfter(const std::string& line, const std::string& key)
 {
     std::size_t at = line.find("\"" + key + "\": [");
-    std::vector<std::int64_t> numbers;
+    std::vector<double> numbers;
     if (at == std::string::npos)
         return numbers;
     at = line.find('[', at);
@@ -52,10 +54,10 @@ std::vector<std::int64_t> numbersAfter(const std::string& line, const std::strin
     for (; at < line.size(); ++at) {
         const char c = line[at];
         depth += c == '[' ? 1 : c == ']' ? -1 : 0;
-        if (c == '-' || (c >= '0' && c <= '9')) {
+        if (c == '-' || c == '.' || c == 'e' || c == '+' || (c >= '0' && c <= '9')) {
             number += c;
         } else if (!number.empty()) {
-            numbers.push_back(std::stoll(number));
+            numbers.push_back(std::stod(number));
             number.clear();
         }
         if (depth == 0)
@@ -284,13 +286,33 @@ TEST_F(CliRecallOptions, FieldsAreThoseOfTheStateEachPressRead)
 
     const std::vector<std::string> presses = linesOf(run.out);
     ASSERT_EQ(presses.size(), 2u) << run.err;
-    const std::vector<std::int64_t> fields = numbersAfter(presses[0], "fields");
-    const std::vector<std::int64_t> state = numbersAfter(presses[0], "state");
+    const std::vector<double> fields = numbersAfter(presses[0], "fields");
+    const std::vector<double> state = numbersAfter(presses[0], "state");
     ASSERT_EQ(fields.size(), 64u);
     ASSERT_EQ(state.size(), 64u);
     for (std::size_t n = 0; n < 64; ++n)
         EXPECT_EQ(state[n], fields[n] < 0 ? -1 : 1) << "neuron " << n;
     EXPECT_NE(numbersAfter(presses[1], "fields"), fields) << "the second press read the new state";
+
+    // Under the real rules the fields are real numbers, compared with the
+    // covariance rule's threshold; the integer ones would read 0.
+    struct Rule {
+        std::vector<std::string> options;
+        double threshold;
+    };
+    for (const Rule& rule :
+         {Rule{{"--rule", "storkey"}, 0}, Rule{{"--rule", "covariance", "--threshold", "-3.5"}, -3.5}}) {
+        std::vector<std::string> options{"--json", "--fields", "--presses", "1", fixturePath("cycle.txt")};
+        options.insert(options.begin(), rule.options.begin(), rule.options.end());
+        const std::string press = linesOf(recall(options).out).at(0);
+        const std::vector<double> real = numbersAfter(press, "fields");
+        const std::vector<double> after = numbersAfter(press, "state");
+        ASSERT_EQ(real.size(), 64u) << press;
+        EXPECT_TRUE(std::any_of(real.begin(), real.end(), [](double field) { return field != std::round(field); }))
+            << press;
+        for (std::size_t n = 0; n < 64; ++n)
+            EXPECT_EQ(after[n], real[n] < rule.threshold ? -1 : 1) << rule.options[1] << ", neuron " << n;
+    }
     const std::string madeWith = ", \"noise_seed\": 1,";
     EXPECT_EQ(presses[0].substr(0, presses[0].find(", \"fields\"")) + presses[0].substr(presses[0].find(madeWith)),
               linesOf(plain.out)[0])

@@ -31,7 +31,7 @@ if [ "${LANGUAGE:-}" = en ]; then
     weights_title='Weights of the trained network' trace_title='Recognition trace' memory_test_title='Memory test'
     saved_prefix='Saved: ' trace_step_1='Step 1: new state'
     menu_bar='File Network Edit View Help' network_menu=Network recognise_item=$'Recognise\tCtrl+R'
-    trace_header=$'\tEvent\tEnergy E\tCells changed\tNearest sample\tDistance\tUpdate'
+    trace_header=$'\tEvent\tEnergy E\tCells changed\tNearest sample\tDistance\tUpdate\tLearning rule'
     sample_1='Sample 1' cell_1_3='row 1, column 3: filled'
     open_title='Open samples' save_title='Save samples as' noise_title='Add noise'
     cycle_line='Cycle, iteration - 7' fields_tab=alt+n
@@ -45,7 +45,7 @@ else
     weights_title='Веса обученной сети' trace_title='Ход распознавания' memory_test_title='Проверка памяти'
     saved_prefix='Сохранено: ' trace_step_1='Шаг 1: новое состояние'
     menu_bar='Файл Сеть Правка Вид Справка' network_menu=Сеть recognise_item=$'Распознать\tCtrl+R'
-    trace_header=$'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление'
+    trace_header=$'\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление\tПравило обучения'
     sample_1='Образец 1' cell_1_3='строка 1, столбец 3: закрашена'
     open_title='Открыть образцы' save_title='Сохранить образцы как' noise_title='Добавить шум'
     cycle_line='Зацикливание, итерация - 7' fields_tab=alt+Cyrillic_pe

@@ -193,6 +193,9 @@ private slots:
         program.windows()->show<MemoryTestWindow>();
         program.windows()->show<CapacityWindow>();
         program.help()->showHelp();
+        auto* worksheets = program.Form1.findChild<QMenu*>(QStringLiteral("menuWorksheets"));
+        emit worksheets->aboutToShow();
+        worksheets->actions().constFirst()->trigger();
         program.clickButton("Button4");
         // The readout under the heatmap names the cell chosen.
         auto* weights = namedChild<QTableView>(&program.Form2, "StringGrid1");

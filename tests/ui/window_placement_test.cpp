@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "ui/main_window/help_window.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
@@ -17,6 +18,17 @@ bool shownIn(const QAbstractScrollArea& window, const QWidget* child, const QRec
 {
     const QRect inViewport(child->mapTo(window.viewport(), rect.topLeft()), rect.size());
     return window.viewport()->rect().contains(inViewport);
+}
+
+// The input grid, the result grid and "Распознать" on the screen.
+QRect essentialRunOf(const Program& program)
+{
+    QRect run;
+    for (const QWidget* part :
+         {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
+          static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
+        run |= QRect(part->mapToGlobal(QPoint()), part->size());
+    return run;
 }
 
 }  // namespace
@@ -84,11 +96,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        QRect run;
-        for (const QWidget* part :
-             {static_cast<QWidget*>(program.matrix(hopfield::kStatePlane)),
-              static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
-            run |= QRect(part->mapToGlobal(QPoint()), part->size());
+        const QRect run = essentialRunOf(program);
         const QRect available = program.Form1.screen()->availableGeometry();
         CompanionWindows* windows = program.windows();
         windows->show<TraceWindow>();
@@ -110,6 +118,22 @@ private slots:
         windows->show<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->geometry(), moved);
+    }
+
+    // Beside the form where the screen has room, and never over the run.
+    void theHelpOpensBesideTheForm()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QRect run = essentialRunOf(program);
+        program.help()->showHelp();
+        QWidget* help = program.help()->helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect available = program.Form1.screen()->availableGeometry();
+        QVERIFY(available.contains(help->frameGeometry()));
+        QVERIFY(!help->frameGeometry().intersects(run));
+        if (available.height() >= 768)
+            QVERIFY(!help->frameGeometry().intersects(program.Form1.frameGeometry()));
     }
 
     void theTracesFiguresAreNeverCutOff()

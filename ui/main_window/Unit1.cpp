@@ -115,7 +115,7 @@ void TForm1::createComponents()
     Button2 = makeButton(client, "Button2", tr("Прочитать с файла"), {736, 64},
                          tr("Заменить образцы записанными в ss.txt; отмена — Ctrl+Z (Ctrl+O)"));
     Button3 = makeButton(client, "Button3", tr("Обучить сеть"), {736, 96},
-                         tr("Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)"));
+                         tr("Обучить сеть на восьми образцах по правилу из меню «Сеть» (Ctrl+T)"));
     Button4 = makeButton(client, "Button4", tr("Показать веса"), {736, 128},
                          tr("Открыть окно с весами обученной сети (Ctrl+M)"));
     Label2 = makeLabel(client, "Label2", tr("Введите символ"), {40, 128}, layoutFont(24), kMaroon);

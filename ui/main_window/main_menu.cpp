@@ -11,7 +11,10 @@
 #include "ui/main_window/random_set_dialog.h"
 #include "ui/main_window/rule_menus.h"
 #include "ui/main_window/sample_files.h"
+#include "ui/main_window/sample_sets.h"
 #include "ui/main_window/update_seed_question.h"
+#include "ui/main_window/worksheet_menu.h"
+#include "ui/main_window/worksheet_steps.h"
 #include "ui/memory_document.h"
 #include "ui/menu_scroll_area.h"
 #include "ui/presentation_size.h"
@@ -21,7 +24,6 @@
 
 #include "samples/builtin_sets.h"
 #include "samples/drawn_samples.h"
-#include "samples/random_samples.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -56,7 +58,7 @@ MainMenu::MainMenu(MenuScrollArea& window, const FormButtons& buttons, Companion
     , sampleFiles_(sampleFiles)
     , presentation_(presentation)
     , noise_(new NoiseCommand(history, window))
-    , help_(new ProgramHelp(window, presentation))
+    , help_(new ProgramHelp(window, windows))
     , language_(new LanguageChoice(window))
 {
     setObjectName(QStringLiteral("mainMenu"));
@@ -107,7 +109,7 @@ void MainMenu::createMenus(const FormButtons& buttons, CompanionWindows& windows
     view->addSeparator();
     addLanguageMenu(view->addMenu(tr("&Язык")));
 
-    addHelpCommands(bar->addMenu(tr("Спр&авка")));
+    addHelpCommands(bar->addMenu(tr("Спр&авка")), buttons, windows);
 }
 
 // The actions follow the stack: each names the step it takes back or does
@@ -170,10 +172,13 @@ void MainMenu::addPresentationSizeCommands(QMenu* view)
     connect(&presentation_, &PresentationSize::changed, this, showSize);
 }
 
-void MainMenu::addHelpCommands(QMenu* help)
+// The worksheets' steps act as the menus and the buttons do.
+void MainMenu::addHelpCommands(QMenu* help, const FormButtons& buttons, CompanionWindows& windows)
 {
     connect(addCommand(help, "actionHelp", tr("&Как пользоваться"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
             help_, &ProgramHelp::showHelp);
+    auto* steps = new WorksheetSteps(document_, history_, *noise_, windows, buttons, this);
+    new WorksheetMenu(*help->addMenu(tr("&Упражнения")), window_, *steps, windows, sampleFiles_.folderBound());
     connect(addCommand(help, "actionAbout", tr("&О программе"), QKeySequence()), &QAction::triggered, help_,
             &ProgramHelp::showAbout);
 }
@@ -213,9 +218,7 @@ void MainMenu::addSetCommands(QMenu* file)
         if (dialog.exec() != QDialog::Accepted)
             return;
         lastRandomSet_ = dialog.choice();
-        history_.replaceSet(
-            tr("случайный набор (доля %1, зерно %2)").arg(lastRandomSet_.share).arg(lastRandomSet_.seed),
-            hopfield::randomSamples(lastRandomSet_.share, lastRandomSet_.seed));
+        useRandomSet(history_, lastRandomSet_.share, lastRandomSet_.seed);
     });
     QMenu* builtin = file->addMenu(tr("&Встроенные наборы"));
     builtin->setObjectName(QStringLiteral("menuBuiltinSets"));
@@ -223,10 +226,7 @@ void MainMenu::addSetCommands(QMenu* file)
         const QString caption = builtinSetCaption(set.name);
         const QByteArray name = "actionBuiltinSet_" + QByteArray(set.name.data(), static_cast<int>(set.name.size()));
         connect(addCommand(builtin, name.constData(), caption, {}), &QAction::triggered, &history_,
-                [this, &set, caption] {
-                    history_.replaceSet(tr("набор «%1»").arg(QString(caption).remove(QLatin1Char('&'))),
-                                        hopfield::builtinSamples(set));
-                });
+                [this, &set] { useBuiltinSet(history_, set); });
     }
 }
 

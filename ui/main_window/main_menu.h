@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/memory/associative_memory.h"
+#include "ui/main_window/form_buttons.h"
 #include "ui/main_window/random_set_dialog.h"
 
 #include <QObject>
@@ -19,18 +20,7 @@ class PresentationSize;
 class ProgramHelp;
 class QAction;
 class QMenu;
-class QPushButton;
 class SampleFiles;
-
-// The main window's buttons, whose commands the menus run.
-struct FormButtons {
-    QPushButton* save;
-    QPushButton* load;
-    QPushButton* train;
-    QPushButton* showWeights;
-    QPushButton* recognise;
-    QPushButton* reset;
-};
 
 // The main window's menu bar: it builds the actions and shows the memory's
 // state on them; what an action does is a command of its own. The commands
@@ -52,7 +42,7 @@ private:
     void addSetCommands(QMenu* file);
     void addUndoCommands(QMenu* edit);
     void addDrawingCommands(QMenu* edit);
-    void addHelpCommands(QMenu* help);
+    void addHelpCommands(QMenu* help, const FormButtons& buttons, CompanionWindows& windows);
     void addUpdateCommands(QMenu* network);
     void addLanguageMenu(QMenu* menu);
     void addPresentationSizeCommands(QMenu* view);

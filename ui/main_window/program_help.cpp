@@ -1,12 +1,13 @@
 #include "ui/main_window/program_help.h"
 
+#include "ui/main_window/help_keys.h"
 #include "ui/main_window/help_window.h"
-#include "ui/presentation_size.h"
+#include "ui/program/companion_windows.h"
 
-ProgramHelp::ProgramHelp(QWidget& window, PresentationSize& presentation)
+ProgramHelp::ProgramHelp(QWidget& window, CompanionWindows& windows)
     : QObject(&window)
     , window_(window)
-    , presentation_(presentation)
+    , windows_(windows)
 {
     setObjectName(QStringLiteral("programHelp"));
 }
@@ -17,9 +18,32 @@ void ProgramHelp::showHelp()
 {
     if (!helpWindow_) {
         helpWindow_ = std::make_unique<HelpWindow>();
-        presentation_.follow(helpWindow_.get());
+        windows_.accompany(helpWindow_.get());
     }
-    helpWindow_->present();
+    helpWindow_->showKeyTable(keyTable());
+    windows_.showBeside(helpWindow_.get());
+}
+
+// The main window's keys, which work in the others too, then each window's
+// own: those of the windows made so far, and those of every window's tables
+// and plots, which the windows not yet made will have.
+QString ProgramHelp::keyTable() const
+{
+    const QSet<const QAction*> shared = actionsOf(window_);
+    // The main window's menus are named by themselves, its own keys by it.
+    QList<KeyRow> rows = keyRowsOf(window_, QString());
+    for (KeyRow& row : rows)
+        if (row.where.isEmpty())
+            row.where = tr("главное окно");
+    QList<const QWidget*> others{windows_.weightsWindow()};
+    for (const CompanionWindows::Window& window : windows_.windows())
+        others.append(window.made.get());
+    for (const QPointer<QWidget>& window : windows_.accompanying())
+        others.append(window.data());
+    for (const QWidget* other : std::as_const(others))
+        if (other)
+            rows += keyRowsOf(*other, other->windowTitle(), shared);
+    return keyTableHtml(mergedKeyRows(rows + tableAndPlotKeyRows()));
 }
 
 void ProgramHelp::showAbout()

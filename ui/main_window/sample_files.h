@@ -36,6 +36,8 @@ public:
     // The same with any file in place of ss.txt.
     void openSamples(const QString& fileName);
     void saveSamplesAs(const QString& fileName);
+    // Whether the current folder is the sample file's, as the start found it.
+    bool folderBound() const { return folder_.bound(); }
 
 private:
     // Runs a command on the sample file of the bound folder; without one,

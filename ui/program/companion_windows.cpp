@@ -108,8 +108,12 @@ CompanionWindows::CompanionWindows(const MemoryDocument& document, MenuScrollAre
 // The windows still open when the program ends are where the next start finds them.
 CompanionWindows::~CompanionWindows()
 {
-    for (const Window& entry : windows_) {
-        QWidget* window = entry.made.get();
+    QList<QWidget*> kept;
+    for (const Window& entry : windows_)
+        kept.append(entry.made.get());
+    for (const QPointer<QWidget>& window : std::as_const(accompanying_))
+        kept.append(window.data());
+    for (QWidget* window : std::as_const(kept)) {
         if (!window)
             continue;
         window->removeEventFilter(this);
@@ -143,6 +147,8 @@ void CompanionWindows::setWeightsWindow(TForm2* weightsWindow)
     }
 }
 
+const QWidget* CompanionWindows::weightsWindow() const { return weightsWindow_.data(); }
+
 void CompanionWindows::showWeights()
 {
     if (weightsWindow_)
@@ -158,6 +164,18 @@ void CompanionWindows::show(std::size_t index)
     }
     place(entry.made.get(), entry.lowRoom);
     present(entry.made.get());
+}
+
+void CompanionWindows::accompany(QWidget* window)
+{
+    accompanying_.append(window);
+    adopt(window);
+}
+
+void CompanionWindows::showBeside(QWidget* window)
+{
+    place(window, LowRoom::Shrink);
+    present(window);
 }
 
 void CompanionWindows::shareShortcuts(QWidget* window)

@@ -57,10 +57,19 @@ public:
     void setAreasToKeepClear(std::function<QList<QRect>()> areas) { areasToKeepClear_ = std::move(areas); }
 
     void showWeights();
+    const QWidget* weightsWindow() const;
     const std::vector<Window>& windows() const { return windows_; }
     // Every operation on the memory since the start, as the trace window shows it.
     const hopfield::RunTrace& trace() const { return trace_; }
     void show(std::size_t index);
+
+    // A window of another menu that goes with the main window as those of
+    // Вид do: it takes up the main window's shortcuts and Esc, follows the
+    // presentation size, and opens where it was last time or beside the
+    // main window. It is held weakly and may go first.
+    void accompany(QWidget* window);
+    void showBeside(QWidget* window);
+    const QList<QPointer<QWidget>>& accompanying() const { return accompanying_; }
 
     // The window of that class, shown; and the one made, if any.
     template<typename Kind>
@@ -101,4 +110,6 @@ private:
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;
     std::vector<Window> windows_;
+    // The windows of other menus that go with the main window.
+    QList<QPointer<QWidget>> accompanying_;
 };

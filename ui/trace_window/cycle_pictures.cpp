@@ -29,20 +29,24 @@ void CyclePictures::setStates(const hopfield::Plane& read, const hopfield::Plane
     update();
 }
 
+// The pictures take the height the widget is given, which grows with the
+// presentation size, in whole pixels a cell; the arrow stands between them.
 void CyclePictures::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    for (const auto& [left, state] : {std::pair{0, &read_}, std::pair{kPictureSide + kGap, &before_}}) {
-        const QRectF square(left, 0, kPictureSide, kPictureSide);
+    const int cell = (height() - 2) / hopfield::kSide;
+    const int side = cell * hopfield::kSide + 2;
+    for (const auto& [left, state] : {std::pair{0, &read_}, std::pair{width() - side, &before_}}) {
+        const QRectF square(left, 0, side, side);
         paintSamplePicture(painter, square, *state);
         // Ink around a maroon or a white cell alike.
         painter.setPen(QPen(plot_paper::kInk, 2));
         painter.setBrush(Qt::NoBrush);
         for (const int n : alternating_)
-            painter.drawRect(QRectF(left + 1 + hopfield::columnOfNeuron(n) * kCellSize,
-                                    1 + hopfield::rowOfNeuron(n) * kCellSize, kCellSize, kCellSize)
-                                 .adjusted(1, 1, -1, -1));
+            painter.drawRect(
+                QRectF(left + 1 + hopfield::columnOfNeuron(n) * cell, 1 + hopfield::rowOfNeuron(n) * cell, cell, cell)
+                    .adjusted(1, 1, -1, -1));
     }
     painter.setPen(plot_paper::kInk);
-    painter.drawText(QRectF(kPictureSide, 0, kGap, kPictureSide), Qt::AlignCenter, QStringLiteral("⇄"));
+    painter.drawText(QRectF(side, 0, width() - 2 * side, side), Qt::AlignCenter, QStringLiteral("⇄"));
 }

@@ -3,26 +3,22 @@
 #include "ui/cell_colours.h"
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
+#include "ui/trace_window/press_axis.h"
+#include "ui/trace_window/weighted_sum_text.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int kMostXTicks = 10;
 constexpr qreal kDotRadius = 4;
-
-QString drawingName() { return QCoreApplication::translate("EnergyPlot", "рисунок"); }
-
-QString pressName(const hopfield::EnergyPoint& point)
-{
-    if (!point.counted)
-        return QCoreApplication::translate("EnergyPlot", "после конца");
-    return point.press == 0 ? drawingName() : QCoreApplication::translate("EnergyPlot", "шаг %1").arg(point.press);
-}
+// The y labels keep at least this room, as wide as Hebb's energies get.
+const QString kWidestWholeEnergy = QStringLiteral("-000000");
+// Of the largest energy's size, the least room above and below the line.
+constexpr double kLeastRealMargin = 1e-3;
 
 }  // namespace
 
@@ -33,7 +29,7 @@ EnergyPlot::EnergyPlot(QWidget* parent)
     describe();
 }
 
-void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
+void EnergyPlot::setPoints(const std::deque<hopfield::RunPoint>& points)
 {
     if (points == points_)
         return;
@@ -46,57 +42,62 @@ void EnergyPlot::setPoints(const std::deque<hopfield::EnergyPoint>& points)
 void EnergyPlot::describe()
 {
     if (points_.empty()) {
-        setAccessibleDescription(tr("Нажатий ещё не было."));
+        setAccessibleDescription(press_axis::noPresses());
         return;
     }
     QStringList parts;
-    for (const hopfield::EnergyPoint& point : points_)
-        parts << QStringLiteral("%1: %2").arg(pressName(point)).arg(point.energy);
+    for (const hopfield::RunPoint& point : points_)
+        parts << QStringLiteral("%1: %2").arg(press_axis::pressName(point), weightedSumText(point.energy, point.rule));
     setAccessibleDescription(tr("Энергия E после нажатий, %1.").arg(parts.join(QStringLiteral("; "))));
 }
 
 void EnergyPlot::paintPlot(QPainter& painter) const
 {
-    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-000000"));
     if (points_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Распознать»"));
+        const QRectF area = PlotAxes::paper(painter, this, kWidestWholeEnergy);
+        painter.drawText(area, Qt::AlignCenter, press_axis::pressPrompt());
         return;
     }
 
     const auto [low, high] = std::minmax_element(
         points_.begin(), points_.end(),
-        [](const hopfield::EnergyPoint& a, const hopfield::EnergyPoint& b) { return a.energy < b.energy; });
-    const double lowest = static_cast<double>(low->energy);
-    const double highest = static_cast<double>(high->energy);
-    const double margin = std::max(1.0, (highest - lowest) * 0.1);
-    const int first = points_.front().press;
-    const int last = std::max(points_.back().press, first + 1);
-    const PlotAxes axes(area, first - 0.5, last + 0.5, lowest - margin, highest + margin);
+        [](const hopfield::RunPoint& a, const hopfield::RunPoint& b) { return a.energy < b.energy; });
+    const double lowest = low->energy;
+    const double highest = high->energy;
+    const QString lowText = weightedSumText(lowest, low->rule);
+    const QString highText = weightedSumText(highest, high->rule);
+    const QFontMetrics labelMetrics(plot_paper::readableFont(this));
+    QString widest = kWidestWholeEnergy;
+    for (const QString& label : {lowText, highText})
+        if (labelMetrics.horizontalAdvance(label) > labelMetrics.horizontalAdvance(widest))
+            widest = label;
+    const QRectF area = PlotAxes::paper(painter, this, widest);
+    // Hebb's energies step by whole numbers; real energies of weights of
+    // order one may all lie within a unit, and their axis spans what they span.
+    const double least = low->rule == hopfield::LearningRule::Hebb && high->rule == hopfield::LearningRule::Hebb
+        ? 1.0
+        : std::max(kLeastRealMargin, std::max(std::abs(lowest), std::abs(highest)) * kLeastRealMargin);
+    const double margin = std::max(least, (highest - lowest) * 0.1);
+    const PlotAxes axes(area, press_axis::firstPress(points_) - 0.5, press_axis::lastPress(points_) + 0.5,
+                        lowest - margin, highest + margin);
 
-    QList<PlotTick> xTicks;
-    const int step = std::max(1, (last - first + kMostXTicks) / kMostXTicks);
-    // Only the drawing and the counted steps are numbered, as the main window numbers them.
-    for (const hopfield::EnergyPoint& point : points_)
-        if (point.counted && (point.press - first) % step == 0)
-            xTicks.append(
-                {static_cast<double>(point.press), point.press == 0 ? drawingName() : QString::number(point.press)});
-    QList<PlotTick> yTicks{{lowest, QString::number(low->energy)}};
-    if (high->energy != low->energy)
-        yTicks.append({highest, QString::number(high->energy)});
-    axes.draw(painter, xTicks, yTicks, tr("нажатие"), tr("энергия E"));
+    QList<PlotTick> yTicks{{lowest, lowText}};
+    if (highText != lowText)
+        yTicks.append({highest, highText});
+    axes.draw(painter, press_axis::ticks(points_), yTicks, press_axis::title(), tr("энергия E"));
 
     painter.setPen(QPen(kMaroon, 3));
     QPainterPath line;
-    line.moveTo(axes.at(points_.front().press, static_cast<double>(points_.front().energy)));
-    for (const hopfield::EnergyPoint& point : points_)
-        line.lineTo(axes.at(point.press, static_cast<double>(point.energy)));
+    line.moveTo(axes.at(points_.front().press, points_.front().energy));
+    for (const hopfield::RunPoint& point : points_)
+        line.lineTo(axes.at(point.press, point.energy));
     painter.drawPath(line);
     // The presses after the end are hollow: the network ran, the run did not count them.
     painter.setPen(QPen(kMaroon, 2));
     bool anyAfterTheEnd = false;
-    for (const hopfield::EnergyPoint& point : points_) {
+    for (const hopfield::RunPoint& point : points_) {
         painter.setBrush(point.counted ? QBrush(kMaroon) : QBrush(Qt::white));
-        painter.drawEllipse(axes.at(point.press, static_cast<double>(point.energy)), kDotRadius, kDotRadius);
+        painter.drawEllipse(axes.at(point.press, point.energy), kDotRadius, kDotRadius);
         anyAfterTheEnd |= !point.counted;
     }
     // The key stands at the top right, where a falling energy leaves room.

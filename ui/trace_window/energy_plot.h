@@ -15,7 +15,7 @@ public:
     explicit EnergyPlot(QWidget* parent = nullptr);
 
     // Points in the order of their presses.
-    void setPoints(const std::deque<hopfield::EnergyPoint>& points);
+    void setPoints(const std::deque<hopfield::RunPoint>& points);
 
     QSize sizeHint() const override { return {360, 240}; }
 
@@ -25,5 +25,5 @@ protected:
 private:
     void describe();
 
-    std::deque<hopfield::EnergyPoint> points_;
+    std::deque<hopfield::RunPoint> points_;
 };

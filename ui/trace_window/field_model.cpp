@@ -1,7 +1,9 @@
 #include "ui/trace_window/field_model.h"
 
+#include "ui/trace_window/weighted_sum_text.h"
+
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 int FieldModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : hopfield::kSide; }
 
@@ -12,12 +14,12 @@ QVariant FieldModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const int neuron = hopfield::neuronAt(index.column(), index.row());
-    const std::int32_t field = fields_[static_cast<std::size_t>(neuron)];
+    const double field = fields_[static_cast<std::size_t>(neuron)];
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return weightedSumText(field, rule_);
     case FieldRole: return field;
-    case StrengthRole:
-        return strongest_ == 0 ? 0.0 : static_cast<double>(std::llabs(field)) / static_cast<double>(strongest_);
+    case StrengthRole: return strongest_ == 0 ? 0.0 : std::abs(field) / strongest_;
+    case SetsRole: return sets(neuron);
     case FlipsRole: return flips(neuron);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: return neuronWords(index);
@@ -32,13 +34,16 @@ QVariant FieldModel::headerData(int section, Qt::Orientation, int role) const
     return QString::number(section + 1);
 }
 
-void FieldModel::setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read)
+void FieldModel::setFields(const hopfield::NetworkFields& fields, const hopfield::Plane& read, double threshold,
+                           hopfield::LearningRule rule)
 {
     fields_ = fields;
     read_ = read;
+    threshold_ = threshold;
+    rule_ = rule;
     strongest_ = 0;
-    for (const std::int32_t field : fields)
-        strongest_ = std::max<std::int64_t>(strongest_, std::llabs(field));
+    for (const double field : fields)
+        strongest_ = std::max(strongest_, std::abs(field));
     emit dataChanged(index(0, 0), index(hopfield::kSide - 1, hopfield::kSide - 1));
 }
 
@@ -52,16 +57,19 @@ QString FieldModel::neuronWords(const QModelIndex& index) const
         .arg(cellWords(hopfield::neuronAt(index.column(), index.row())));
 }
 
+// A field at the threshold sets the cell, as the update does.
+bool FieldModel::sets(int neuron) const { return fields_[static_cast<std::size_t>(neuron)] >= threshold_; }
+
 bool FieldModel::flips(int neuron) const
 {
-    const std::int32_t field = fields_[static_cast<std::size_t>(neuron)];
-    return hopfield::outputOfField(field) != read_[hopfield::columnOfNeuron(neuron)][hopfield::rowOfNeuron(neuron)];
+    return (sets(neuron) ? hopfield::kSet : hopfield::kClear)
+        != read_[hopfield::columnOfNeuron(neuron)][hopfield::rowOfNeuron(neuron)];
 }
 
 QString FieldModel::cellWords(int neuron) const
 {
-    const std::int32_t field = fields_[static_cast<std::size_t>(neuron)];
-    const bool filled = hopfield::outputOfField(field) == hopfield::kSet;
+    const QString field = weightedSumText(fields_[static_cast<std::size_t>(neuron)], rule_);
+    const bool filled = sets(neuron);
     if (flips(neuron))
         return (filled ? tr("h = %1, меняется: станет закрашенной") : tr("h = %1, меняется: станет пустой")).arg(field);
     return (filled ? tr("h = %1, остаётся закрашенной") : tr("h = %1, остаётся пустой")).arg(field);

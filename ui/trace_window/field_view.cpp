@@ -27,13 +27,12 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF cell = QRectF(option.rect).adjusted(1, 1, -1, -1);
         painter->fillRect(option.rect, plot_paper::kPaper);
-        const int field = index.data(FieldModel::FieldRole).toInt();
         // The area, not the side, grows with the strength, as the eye judges squares.
         const qreal strength = std::sqrt(index.data(FieldModel::StrengthRole).toDouble());
         const qreal side = std::max(kSmallestSquare, (cell.width() - 6) * strength);
         QRectF square(0, 0, side, side);
         square.moveCenter(cell.center());
-        painter->fillRect(square, hopfield::outputOfField(field) == hopfield::kSet ? kMaroon : kClearingBlue);
+        painter->fillRect(square, index.data(FieldModel::SetsRole).toBool() ? kMaroon : kClearingBlue);
         if (index.data(FieldModel::FlipsRole).toBool()) {
             painter->setPen(QPen(plot_paper::kInk, 2));
             painter->drawRect(cell.adjusted(1, 1, -1, -1));
@@ -61,17 +60,30 @@ FieldView::FieldView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
+        // The least size Qt takes by default grows with the font, and at a
+        // large presentation size would widen the cells beyond their scale.
+        header->setMinimumSectionSize(kCellSize);
         header->setDefaultSectionSize(kCellSize);
     }
-    setFixedSize(verticalHeader()->sizeHint().width() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1,
-                 horizontalHeader()->sizeHint().height() + hopfield::kSide * kCellSize + 2 * frameWidth() + 1);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        connect(header, &QHeaderView::sectionResized, this, &QWidget::updateGeometry);
+        connect(header, &QHeaderView::geometriesChanged, this, &QWidget::updateGeometry);
+    }
     connect(this, &QAbstractItemView::entered, this, &FieldView::point);
     setCurrentIndex(model_.index(0, 0));
 }
 
-void FieldView::setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read)
+QSize FieldView::sizeHint() const
 {
-    model_.setFields(fields, read);
+    return {verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth() + 1,
+            horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2 * frameWidth() + 1};
+}
+
+void FieldView::setFields(const hopfield::NetworkFields& fields, const hopfield::Plane& read, double threshold,
+                          hopfield::LearningRule rule)
+{
+    model_.setFields(fields, read, threshold, rule);
     emit neuronLineChanged(neuronLine());
 }
 

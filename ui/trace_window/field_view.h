@@ -17,9 +17,16 @@ public:
 
     explicit FieldView(QWidget* parent = nullptr);
 
-    void setFields(const hopfield::LocalFields& fields, const hopfield::Plane& read);
+    // As FieldModel::setFields.
+    void setFields(const hopfield::NetworkFields& fields, const hopfield::Plane& read, double threshold,
+                   hopfield::LearningRule rule);
     // The neuron under the pointer, or else the current one, in words.
     QString neuronLine() const;
+
+    // Every cell whole, at the headers' sizes: they grow with the window's
+    // presentation size, the row numbers' width with the font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void neuronLineChanged(const QString& line);

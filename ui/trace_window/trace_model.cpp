@@ -1,6 +1,7 @@
 #include "ui/trace_window/trace_model.h"
 
 #include "ui/recall_words.h"
+#include "ui/trace_window/weighted_sum_text.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +45,42 @@ QString eventWords(const hopfield::TraceRow& row)
     return words;
 }
 
+QString ruleName(const hopfield::TraceRow& row)
+{
+    switch (row.training.rule) {
+    case hopfield::LearningRule::Hebb: return QCoreApplication::translate("TraceModel", "Хебба");
+    case hopfield::LearningRule::Storkey: return QCoreApplication::translate("TraceModel", "Сторки");
+    case hopfield::LearningRule::Projection: return QCoreApplication::translate("TraceModel", "проекционное");
+    // The threshold is the update's: a press names the one it compared its fields with.
+    case hopfield::LearningRule::Covariance:
+        return row.event == hopfield::TraceEvent::Press
+            ? QCoreApplication::translate("TraceModel", "ковариационное, θ = %1").arg(row.dynamics.threshold)
+            : QCoreApplication::translate("TraceModel", "ковариационное");
+    }
+    return {};
+}
+
+// What trained the weights a press ran on, or that a training made.
+QString ruleWords(const hopfield::TraceRow& row)
+{
+    if (row.event != hopfield::TraceEvent::Press && row.event != hopfield::TraceEvent::Trained)
+        return {};
+    return row.training.selfConnections == hopfield::SelfConnections::Keep
+        ? QCoreApplication::translate("TraceModel", "%1; w_ii оставлены").arg(ruleName(row))
+        : QCoreApplication::translate("TraceModel", "%1; w_ii = 0").arg(ruleName(row));
+}
+
+// The order of a press, with its temperature when it drew its neurons' values.
+QString updateWords(const hopfield::TraceRow& row)
+{
+    if (row.event != hopfield::TraceEvent::Press)
+        return {};
+    const QString order = recall_words::update(row.dynamics.mode);
+    return row.dynamics.mode == hopfield::UpdateMode::Stochastic
+        ? QCoreApplication::translate("TraceModel", "%1, T = %2").arg(order).arg(row.dynamics.temperature)
+        : order;
+}
+
 }  // namespace
 
 TraceModel::TraceModel(const hopfield::RunTrace& trace, QObject* parent)
@@ -65,21 +102,28 @@ QVariant TraceModel::data(const QModelIndex& index, int role) const
     const hopfield::TraceRow& row = trace_.rows()[static_cast<std::size_t>(index.row())];
     if (role == Qt::TextAlignmentRole)
         return index.column() == Event || index.column() == Nearest || index.column() == Update
+                || index.column() == Rule
             ? QVariant()
             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ToolTipRole && index.column() == Event)
         return eventWords(row);
     if (role == Qt::ToolTipRole && index.column() == Nearest)
         return recall_words::nearestName(row.nearest);
+    // A narrow table cuts these short.
+    if (role == Qt::ToolTipRole && index.column() == Update)
+        return updateWords(row);
+    if (role == Qt::ToolTipRole && index.column() == Rule)
+        return ruleWords(row);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Event: return eventWords(row);
-    case Energy: return QString::number(row.energy);
+    case Energy: return weightedSumText(row.energy, row.training.rule);
     case ChangedCells: return QString::number(row.changedCells);
     case Nearest: return recall_words::nearestName(row.nearest);
     case Distance: return QString::number(row.nearest.distance);
-    case Update: return row.event == hopfield::TraceEvent::Press ? recall_words::update(row.update) : QString();
+    case Update: return updateWords(row);
+    case Rule: return ruleWords(row);
     default: return {};
     }
 }
@@ -97,6 +141,7 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     case Nearest: return tr("Ближайший образец");
     case Distance: return tr("Расстояние");
     case Update: return tr("Обновление");
+    case Rule: return tr("Правило обучения");
     default: return {};
     }
 }

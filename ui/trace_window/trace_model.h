@@ -10,7 +10,7 @@ class TraceModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Event, Energy, ChangedCells, Nearest, Distance, Update, ColumnCount };
+    enum Column { Event, Energy, ChangedCells, Nearest, Distance, Update, Rule, ColumnCount };
 
     explicit TraceModel(const hopfield::RunTrace& trace, QObject* parent = nullptr);
 

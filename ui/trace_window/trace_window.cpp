@@ -10,6 +10,7 @@
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
+#include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/wrapping_header.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     , table_(new QTableView(this))
     , energyPlot_(new EnergyPlot(this))
     , distanceBars_(new DistanceBars(this))
+    , overlapPlot_(new OverlapPlot(this))
     , outcome_(new QLabel(this))
     , body_(new QBoxLayout(QBoxLayout::TopToBottom))
     , fieldTitle_(new QLabel(this))
@@ -71,6 +73,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     outcome_->setObjectName(QStringLiteral("outcome"));
     energyPlot_->setObjectName(QStringLiteral("energyPlot"));
     distanceBars_->setObjectName(QStringLiteral("distanceBars"));
+    overlapPlot_->setObjectName(QStringLiteral("overlapPlot"));
     outcome_->setWordWrap(true);
     outcome_->setTextFormat(Qt::PlainText);
     QFont large = font();
@@ -80,7 +83,8 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 
     // The plots side by side under the table, or beside it in a window much
     // wider than high, as the window gets above the main window's run; the
-    // fields of a press share their place, a tab away.
+    // overlaps through the run and the fields of a press share their place,
+    // a tab away.
     auto* plots = new QWidget;
     auto* plotsLayout = new QHBoxLayout(plots);
     plotsLayout->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +100,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("tracePages"));
     pages->addTab(plots, tr("&Графики"));
+    pages->addTab(overlapPlot_, tr("Пере&крытия"));
     pages->addTab(fields, tr("&Поля нейронов"));
     body_->setSpacing(kGap);
     body_->addWidget(table_, 1);
@@ -127,15 +132,15 @@ void TraceWindow::fitColumns()
     QHeaderView* header = table_->horizontalHeader();
     const QAbstractItemView* view = table_;
     int figures = 0;
-    for (const int column :
-         {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance, TraceModel::Update})
+    for (const int column : {TraceModel::Energy, TraceModel::ChangedCells, TraceModel::Nearest, TraceModel::Distance,
+                             TraceModel::Update, TraceModel::Rule})
         if (!header->isSectionHidden(column))
             figures += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     const int room = table_->width() - table_->verticalHeader()->width()
         - table_->verticalScrollBar()->sizeHint().width() - 2 * table_->frameWidth();
     const auto mode = room - figures >= presentedPixels(this, kLeastEventWidth) ? QHeaderView::ResizeToContents
                                                                                 : QHeaderView::Stretch;
-    for (const int column : {TraceModel::Nearest, TraceModel::Update})
+    for (const int column : {TraceModel::Nearest, TraceModel::Update, TraceModel::Rule})
         if (header->sectionResizeMode(column) != mode)
             header->setSectionResizeMode(column, mode);
 }
@@ -194,7 +199,7 @@ void TraceWindow::forgetEarlierRunChoice()
 // Every order but the synchronous one updates the neurons one at a time.
 QString TraceWindow::fieldTitle(const hopfield::TraceRow& press)
 {
-    switch (press.update) {
+    switch (press.dynamics.mode) {
     case hopfield::UpdateMode::Synchronous:
         return tr("Поля нейронов, которые прочитал шаг %1 (синхронное обновление).").arg(press.press);
     case hopfield::UpdateMode::Asynchronous:
@@ -207,20 +212,27 @@ QString TraceWindow::fieldTitle(const hopfield::TraceRow& press)
     return tr("Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон "
               "видел уже обновлённые.")
         .arg(press.press)
-        .arg(recall_words::update(press.update));
+        .arg(recall_words::update(press.dynamics.mode));
 }
 
 void TraceWindow::showFields()
 {
     const hopfield::TraceRow* press = chosenPress();
     showCycle(press);
+    const hopfield::LearningRule rule = press ? press->training.rule : memory_.weights().training().rule;
+    const double threshold = hopfield::thresholdUnder(rule, press ? press->dynamics : memory_.dynamics());
+    // The legend's h >= 0 is the threshold's place but under the covariance rule.
+    const QString thresholdWords = threshold == 0
+        ? QString()
+        : QLatin1Char(' ') + tr("Порог θ = %1: клетку закрашивает поле h ≥ θ, а не h ≥ 0.").arg(threshold);
     if (press) {
-        fieldView_->setFields(press->fields, press->readState);
-        fieldTitle_->setText(fieldTitle(*press));
+        fieldView_->setFields(press->fields, press->readState, threshold, rule);
+        fieldTitle_->setText(fieldTitle(*press) + thresholdWords);
         return;
     }
-    fieldView_->setFields(hopfield::localFields(memory_.weights().values(), memory_.state()), memory_.state());
-    fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг."));
+    fieldView_->setFields(hopfield::networkFields(memory_.weights(), memory_.state()), memory_.state(), threshold,
+                          rule);
+    fieldTitle_->setText(tr("Поля нейронов в нынешнем состоянии: их прочтёт следующий шаг.") + thresholdWords);
 }
 
 // A cycle leaves the state as it was, so the framed cells flip at every press
@@ -245,16 +257,24 @@ void TraceWindow::traceChanged()
 {
     model_.traceChanged();
     // The update is worth a column once a press was not the synchronous one
-    // that every press is by default; a copy of the table always names it.
+    // that every press is by default, and the rule once a press or a
+    // training was not Hebb's with a zero diagonal; a copy of the table
+    // always names both.
     const auto& rows = trace_.rows();
     table_->setColumnHidden(
         TraceModel::Update, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
-            return row.event == hopfield::TraceEvent::Press && row.update != hopfield::UpdateMode::Synchronous;
+            return row.event == hopfield::TraceEvent::Press && row.dynamics.mode != hopfield::UpdateMode::Synchronous;
         }));
+    table_->setColumnHidden(TraceModel::Rule, std::none_of(rows.begin(), rows.end(), [](const hopfield::TraceRow& row) {
+                                return (row.event == hopfield::TraceEvent::Press
+                                        || row.event == hopfield::TraceEvent::Trained)
+                                    && row.training != hopfield::Training{};
+                            }));
     fitColumns();
     forgetEarlierRunChoice();
     table_->scrollToBottom();
-    energyPlot_->setPoints(trace_.runEnergies());
+    energyPlot_->setPoints(trace_.runPoints());
+    overlapPlot_->setPoints(trace_.runPoints());
     const hopfield::NearestSample& nearest = trace_.nearest();
     distanceBars_->setDistances(hopfield::sampleDistances(memory_.planes(), memory_.state()), nearest);
     distanceBars_->setSamples(memory_.samples());
@@ -267,7 +287,7 @@ void TraceWindow::showOutcome()
 {
     if (memory_.finished())
         outcome_->setText(tr("Итог: %1").arg(recall_words::runEnd(trace_)));
-    else if (!trace_.runEnergies().empty())
+    else if (!trace_.runPoints().empty())
         outcome_->setText(tr("Распознавание идёт: ближе всего %1.").arg(recall_words::nearest(trace_.nearest())));
     else
         outcome_->setText(tr("Нарисуйте символ и нажмите «Распознать»."));

@@ -11,13 +11,15 @@ class DistanceBars;
 class EnergyPlot;
 class QBoxLayout;
 class FieldView;
+class OverlapPlot;
 class QLabel;
 class QLayout;
 class QTableView;
 
 // "Ход распознавания": what each operation did to the network, the energy of
-// the run, the distance of the state to each sample, and in words what the
-// run ended on, and the local fields that made the cells of a press flip. It
+// the run, the distance of the state to each sample, its overlaps with them
+// through the run, and in words what the run ended on, and the local fields
+// that made the cells of a press flip. It
 // follows the memory while it is open and hides when closed.
 class TraceWindow : public QWidget {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     QTableView* table_;
     EnergyPlot* energyPlot_;
     DistanceBars* distanceBars_;
+    OverlapPlot* overlapPlot_;
     QLabel* outcome_;
     QBoxLayout* body_;
     QLabel* fieldTitle_;

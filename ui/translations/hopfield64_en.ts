@@ -397,40 +397,16 @@ inverting sample %1</translation>
 <context>
     <name>EnergyPlot</name>
     <message>
-        <source>рисунок</source>
-        <translation>drawing</translation>
-    </message>
-    <message>
         <source>Энергия по нажатиям</source>
         <translation>Energy by press</translation>
-    </message>
-    <message>
-        <source>Нажатий ещё не было.</source>
-        <translation>No presses yet.</translation>
     </message>
     <message>
         <source>Энергия E после нажатий, %1.</source>
         <translation>Energy E after each press, %1.</translation>
     </message>
     <message>
-        <source>Нажмите «Распознать»</source>
-        <translation>Press “Recognise”</translation>
-    </message>
-    <message>
-        <source>нажатие</source>
-        <translation>press</translation>
-    </message>
-    <message>
         <source>энергия E</source>
         <translation>energy E</translation>
-    </message>
-    <message>
-        <source>после конца</source>
-        <translation>after the end</translation>
-    </message>
-    <message>
-        <source>шаг %1</source>
-        <translation>step %1</translation>
     </message>
     <message>
         <source>не считается</source>
@@ -818,16 +794,12 @@ pasting the drawing</translation>
         <translation>&amp;Random set…</translation>
     </message>
     <message>
-        <source>случайный набор (доля %1, зерно %2)</source>
-        <translation>random set (share %1, seed %2)</translation>
-    </message>
-    <message>
         <source>&amp;Встроенные наборы</source>
         <translation>&amp;Built-in sets</translation>
     </message>
     <message>
-        <source>набор «%1»</source>
-        <translation>set “%1”</translation>
+        <source>&amp;Упражнения</source>
+        <translation>&amp;Worksheets</translation>
     </message>
 </context>
 <context>
@@ -970,6 +942,43 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>OverlapPlot</name>
+    <message>
+        <source>Перекрытия с образцами по нажатиям</source>
+        <translation>Overlaps with the samples by press</translation>
+    </message>
+    <message>
+        <source>Перекрытие m = 2 · (доля совпадающих клеток) − 1 состояния с каждым образцом после каждого нажатия: 1 — сам образец, −1 — его инверсия, около 0 — далеко от обоих.
+Ромб на шаге 1 — предсказание теории одного шага для образца, к которому ближе всего был рисунок: m₁ = erf(m₀ √(N / (2(p − 1)))) при N = 64 нейронах и p = 8 образцах. Теория считает образцы случайными, правило — Хебба, обновление — синхронным; у букв, похожих друг на друга, шаг может дать другое.</source>
+        <translation>The overlap m = 2 · (share of equal cells) − 1 of the state with each sample after each press: 1 is the sample itself, −1 its inverse, near 0 far from both.
+The diamond at step 1 is what the theory of one step predicts for the sample the drawing lay nearest to: m₁ = erf(m₀ √(N / (2(p − 1)))) for N = 64 neurons and p = 8 samples. The theory takes the samples as random, the rule as Hebb’s and the update as synchronous; with letters that resemble each other the step may do otherwise.</translation>
+    </message>
+    <message>
+        <source>предсказание для образца %1</source>
+        <translation>prediction for sample %1</translation>
+    </message>
+    <message>
+        <source>Перекрытие m = 2 · (доля совпадающих клеток) − 1; нажатие 0 — рисунок; предсказание: erf(m₀ √(N / (2(p − 1)))), N = 64, p = 8, случайные образцы</source>
+        <translation>Overlap m = 2 · (share of equal cells) − 1; press 0 is the drawing; prediction: erf(m₀ √(N / (2(p − 1)))), N = 64, p = 8, random samples</translation>
+    </message>
+    <message>
+        <source>Перекрытие m с образцами после нажатий, %1.</source>
+        <translation>Overlap m with the samples after the presses, %1.</translation>
+    </message>
+    <message>
+        <source>Предсказание теории для шага 1 от образца %1: %2.</source>
+        <translation>The theory’s prediction for step 1 from sample %1: %2.</translation>
+    </message>
+    <message>
+        <source>предсказание</source>
+        <translation>prediction</translation>
+    </message>
+    <message>
+        <source>перекрытие m</source>
+        <translation>overlap m</translation>
+    </message>
+</context>
+<context>
     <name>PatternGridAccessible</name>
     <message>
         <source>пусто</source>
@@ -1023,6 +1032,33 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>PressAxis</name>
+    <message>
+        <source>рисунок</source>
+        <translation>drawing</translation>
+    </message>
+    <message>
+        <source>после конца</source>
+        <translation>after the end</translation>
+    </message>
+    <message>
+        <source>шаг %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>Нажатий ещё не было.</source>
+        <translation>No presses yet.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Распознать»</source>
+        <translation>Press “Recognise”</translation>
+    </message>
+</context>
+<context>
     <name>ProgramHelp</name>
     <message>
         <source>О программе</source>
@@ -1039,6 +1075,10 @@ pasting the drawing</translation>
 A Hopfield associative memory on 8 × 8 patterns: 64 neurons, the Hebbian rule, a synchronous or asynchronous update.
 
 Distributed under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>главное окно</source>
+        <translation>main window</translation>
     </message>
 </context>
 <context>
@@ -1327,8 +1367,8 @@ such as -platform and -style, are accepted too.</translation>
         <translation>Replace the samples with those written in ss.txt; Ctrl+Z undoes it (Ctrl+O)</translation>
     </message>
     <message>
-        <source>Обучить сеть на восьми образцах по правилу Хебба (Ctrl+T)</source>
-        <translation>Train the network on the eight samples by Hebb’s rule (Ctrl+T)</translation>
+        <source>Обучить сеть на восьми образцах по правилу из меню «Сеть» (Ctrl+T)</source>
+        <translation>Train the network on the eight samples by the rule chosen in the Network menu (Ctrl+T)</translation>
     </message>
     <message>
         <source>Открыть окно с весами обученной сети (Ctrl+M)</source>
@@ -1615,6 +1655,42 @@ such as -platform and -style, are accepted too.</translation>
         <source>Обновление</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Хебба</source>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Сторки</source>
+        <translation>Storkey</translation>
+    </message>
+    <message>
+        <source>проекционное</source>
+        <translation>projection</translation>
+    </message>
+    <message>
+        <source>ковариационное, θ = %1</source>
+        <translation>covariance, θ = %1</translation>
+    </message>
+    <message>
+        <source>ковариационное</source>
+        <translation>covariance</translation>
+    </message>
+    <message>
+        <source>%1; w_ii оставлены</source>
+        <translation>%1; w_ii kept</translation>
+    </message>
+    <message>
+        <source>%1; w_ii = 0</source>
+        <translation>%1; w_ii = 0</translation>
+    </message>
+    <message>
+        <source>%1, T = %2</source>
+        <translation>%1, T = %2</translation>
+    </message>
+    <message>
+        <source>Правило обучения</source>
+        <translation>Learning rule</translation>
+    </message>
 </context>
 <context>
     <name>TraceWindow</name>
@@ -1686,6 +1762,14 @@ such as -platform and -style, are accepted too.</translation>
         <source>Поля нейронов, которые прочитал шаг %1 (обновление: %2): до шага; по ходу шага каждый нейрон видел уже обновлённые.</source>
         <translation>Local fields that step %1 read (%2 update): before the step; during the step each neuron saw those already updated.</translation>
     </message>
+    <message>
+        <source>Пере&amp;крытия</source>
+        <translation>&amp;Overlaps</translation>
+    </message>
+    <message>
+        <source>Порог θ = %1: клетку закрашивает поле h ≥ θ, а не h ≥ 0.</source>
+        <translation>Threshold θ = %1: a field h ≥ θ sets the cell, not h ≥ 0.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateSeedQuestion</name>
@@ -1715,6 +1799,44 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Путь длиннее %1 байт, больше, чем принимает система; выберите папку или имя короче.</source>
         <translation>The path is longer than %1 bytes, more than the system takes; choose a shorter folder or name.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>%1 (с ошибкой)</source>
+        <translation>%1 (refused)</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPage</name>
+    <message>
+        <source>Упражнение</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Упражнение: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Подготовить &amp;%1</source>
+        <translation>Prepare &amp;%1</translation>
+    </message>
+    <message>
+        <source>Подготовить %1</source>
+        <translation>Prepare %1</translation>
+    </message>
+    <message>
+        <source>Подготовить шаг %1</source>
+        <translation>Prepare step %1</translation>
+    </message>
+    <message>
+        <source>Вопрос: %1</source>
+        <translation>Question: %1</translation>
+    </message>
+    <message>
+        <source>Шаг %1 подготовлен.</source>
+        <translation>Step %1 is prepared.</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1876,29 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Состояние сети после последнего шага</source>
         <translation>The network’s state after the last step</translation>
+    </message>
+</context>
+<context>
+    <name>help_keys</name>
+    <message>
+        <source>таблицы в окнах</source>
+        <translation>tables in the windows</translation>
+    </message>
+    <message>
+        <source>графики в окнах</source>
+        <translation>plots in the windows</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2045,17 @@ such as -platform and -style, are accepted too.</translation>
     </message>
 </context>
 <context>
+    <name>sample_sets</name>
+    <message>
+        <source>набор «%1»</source>
+        <translation>set “%1”</translation>
+    </message>
+    <message>
+        <source>случайный набор (доля %1, зерно %2)</source>
+        <translation>random set (share %1, seed %2)</translation>
+    </message>
+</context>
+<context>
     <name>temperature_result</name>
     <message>
         <source>перекрытие m</source>
@@ -1916,6 +2072,65 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Перекрытие m с образцом %1 при температурах T; обновление: стохастическое, нейроны по одному в случайном порядке; проходов S: %2; запусков R: %3; зерно: %4</source>
         <translation>Overlap m with sample %1 at temperatures T; update: stochastic, one neuron at a time in a random order; sweeps S: %2; runs R: %3; seed: %4</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet_menu</name>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>в файле больше %1 строк</source>
+        <translation>the file has more than %1 lines</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>a line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>это не текст в кодировке UTF-8</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>строка «%1» не начинается с title:, step:, do: или question:</source>
+        <translation>the line “%1” starts with none of title:, step:, do: and question:</translation>
+    </message>
+    <message>
+        <source>«%1» не на своём месте</source>
+        <translation>“%1” is out of its place</translation>
+    </message>
+    <message>
+        <source>нет строки «%1»</source>
+        <translation>there is no line “%1”</translation>
+    </message>
+    <message>
+        <source>после «%1» нет текста</source>
+        <translation>“%1” has no text after it</translation>
+    </message>
+    <message>
+        <source>больше %1 шагов</source>
+        <translation>more than %1 steps</translation>
+    </message>
+    <message>
+        <source>больше %1 действий в одном шаге</source>
+        <translation>more than %1 actions in one step</translation>
+    </message>
+    <message>
+        <source>неизвестное действие «%1»</source>
+        <translation>unknown action “%1”</translation>
+    </message>
+    <message>
+        <source>неверное или лишнее значение в «%1»</source>
+        <translation>a wrong or extra value in “%1”</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>Упражнение не открыто: %1: %2.</source>
+        <translation>Worksheet not opened: %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,17 @@
 #include "model/memory/run_trace.h"
 
 #include "model/memory/input_drawings.h"
+#include "network/local_fields.h"
 #include "support/planes.h"
+#include "support/random_memory.h"
 #include "support/sample_values.h"
+#include "support/written_out.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <random>
 #include <vector>
 
 namespace hopfield {
@@ -55,11 +61,11 @@ TEST_F(RunTraceOfABar, FollowsARunFromANoisyDrawingToTheSample)
     EXPECT_TRUE(second.finishedRun);
     EXPECT_EQ(second.changedCells, 0);
 
-    ASSERT_EQ(trace.runEnergies().size(), 3u);
-    EXPECT_EQ(trace.runEnergies()[0].press, 0);
-    EXPECT_EQ(trace.runEnergies()[0].energy, drawing.energy);
-    EXPECT_EQ(trace.runEnergies()[2].press, 2);
-    EXPECT_EQ(trace.runEnergies()[2].energy, first.energy);
+    ASSERT_EQ(trace.runPoints().size(), 3u);
+    EXPECT_EQ(trace.runPoints()[0].press, 0);
+    EXPECT_EQ(trace.runPoints()[0].energy, drawing.energy);
+    EXPECT_EQ(trace.runPoints()[2].press, 2);
+    EXPECT_EQ(trace.runPoints()[2].energy, first.energy);
 }
 
 TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
@@ -71,17 +77,18 @@ TEST_F(RunTraceOfABar, APressRecordsTheFieldsOfTheStateItRead)
     trace.record(TraceEvent::InputDrawn, memory);
     trace.record(TraceEvent::Press, memory, memory.press().branch);
 
-    EXPECT_EQ(trace.rows()[0].fields, LocalFields{}) << "only presses read a state";
-    const LocalFields& fields = trace.rows()[1].fields;
-    EXPECT_EQ(fields, localFields(memory.weights().values(), drawing));
+    EXPECT_EQ(trace.rows()[0].fields, NetworkFields{}) << "only presses read a state";
+    const NetworkFields& fields = trace.rows()[1].fields;
+    const LocalFields whole = localFields(memory.weights().values(), drawing);
+    EXPECT_TRUE(std::equal(fields.begin(), fields.end(), whole.begin())) << "Hebb's integer fields exactly";
     EXPECT_EQ(trace.rows()[1].readState, drawing);
-    EXPECT_EQ(trace.rows()[1].update, UpdateMode::Synchronous);
+    EXPECT_EQ(trace.rows()[1].dynamics.mode, UpdateMode::Synchronous);
     for (int n = 0; n < kNeurons; ++n)
-        EXPECT_EQ(outputOfField(fields[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
+        EXPECT_EQ(outputOfField(whole[n]), memory.state()[columnOfNeuron(n)][rowOfNeuron(n)]) << "neuron " << n;
 
     memory.setUpdateMode(UpdateMode::Asynchronous);
     trace.record(TraceEvent::Press, memory, memory.press().branch);
-    EXPECT_EQ(trace.rows()[2].update, UpdateMode::Asynchronous);
+    EXPECT_EQ(trace.rows()[2].dynamics.mode, UpdateMode::Asynchronous);
 }
 
 TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterDoesNot)
@@ -104,7 +111,7 @@ TEST_F(RunTraceOfABar, APressAfterTheRunHasFinishedIsNotCountedAsTheStepCounterD
         EXPECT_EQ(after.branch, Branch::ExactMatch);
     }
     std::vector<bool> counted;
-    for (const EnergyPoint& point : trace.runEnergies())
+    for (const RunPoint& point : trace.runPoints())
         counted.push_back(point.counted);
     EXPECT_EQ(counted, (std::vector<bool>{true, true, true, false, false})) << "the drawing, two steps, two more";
 
@@ -173,15 +180,15 @@ TEST_F(RunTraceOfABar, AResetStartsTheEnergiesAndPressesAfreshAndOldRowsGo)
     trace.record(TraceEvent::Press, memory, memory.press().branch);
     memory.reset();
     trace.record(TraceEvent::Reset, memory);
-    EXPECT_TRUE(trace.runEnergies().empty());
+    EXPECT_TRUE(trace.runPoints().empty());
     trace.record(TraceEvent::Press, memory, memory.press().branch);
     EXPECT_EQ(trace.rows().back().press, 1);
 
     for (std::size_t press = 0; press < RunTrace::kMaxRows; ++press)
         trace.record(TraceEvent::Press, memory, memory.press().branch);
     EXPECT_EQ(trace.rows().size(), RunTrace::kMaxRows);
-    EXPECT_EQ(trace.runEnergies().size(), RunTrace::kMaxRows);
-    EXPECT_EQ(trace.runEnergies().back().press, static_cast<int>(RunTrace::kMaxRows) + 1);
+    EXPECT_EQ(trace.runPoints().size(), RunTrace::kMaxRows);
+    EXPECT_EQ(trace.runPoints().back().press, static_cast<int>(RunTrace::kMaxRows) + 1);
 }
 
 TEST_F(RunTraceOfABar, TheVerdictIsTheStateAndSamplesAtTheEndUntilTheReset)
@@ -270,6 +277,46 @@ TEST(RunTraceOfACycle, NamesTheCellsInWhichTheTwoStatesDiffer)
     EXPECT_EQ(cycle.alternatingCells(), every);
     EXPECT_EQ(cycle.output, testing_support::inverted(half));
     EXPECT_EQ(cycle.readState, half);
+}
+
+// Under the real rules the integer energy would read 0 whatever the state.
+TEST(RunTraceOfARealRule, EachPointHoldsTheEnergyAndTheOverlapsOfItsStateAndEachPressItsFields)
+{
+    std::mt19937 random(28);
+    for (const Training training : {Training{LearningRule::Storkey, SelfConnections::Zero},
+                                    Training{LearningRule::Covariance, SelfConnections::Keep}}) {
+        AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, training);
+        const double threshold = training.rule == LearningRule::Covariance ? -2.5 : 0;
+        memory.setDynamics({UpdateMode::Asynchronous, 1, threshold});
+        memory.reset();
+        RunTrace trace(memory);
+        memory.drawInput(testing_support::randomSigns(random));
+        trace.record(TraceEvent::InputDrawn, memory);
+        std::vector<Plane> states{memory.state()};
+        for (int press = 0; press < 3; ++press) {
+            trace.record(TraceEvent::Press, memory, memory.press().branch);
+            states.push_back(memory.state());
+        }
+
+        ASSERT_EQ(trace.runPoints().size(), states.size());
+        for (std::size_t press = 0; press < states.size(); ++press) {
+            const RunPoint& point = trace.runPoints()[press];
+            const double energy = testing_support::energyWrittenOut(memory, states[press], threshold);
+            EXPECT_NEAR(point.energy, energy, 1e-9) << nameOf(training.rule) << ", press " << press;
+            EXPECT_NE(energy, 0) << nameOf(training.rule) << ", press " << press;
+            EXPECT_EQ(point.rule, training.rule);
+            for (int k = 0; k < kSamplePlanes; ++k)
+                EXPECT_DOUBLE_EQ(point.overlaps[k], testing_support::overlapCounted(memory.sample(k), states[press]))
+                    << "sample " << k;
+            if (press > 0) {
+                const TraceRow& row = trace.rows()[press];
+                EXPECT_NEAR(row.energy, energy, 1e-9);
+                for (int j = 0; j < kNeurons; ++j)
+                    ASSERT_NEAR(row.fields[j], testing_support::fieldWrittenOut(memory, states[press - 1], j), 1e-9)
+                        << nameOf(training.rule) << ", press " << press << ", neuron " << j;
+            }
+        }
+    }
 }
 
 TEST(InputNoise, FlipsThatManyShownCellsAndASeedRepeatsThem)

@@ -2,7 +2,9 @@
 
 #include "network/flipped_cells.h"
 #include "support/planes.h"
+#include "support/random_memory.h"
 #include "support/sample_values.h"
+#include "support/written_out.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +17,6 @@ namespace {
 constexpr LearningRule kRules[]
     = {LearningRule::Hebb, LearningRule::Storkey, LearningRule::Projection, LearningRule::Covariance};
 
-AssociativeMemory trainedOnRandomSamples(std::mt19937& random, const Training& training)
-{
-    SamplePlanes samples;
-    for (Plane& sample : samples)
-        sample = testing_support::randomSigns(random);
-    AssociativeMemory memory;
-    memory.replaceSamples(testing_support::samplesOfValues(samples));
-    memory.setTraining(training);
-    memory.train();
-    return memory;
-}
-
-// The energy written out from the weights the memory shows.
-double energyOf(const AssociativeMemory& memory, double threshold)
-{
-    const Plane& x = memory.state();
-    const auto value = [&x](int n) { return static_cast<double>(x[columnOfNeuron(n)][rowOfNeuron(n)]); };
-    double energy = 0;
-    for (int i = 0; i < kNeurons; ++i) {
-        for (int j = 0; j < kNeurons; ++j)
-            energy -= 0.5 * memory.weights().value(i, j) * value(i) * value(j);
-        energy += threshold * value(i);
-    }
-    return energy;
-}
-
 // Symmetric weights with a zero diagonal: a neuron that changes sign along
 // its field less the threshold lowers the energy, so no press raises it.
 TEST(UpdateOrdersRun, TheEnergyNeverRisesUnderTheAsynchronousAndSequentialOrders)
@@ -48,16 +24,16 @@ TEST(UpdateOrdersRun, TheEnergyNeverRisesUnderTheAsynchronousAndSequentialOrders
     std::mt19937 random(2028);
     for (const LearningRule rule : kRules) {
         for (const UpdateMode mode : {UpdateMode::Asynchronous, UpdateMode::Sequential}) {
-            AssociativeMemory memory = trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
+            AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
             const double threshold = rule == LearningRule::Covariance ? -3.5 : 0;
             memory.setDynamics({mode, 1, threshold});
             for (int start = 0; start < 10; ++start) {
                 memory.reset();
                 memory.drawInput(testing_support::randomSigns(random));
-                double before = energyOf(memory, threshold);
+                double before = testing_support::energyWrittenOut(memory, memory.state(), threshold);
                 for (int press = 0; press < 10; ++press) {
                     memory.press();
-                    const double after = energyOf(memory, threshold);
+                    const double after = testing_support::energyWrittenOut(memory, memory.state(), threshold);
                     ASSERT_LE(after, before + 1e-9) << nameOf(rule) << ", press " << press;
                     ASSERT_NEAR(memory.networkEnergy(), after, 1e-9);
                     before = after;
@@ -71,11 +47,12 @@ TEST(UpdateOrdersRun, TheEnergyCountsAKeptDiagonalAndTheThreshold)
 {
     std::mt19937 random(9);
     for (const LearningRule rule : kRules) {
-        AssociativeMemory memory = trainedOnRandomSamples(random, {rule, SelfConnections::Keep});
+        AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, {rule, SelfConnections::Keep});
         memory.setDynamics({UpdateMode::Synchronous, 1, 2.5});
         memory.drawInput(testing_support::randomSigns(random));
         const double threshold = rule == LearningRule::Covariance ? 2.5 : 0;
-        EXPECT_NEAR(memory.networkEnergy(), energyOf(memory, threshold), 1e-9) << nameOf(rule);
+        EXPECT_NEAR(memory.networkEnergy(), testing_support::energyWrittenOut(memory, memory.state(), threshold), 1e-9)
+            << nameOf(rule);
     }
 }
 
@@ -87,7 +64,7 @@ TEST(UpdateOrdersRun, EveryOrderEndsAtAFixedPointWithTheExactMatch)
     for (const LearningRule rule : {LearningRule::Storkey, LearningRule::Projection}) {
         for (const UpdateMode mode :
              {UpdateMode::Synchronous, UpdateMode::Asynchronous, UpdateMode::Sequential, UpdateMode::Stochastic}) {
-            AssociativeMemory memory = trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
+            AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
             memory.setDynamics({mode, 1e-6, 0});
             memory.reset();
             memory.drawInput(memory.sample(2));
@@ -105,7 +82,7 @@ TEST(UpdateOrdersRun, StochasticPressesNearNoTemperatureAreAsynchronousOnes)
 {
     std::mt19937 random(3);
     for (const LearningRule rule : {LearningRule::Storkey, LearningRule::Projection, LearningRule::Covariance}) {
-        AssociativeMemory asynchronous = trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
+        AssociativeMemory asynchronous = testing_support::trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
         AssociativeMemory stochastic = asynchronous;
         asynchronous.setDynamics({UpdateMode::Asynchronous, 1, 0});
         stochastic.setDynamics({UpdateMode::Stochastic, 1e-9, 0});
@@ -129,7 +106,7 @@ TEST(UpdateOrdersRun, OnlyTheCovarianceRuleReadsTheThreshold)
 {
     for (const LearningRule rule : kRules) {
         std::mt19937 random(12);
-        AssociativeMemory memory = trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
+        AssociativeMemory memory = testing_support::trainedOnRandomSamples(random, {rule, SelfConnections::Zero});
         AssociativeMemory without = memory;
         memory.setDynamics({UpdateMode::Synchronous, 1, 1e6});
         for (AssociativeMemory* m : {&memory, &without}) {

@@ -43,6 +43,14 @@ private slots:
         QTest::newRow("trace, 1024 x 768") << QRect(0, 0, 1024, 768) << trace << traceLeast << Clear::Run;
         // 1920 x 1080 at scale 2.
         QTest::newRow("trace, 960 x 540") << QRect(0, 0, 960, 540) << trace << traceLeast << Clear::Essential;
+        // The help's column of 36 characters by 12 lines goes beside the form on every classroom screen.
+        const QSize help(560, 600);
+        const QSize helpLeast(252, 204);
+        QTest::newRow("help, 1920 x 1080") << QRect(0, 0, 1920, 1040) << help << helpLeast << Clear::Form;
+        QTest::newRow("help, 1366 x 768") << QRect(0, 0, 1366, 736) << help << helpLeast << Clear::Form;
+        QTest::newRow("help, 1280 x 720") << QRect(0, 0, 1280, 688) << help << helpLeast << Clear::Form;
+        QTest::newRow("help, 1024 x 768") << QRect(0, 0, 1024, 768) << help << helpLeast << Clear::Form;
+        QTest::newRow("help, 1024 x 600") << QRect(0, 0, 1024, 600) << help << helpLeast << Clear::Run;
         QTest::newRow("memory test, 1920 x 1080")
             << QRect(0, 0, 1920, 1040) << memoryTest << memoryTestLeast << Clear::Form;
         QTest::newRow("memory test, 1366 x 768, panel at the top")
@@ -67,10 +75,11 @@ private slots:
         QVERIFY(!frame.intersects(essentialOf(form)));
         QCOMPARE(!frame.intersects(runOf(form)), clear != Clear::Essential);
         QCOMPARE(!frame.intersects(form), clear == Clear::Form);
-        // Beside the form, a gap away.
+        // Beside the form, a gap away, or above or below it where its sides have no room.
         if (clear == Clear::Form)
-            QVERIFY(frame.left() == form.right() + 1 + kCompanionGap
-                    || frame.right() + 1 + kCompanionGap == form.left());
+            QVERIFY(frame.left() == form.right() + 1 + kCompanionGap || frame.right() + 1 + kCompanionGap == form.left()
+                    || frame.bottom() + 1 + kCompanionGap == form.top()
+                    || frame.top() == form.bottom() + 1 + kCompanionGap);
     }
 
     // Above the run on 1366 x 768: as wide as the area wanted allows, where the window's layout can turn.

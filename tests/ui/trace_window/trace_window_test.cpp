@@ -5,11 +5,13 @@
 #include "network/local_fields.h"
 #include "program_fixture.h"
 #include "support/planes.h"
+#include "support/written_out.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/trace_window/cycle_pictures.h"
 #include "ui/trace_window/distance_bars.h"
 #include "ui/trace_window/energy_plot.h"
 #include "ui/trace_window/field_view.h"
+#include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
@@ -17,12 +19,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -134,15 +142,122 @@ private slots:
                  qPrintable(lines.at(0)));
         QCOMPARE(lines.at(1), QStringLiteral("# Зерно порядка асинхронного обновления: 1"));
         QCOMPARE(lines.at(2),
-                 QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"));
+                 QStringLiteral("\tСобытие\tЭнергия E\tИзменено клеток\tБлижайший образец\tРасстояние\tОбновление"
+                                "\tПравило обучения"));
         const int rows = table->model()->rowCount();
         QCOMPARE(lines.at(lines.size() - 2),
-                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0\tсинхронное")
+                 QStringLiteral("%1\tШаг %2: точное совпадение\t%3\t0\tобразец 1\t0\tсинхронное\tХебба; w_ii = 0")
                      .arg(rows - 1)
                      .arg(presses)
                      .arg(program.memory.energy()));
         QVERIFY2(lines.last().startsWith(QStringLiteral("%1\tНажатие после конца: не считается").arg(rows)),
                  qPrintable(lines.last()));
+    }
+
+    // The integer energy and fields read 0 under the real rules, whatever the state.
+    void aRealRuleShowsItsEnergyAndFields()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        program.document.setTraining({hopfield::LearningRule::Covariance, hopfield::SelfConnections::Keep});
+        program.document.setDynamics({hopfield::UpdateMode::Synchronous, 1, -4.5});
+        program.Form1.Button3->click();
+        drawNoisySample(program, 0, 12, 5);
+        const hopfield::Plane start = program.memory.state();
+        const QString drawing
+            = QString::number(hopfield::testing_support::energyWrittenOut(program.memory, start, -4.5), 'f', 3);
+        program.Form1.Button5->click();
+        const double energy = hopfield::testing_support::energyWrittenOut(program.memory, program.memory.state(), -4.5);
+        QVERIFY(std::abs(energy) > 1);
+        QCOMPARE(cellText(window, -1, TraceModel::Energy), QString::number(energy, 'f', 3));
+        const QString points = namedChild<EnergyPlot>(window, "energyPlot")->accessibleDescription();
+        QVERIFY2(
+            points.contains(QStringLiteral("рисунок: %1; шаг 1: %2.").arg(drawing, QString::number(energy, 'f', 3))),
+            qPrintable(points));
+
+        // The fields the press read, against the threshold: the integer ones would all be 0.
+        const QAbstractItemModel* fields = namedChild<FieldView>(window, "fieldView")->model();
+        int flipped = 0;
+        for (int n = 0; n < hopfield::kNeurons; ++n) {
+            const int row = hopfield::rowOfNeuron(n);
+            const int column = hopfield::columnOfNeuron(n);
+            const double field = hopfield::testing_support::fieldWrittenOut(program.memory, start, n);
+            const QModelIndex cell = fields->index(row, column);
+            QVERIFY(std::abs(cell.data(FieldModel::FieldRole).toDouble() - field) < 1e-9);
+            const bool flips = (field >= -4.5 ? hopfield::kSet : hopfield::kClear) != start[column][row];
+            QCOMPARE(cell.data(FieldModel::FlipsRole).toBool(), flips);
+            flipped += flips;
+            QVERIFY2(cell.data(Qt::AccessibleTextRole)
+                         .toString()
+                         .contains(QStringLiteral("h = %1,").arg(QString::number(field, 'f', 3))),
+                     qPrintable(cell.data(Qt::AccessibleTextRole).toString()));
+        }
+        QVERIFY(flipped > 0);
+        QCOMPARE(flipped, hopfield::hammingDistance(start, program.memory.state()));
+        QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("Порог θ = -4.5")));
+    }
+
+    // A letter with 20 cells of noise, which settles on a spurious state:
+    // each line is counted in the test, and the first press's mark is the
+    // textbook's one-step overlap.
+    void theOverlapsFollowTheRunWithTheOneStepPrediction()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* plot = namedChild<OverlapPlot>(window, "overlapPlot");
+        QVERIFY(plot->figures().isEmpty());
+        drawNoisySample(program, 0, 20, 4);
+        std::vector<hopfield::Plane> states{program.memory.state()};
+        while (!program.memory.finished()) {
+            program.Form1.Button5->click();
+            states.push_back(program.memory.state());
+        }
+
+        const TableCells cells = plot->figures();
+        QCOMPARE(cells.size(), 1 + static_cast<int>(states.size()));
+        QCOMPARE(cells.front().mid(0, 3), (QStringList{"нажатие", "образец 1", "образец 2"}));
+        int nearest = 0;
+        for (int k = 1; k < hopfield::kSamplePlanes; ++k)
+            if (std::abs(hopfield::testing_support::overlapCounted(program.memory.sample(k), states[0]))
+                > std::abs(hopfield::testing_support::overlapCounted(program.memory.sample(nearest), states[0])))
+                nearest = k;
+        QCOMPARE(cells.front().last(), QStringLiteral("предсказание для образца %1").arg(nearest + 1));
+        for (std::size_t press = 0; press < states.size(); ++press) {
+            const QStringList& row = cells[static_cast<int>(press) + 1];
+            QCOMPARE(row.front(), QString::number(press));
+            for (int k = 0; k < hopfield::kSamplePlanes; ++k)
+                QCOMPARE(row[k + 1].toDouble(),
+                         hopfield::testing_support::overlapCounted(program.memory.sample(k), states[press]));
+        }
+        // erf(m0 sqrt(N / (2 (p - 1)))) for N = 64 and p = 8 samples.
+        const double start = hopfield::testing_support::overlapCounted(program.memory.sample(nearest), states[0]);
+        const double predicted = std::erf(start * std::sqrt(64.0 / 14.0));
+        QCOMPARE(cells[2].last(), QString::number(predicted, 'f', 3));
+        QVERIFY(cells[1].last().isEmpty());
+        QVERIFY2(
+            plot->accessibleDescription().contains(QStringLiteral("Предсказание теории для шага 1 от образца %1: %2.")
+                                                       .arg(nearest + 1)
+                                                       .arg(QString::number(predicted, 'f', 3))),
+            qPrintable(plot->accessibleDescription()));
+        QVERIFY(plot->toolTip().contains(QStringLiteral("случайными")));
+
+        // A tab away by the keyboard, and copied as a table.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* pages = namedChild<QTabWidget>(window, "tracePages");
+        const auto ka = static_cast<Qt::Key>(QChar(u'К').unicode());
+        QTest::sendKeyEvent(QTest::Click, window, ka, QStringLiteral("к"), Qt::AltModifier);
+        QCOMPARE(pages->currentWidget(), plot);
+        QCOMPARE(plot->focusPolicy(), Qt::TabFocus);
+        plot->copy();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("нажатие\tобразец 1\tобразец 2")));
+
+        // A reset begins a new run.
+        program.Form1.Button6->click();
+        QVERIFY(plot->figures().isEmpty());
     }
 
     void namesASpuriousStateAndFollowsTrainingAndSampleEdits()
@@ -262,6 +377,77 @@ private slots:
         program.Form1.Button5->click();
         QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("синхронное"));
         QVERIFY(namedChild<QLabel>(window, "fieldTitle")->text().contains(QStringLiteral("синхронное обновление")));
+    }
+
+    // The order, the temperature and the rule can change between presses; each row says what made it.
+    void eachPressNamesItsRuleOrderAndTemperature()
+    {
+        Program program;
+        Program::writeFile(bundledSamples());
+        QVERIFY(program.start());
+        TraceWindow* window = openedTrace(program);
+        auto* table = namedChild<QTableView>(window, "traceTable");
+        drawNoisySample(program, 0, 6, 3);
+        program.Form1.Button5->click();
+        QVERIFY(table->isColumnHidden(TraceModel::Update));
+        QVERIFY(table->isColumnHidden(TraceModel::Rule));
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("Хебба; w_ii = 0"));
+
+        program.document.setTraining({hopfield::LearningRule::Covariance, hopfield::SelfConnections::Keep});
+        program.Form1.Button3->click();
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("ковариационное; w_ii оставлены"));
+        QVERIFY(!table->isColumnHidden(TraceModel::Rule));
+        program.document.setDynamics({hopfield::UpdateMode::Stochastic, 0.8, -20});
+        program.Form1.Button5->click();
+        program.document.setDynamics({hopfield::UpdateMode::Sequential, 0.8, 1.5});
+        program.Form1.Button5->click();
+        QCOMPARE(cellText(window, -2, TraceModel::Update), QStringLiteral("стохастическое, T = 0.8"));
+        QCOMPARE(cellText(window, -2, TraceModel::Rule), QStringLiteral("ковариационное, θ = -20; w_ii оставлены"));
+        QCOMPARE(cellText(window, -1, TraceModel::Update), QStringLiteral("последовательное"));
+        QCOMPARE(cellText(window, -1, TraceModel::Rule), QStringLiteral("ковариационное, θ = 1.5; w_ii оставлены"));
+        QVERIFY(!table->isColumnHidden(TraceModel::Update));
+        QCOMPARE(cellText(window, -4, TraceModel::Update), QStringLiteral("синхронное"));
+        QCOMPARE(cellText(window, -4, TraceModel::Rule), QStringLiteral("Хебба; w_ii = 0"));
+
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().contains(
+                     QStringLiteral("\tстохастическое, T = 0.8\tковариационное, θ = -20; w_ii оставлены\n")),
+                 qPrintable(QApplication::clipboard()->text()));
+    }
+
+    // At twice the size the field cells and the cycle's pictures are twice as large, and whole.
+    void theFieldsAndTheCyclePicturesGrowWithThePresentationSize()
+    {
+        Program program;
+        QVERIFY(program.start());
+        for (int step = 0; step < 4; ++step)
+            program.Form1.findChild<QAction*>(QStringLiteral("actionLarger"))->trigger();
+        TraceWindow* window = openedTrace(program);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* fields = namedChild<FieldView>(window, "fieldView");
+        namedChild<QTabWidget>(window, "tracePages")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        for (QHeaderView* header : {fields->horizontalHeader(), fields->verticalHeader()})
+            QCOMPARE(header->sectionSize(hopfield::kSide - 1), 2 * FieldView::kCellSize);
+        QVERIFY(fields->viewport()->width() >= hopfield::kSide * 2 * FieldView::kCellSize);
+        QVERIFY(fields->viewport()->height() >= hopfield::kSide * 2 * FieldView::kCellSize);
+
+        auto* cycle = namedChild<CyclePictures>(window, "cyclePictures");
+        hopfield::Plane set;
+        for (auto& column : set)
+            column.fill(hopfield::kSet);
+        cycle->setStates(set, hopfield::testing_support::inverted(set), {});
+        const QImage picture = cycle->grab().toImage();
+        // The middles of the last cells of the two pictures, at cells of 28 pixels.
+        const int cell = 2 * CyclePictures::kCellSize;
+        const int side = hopfield::kSide * cell + 2;
+        const int last = 1 + (hopfield::kSide - 1) * cell + cell / 2;
+        QCOMPARE(picture.size(), 2 * cycle->sizeHint());
+        QCOMPARE(picture.pixelColor(last, last), kMaroon);
+        QCOMPARE(picture.pixelColor(picture.width() - side + last, last), kWhite);
     }
 
     void theFieldPictureTellsEachNeuronsFieldAndWhetherItFlips()
