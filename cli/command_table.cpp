@@ -194,8 +194,9 @@ const Command kCommands[] = {
 
         With --neurons N (16 to 1024; 64 by default) the network has N
         neurons, P may reach the larger of 64 and N, and K may reach N. Its
-        weights are then real numbers under every rule; the text names the
-        N.
+        weights are then real numbers under every rule but Hebb's, whose
+        fields come from the overlaps with the patterns, with the same
+        figures; the text names the N.
 )",
      runCapacity},
     {"one-step-error", "", "",
@@ -244,8 +245,9 @@ const Command kCommands[] = {
         one N and p draws its patterns, noise and orders from generators
         seeded from S, N, p and the batch's place, so that a seed gives the
         same capacity for an N on any number of threads and in any list.
-        The weights are real numbers for every rule, N * N of them, so a
-        list up to 1024 neurons takes minutes. --self-connections,
+        The weights are real numbers, N * N of them, for every rule but
+        Hebb's, whose fields come from the overlaps with the patterns, so a
+        list up to 1024 neurons takes minutes under the other rules. --self-connections,
         --temperature and --threshold act as they do for capacity.
 )",
      runCapacityScan},

@@ -79,7 +79,8 @@ using CapacityProgress = std::function<void(int done, int total)>;
 // order and rule sees the same patterns, and a p gives the same row for any
 // P that holds it. The batches run on `threads` threads, the calling one
 // among them. A network of 64 neurons has the window's integer weights
-// under Hebb's rule; one of any other size has real weights under every
+// under Hebb's rule; one of any other size has Hebb's fields from the
+// overlaps (HebbFields) or real weights under every other
 // rule. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for neurons outside kMinExperimentNeurons to
 // kMaxExperimentNeurons, maxPatterns outside 1 to the larger of 64 and the
