@@ -4,6 +4,7 @@
 #include "network/real_update.h"
 #include "network/real_weights.h"
 
+#include <cstdint>
 #include <random>
 #include <span>
 #include <vector>
@@ -28,18 +29,22 @@ public:
                           std::span<double> state) const;
 
 private:
-    // The overlaps of the state with every pattern.
-    void overlapsOf(std::span<const double> state, std::vector<int>& overlaps) const;
-    int fieldOf(int j, const std::vector<int>& overlaps, double value) const;
+    // The overlaps of the state with every pattern, from counts of differing bits.
+    void overlapsOf(std::span<const double> state, std::vector<std::int32_t>& overlaps) const;
     template<typename ValueOf>
     void updateInOrder(std::span<const int> order, std::span<double> state, ValueOf valueOf) const;
 
     int neurons_;
     int patterns_;
+    // The rows padded to whole words of 64 neurons, the padding 0.
+    int words_;
     // The diagonal's term less the p that the overlaps count: -p or 0.
-    int ownWeight_;
-    // signs_[j * p + m]: x_m(j), neuron after neuron.
-    std::vector<int> signs_;
+    std::int32_t ownWeight_;
+    // bits_[m * words + w]: pattern m's neurons 64 w to 64 w + 63 set where +1.
+    std::vector<std::uint64_t> bits_;
+    // byPattern_[m * 64 words + j] and byNeuron_[j * p + m]: x_m(j).
+    std::vector<std::int8_t> byPattern_;
+    std::vector<std::int8_t> byNeuron_;
 };
 
 }  // namespace hopfield
