@@ -1,8 +1,12 @@
 #include "ui/measuring_form.h"
 
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
+
+#include <functional>
 
 namespace measuring_form {
 
@@ -12,6 +16,41 @@ QSpinBox* spinBox(QWidget* parent, int least, int most, int value)
     box->setRange(least, most);
     box->setValue(value);
     return box;
+}
+
+QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value, int decimals)
+{
+    auto* box = new QDoubleSpinBox(parent);
+    box->setDecimals(decimals);
+    box->setRange(least, most);
+    box->setValue(value);
+    return box;
+}
+
+QHBoxLayout* row(const QList<QWidget*>& controls)
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    layout->addStretch();
+    return layout;
+}
+
+void keepTabOrder(const QLayout& layout)
+{
+    QList<QWidget*> controls;
+    const std::function<void(const QLayout&)> collect = [&](const QLayout& inner) {
+        for (int i = 0; i < inner.count(); ++i) {
+            QLayoutItem* item = inner.itemAt(i);
+            if (item->widget() && item->widget()->focusPolicy() != Qt::NoFocus)
+                controls.append(item->widget());
+            else if (item->layout())
+                collect(*item->layout());
+        }
+    };
+    collect(layout);
+    for (qsizetype next = 1; next < controls.size(); ++next)
+        QWidget::setTabOrder(controls[next - 1], controls[next]);
 }
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy)

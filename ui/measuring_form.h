@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
 #include <utility>
 
+class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QSpinBox;
 class QWidget;
 
@@ -13,6 +17,14 @@ class QWidget;
 namespace measuring_form {
 
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value);
+QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value, int decimals);
+
+// The controls side by side from the left.
+QHBoxLayout* row(const QList<QWidget*>& controls);
+
+// The keyboard goes through the controls as the layout and the layouts in
+// it place them, row by row, rather than in the order they were made.
+void keepTabOrder(const QLayout& layout);
 
 // A label whose mnemonic takes the focus to `buddy`.
 QLabel* buddyLabel(const QString& text, QWidget* buddy);

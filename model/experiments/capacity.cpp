@@ -38,6 +38,7 @@ void add(CapacityRow& sum, const CapacityRow& part)
     sum.stored += part.stored;
     sum.stable += part.stable;
     sum.recalled += part.recalled;
+    sum.finalOverlap += part.finalOverlap;
 }
 
 // The sets of a network of other than 64 neurons, each batch from
@@ -65,11 +66,8 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
             if (stop.stop_requested())
                 return false;
             const PatternRows set = randomPatternRows(settings.neurons, p, settings.bias, draws);
-            const CapacityRow row
-                = countSizedPatternSet(set, settings.flips, settings.training, settings.dynamics(), draws, generators);
-            sum.stored += row.stored;
-            sum.stable += row.stable;
-            sum.recalled += row.recalled;
+            add(sum,
+                countSizedPatternSet(set, settings.flips, settings.training, settings.dynamics(), draws, generators));
         }
         return true;
     };
@@ -80,11 +78,8 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
     std::vector<CapacityRow> rows(static_cast<std::size_t>(settings.maxPatterns));
     for (int batch = 0; batch < batches.count; ++batch) {
         CapacityRow& row = rows[static_cast<std::size_t>(batch / batchesPerRow)];
-        const CapacityRow& part = counts[static_cast<std::size_t>(batch)];
         row.patterns = batch / batchesPerRow + 1;
-        row.stored += part.stored;
-        row.stable += part.stable;
-        row.recalled += part.recalled;
+        add(row, counts[static_cast<std::size_t>(batch)]);
     }
     return rows;
 }

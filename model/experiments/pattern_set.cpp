@@ -22,6 +22,15 @@ Plane finalState(const WeightMatrix& weights, const Plane& drawing, const Dynami
     return planes.plane(kStatePlane);
 }
 
+int overlap(const Plane& a, const Plane& b)
+{
+    int sum = 0;
+    for (std::size_t column = 0; column < a.size(); ++column)
+        for (std::size_t row = 0; row < a[column].size(); ++row)
+            sum += a[column][row] * b[column][row];
+    return sum;
+}
+
 }  // namespace
 
 CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std::uint64_t> flips,
@@ -36,7 +45,9 @@ CapacityRow countPatternSet(std::span<const Plane> patterns, std::span<const std
         const Plane& pattern = patterns[k];
         // A state that no neuron would change stays under every order but the stochastic one.
         row.stable += synchronousOutput(weights, dynamics, pattern) == pattern;
-        row.recalled += finalState(weights, withCellsFlipped(pattern, flips[k]), dynamics, generators) == pattern;
+        const Plane last = finalState(weights, withCellsFlipped(pattern, flips[k]), dynamics, generators);
+        row.recalled += last == pattern;
+        row.finalOverlap += overlap(last, pattern);
     }
     return row;
 }

@@ -7,6 +7,7 @@
 #include "network/uniform_below.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -87,6 +88,7 @@ CapacityRow countWith(const Network& network, const PatternRows& patterns, int f
             settled = state == before;
         }
         row.recalled += settled && std::equal(state.begin(), state.end(), pattern.begin());
+        row.finalOverlap += std::llround(std::inner_product(state.begin(), state.end(), pattern.begin(), 0.0));
     }
     return row;
 }

@@ -249,12 +249,16 @@ private slots:
         }
 
         CapacityWindow* capacity = program.windows()->made<CapacityWindow>();
-        namedChild<QSpinBox>(capacity, "patternsBox")->setValue(4);
-        namedChild<QSpinBox>(capacity, "trialsBox")->setValue(2);
-        QSignalSpy measured(capacity, &CapacityWindow::finished);
-        namedChild<QPushButton>(capacity, "startButton")->click();
-        QVERIFY(measured.wait(20000));
-        QVERIFY(noRussianAfter("a measure of the capacity"));
+        auto* capacityPages = namedChild<QTabWidget>(capacity, "capacityTabs");
+        for (const char* name : {"curveTab", "scanTab", "oneStepTab"}) {
+            auto* page = namedChild<QWidget>(capacity, name);
+            capacityPages->setCurrentWidget(page);
+            namedChild<QSpinBox>(page, "trialsBox")->setValue(2);
+            QSignalSpy measured(page, SIGNAL(finished()));
+            namedChild<QPushButton>(page, "startButton")->click();
+            QVERIFY(measured.wait(20000));
+            QVERIFY2(noRussianAfter("a measure of the capacity"), name);
+        }
 
         VisibleTexts heatmap;
         heatmap.collectPicture(heatmapPicture(program.memory.weights(), 8, QApplication::font()), "heatmap");

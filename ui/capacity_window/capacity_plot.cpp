@@ -1,58 +1,141 @@
 #include "ui/capacity_window/capacity_plot.h"
 
 #include "model/experiments/wilson_interval.h"
+#include "model/theory/one_step_theory.h"
 #include "ui/plots/plot_axes.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/recall_words.h"
 
+#include <QCoreApplication>
 #include <QPainter>
-#include <QPainterPath>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
-constexpr qreal kSwatchWidth = 28;
+using hopfield::CapacityLine;
+
 // The plot shows both limits even for a few patterns.
 constexpr int kLeastPatternsShown = 10;
 
-// The share of p patterns at which the Hebbian network stops holding them
-// nearly all, 0.138 N, and the p up to which it recalls every one of them
-// with high probability, N / (2 ln N).
-const double kStabilityLimit = 0.138 * hopfield::kNeurons;
-const double kErrorFreeLimit = hopfield::kNeurons / (2 * std::log(double(hopfield::kNeurons)));
+const QPen kStable(plot_paper::sampleColour(4), 3, Qt::SolidLine);
+const QPen kRecalled(plot_paper::sampleColour(5), 3, Qt::DashLine);
+const QPen kPredicted(plot_paper::sampleColour(4), 2, Qt::DotLine);
 
-struct Line {
-    QColor colour;
-    Qt::PenStyle style;
-};
-const Line kStable{plot_paper::sampleColour(4), Qt::SolidLine};
-const Line kRecalled{plot_paper::sampleColour(5), Qt::DashLine};
-
-QString limitWords(const char* formula, double limit)
+QString markWords(CapacityLine line, int neurons)
 {
-    return QStringLiteral("%1 ≈ %2").arg(QString::fromUtf8(formula)).arg(limit, 0, 'f', 1);
+    return QStringLiteral("%1 ≈ %2")
+        .arg(capacityLineFormula(line, neurons))
+        .arg(hopfield::capacityLine(line, neurons), 0, 'f', 1);
 }
 
 }  // namespace
+
+QString capacityLineFormula(CapacityLine line, int neurons)
+{
+    const QString n = QString::number(neurons);
+    switch (line) {
+    case CapacityLine::ReplicaCritical: return QStringLiteral("0.138 · %1").arg(n);
+    case CapacityLine::EachPatternExact: return QStringLiteral("%1 / (2 ln %1)").arg(n);
+    case CapacityLine::AllPatternsExact: return QStringLiteral("%1 / (4 ln %1)").arg(n);
+    case CapacityLine::Storkey: return QStringLiteral("%1 / √(2 ln %1)").arg(n);
+    case CapacityLine::Projection: return QStringLiteral("N = %1").arg(n);
+    }
+    return {};
+}
+
+QString capacityNote(const hopfield::CapacitySettings& settings)
+{
+    return QCoreApplication::translate("CapacityPlot",
+                                       "Ёмкость сети; нейронов N: %1; опытов: %2; шум k: %3; доля +1 в образцах a: "
+                                       "%4; обновление: %5; зерно образцов и шума: %6; зерно порядка: %7")
+               .arg(settings.neurons)
+               .arg(settings.trials)
+               .arg(settings.flips)
+               .arg(settings.bias)
+               .arg(recall_words::update(settings.update))
+               .arg(settings.seed)
+               .arg(settings.ordersSeed())
+        + QLatin1Char('\n') + recall_words::network(settings.training, settings.dynamics());
+}
 
 CapacityPlot::CapacityPlot(QWidget* parent)
     : PlotWidget(tr("Ёмкость сети"), parent)
 {
     setMinimumSize(480, 280);
-    describe();
+    refresh();
 }
 
 void CapacityPlot::setRows(const std::vector<hopfield::CapacityRow>& rows, const hopfield::CapacitySettings& settings)
 {
     rows_ = rows;
     settings_ = settings;
-    flips_ = settings.flips;
+    refresh();
+}
+
+void CapacityPlot::showLine(CapacityLine line, bool shown)
+{
+    if (shown)
+        lines_.insert(line);
+    else
+        lines_.erase(line);
+    refresh();
+}
+
+void CapacityPlot::showPrediction(bool shown)
+{
+    prediction_ = shown;
+    refresh();
+}
+
+bool CapacityPlot::predicts() const
+{
+    return prediction_ && settings_.training.rule == hopfield::LearningRule::Hebb
+        && settings_.bias == hopfield::kUnbiasedPatterns;
+}
+
+int CapacityPlot::lastPatterns() const
+{
+    int last = std::max(kLeastPatternsShown, rows_.empty() ? 0 : rows_.back().patterns);
+    for (const CapacityLine line : lines_)
+        last = std::max(last, static_cast<int>(std::ceil(hopfield::capacityLine(line, settings_.neurons))));
+    return last;
+}
+
+QList<PlotMark> CapacityPlot::marks() const
+{
+    QList<PlotMark> marks;
+    for (const CapacityLine line : hopfield::kCapacityLines)
+        if (lines_.contains(line))
+            marks.append({hopfield::capacityLine(line, settings_.neurons), markWords(line, settings_.neurons)});
+    return marks;
+}
+
+void CapacityPlot::refresh()
+{
+    curves_ = workedOutCurves();
     describe();
     update();
+}
+
+QList<PlotCurve> CapacityPlot::workedOutCurves() const
+{
+    QList<PlotCurve> curves{{tr("устойчивы"), {}, kStable, false},
+                            {tr("вспомнены из k = %1").arg(settings_.flips), {}, kRecalled, false}};
+    for (const hopfield::CapacityRow& row : rows_) {
+        curves[0].points.append({static_cast<double>(row.patterns), 100 * row.stableShare()});
+        curves[1].points.append({static_cast<double>(row.patterns), 100 * row.recalledShare()});
+    }
+    if (predicts()) {
+        PlotCurve theory{tr("устойчивы по теории одного шага"), {}, kPredicted, false};
+        for (int p = 1; p <= lastPatterns(); ++p)
+            theory.points.append(
+                {static_cast<double>(p),
+                 100 * hopfield::predictedStableShare(settings_.neurons, p, settings_.training.selfConnections)});
+        curves.append(theory);
+    }
+    return curves;
 }
 
 TableCells CapacityPlot::figures() const
@@ -70,26 +153,17 @@ TableCells CapacityPlot::figures() const
     return cells;
 }
 
-QString CapacityPlot::figuresNote() const
-{
-    if (rows_.empty())
-        return {};
-    return tr("Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5")
-               .arg(settings_.trials)
-               .arg(settings_.flips)
-               .arg(recall_words::update(settings_.update))
-               .arg(settings_.seed)
-               .arg(settings_.ordersSeed())
-        + QLatin1Char('\n') + recall_words::network(settings_.training, settings_.dynamics());
-}
+QString CapacityPlot::figuresNote() const { return rows_.empty() ? QString() : capacityNote(settings_); }
 
 void CapacityPlot::describe()
 {
-    const QString limits
-        = tr("Отмечены %1 и %2.")
-              .arg(limitWords("0.138 · 64", kStabilityLimit), limitWords("64 / (2 ln 64)", kErrorFreeLimit));
+    QStringList shown;
+    for (const PlotMark& mark : marks())
+        shown << mark.label;
+    const QString limits = shown.isEmpty() ? QString() : tr("Отмечены: %1.").arg(shown.join(QStringLiteral("; ")));
+    const QString prediction = predicts() ? tr(" Пунктиром — доля устойчивых по теории одного шага.") : QString();
     if (rows_.empty()) {
-        setAccessibleDescription(tr("Измерения ещё не было. %1").arg(limits));
+        setAccessibleDescription(tr("Измерения ещё не было. %1").arg(limits) + prediction);
         return;
     }
     QStringList points;
@@ -100,59 +174,22 @@ void CapacityPlot::describe()
                            recall_words::percent(row.recalled, row.stored));
     setAccessibleDescription(
         tr("Процент устойчивых и точно вспомненных из %1 изменённых клеток образцов при p образцах; %2. %3")
-            .arg(flips_)
-            .arg(points.join(QStringLiteral("; ")), limits));
+            .arg(settings_.flips)
+            .arg(points.join(QStringLiteral("; ")), limits)
+        + prediction);
 }
 
 void CapacityPlot::paintPlot(QPainter& painter) const
 {
-    const QFontMetrics metrics(plot_paper::readableFont(this));
-    const QString stableWords = tr("устойчивы");
-    const QString recalledWords = tr("вспомнены из k = %1").arg(flips_);
-    const qreal legendWidth = kSwatchWidth + 18
-        + std::max(metrics.horizontalAdvance(stableWords), metrics.horizontalAdvance(recalledWords));
-    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth);
-    const int lastPatterns = std::max(kLeastPatternsShown, rows_.empty() ? 0 : rows_.back().patterns);
-    const PlotAxes axes(area, 0, lastPatterns, 0, 100);
-    axes.draw(painter, integerTicks(0, lastPatterns), percentTicks(), tr("образцов в сети, p"), tr("доля образцов"));
-
-    // The limits stand one pattern apart: the lower one is labelled on its
-    // left, the higher on its right.
-    const qreal labelTop = area.bottom() - 1.5 * metrics.height();
-    for (const auto& [limit, words, alignment] :
-         {std::tuple{kErrorFreeLimit, limitWords("64 / (2 ln 64)", kErrorFreeLimit), Qt::AlignRight},
-          std::tuple{kStabilityLimit, limitWords("0.138 · 64", kStabilityLimit), Qt::AlignLeft}}) {
-        const qreal x = axes.at(limit, 0).x();
-        painter.setPen(QPen(plot_paper::kInk, 1, Qt::DotLine));
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        painter.setPen(plot_paper::kInk);
-        const QRectF room = alignment == Qt::AlignRight
-            ? QRectF(area.left(), labelTop, x - 4 - area.left(), metrics.height())
-            : QRectF(x + 4, labelTop, area.right() - x - 4, metrics.height());
-        painter.drawText(room, words, QTextOption(alignment | Qt::AlignVCenter));
-    }
-
-    const std::pair<Line, QString> legend[] = {{kStable, stableWords}, {kRecalled, recalledWords}};
-    for (int i = 0; i < 2; ++i) {
-        const qreal y = area.top() + i * metrics.height() * 1.3 + metrics.height() / 2.0;
-        const qreal left = area.right() + 16;
-        painter.setPen(QPen(legend[i].first.colour, 3, legend[i].first.style));
-        painter.drawLine(QPointF(left, y), QPointF(left + kSwatchWidth, y));
-        painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(left + kSwatchWidth + 8, y - metrics.height() / 2.0, width(), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, legend[i].second);
-    }
-    if (rows_.empty()) {
+    const QList<PlotCurve> drawn = curves();
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"),
+                                        legendWidth(QFontMetrics(plot_paper::readableFont(this)), drawn));
+    const PlotAxes axes(area, 0, lastPatterns(), 0, 100);
+    axes.draw(painter, integerTicks(0, lastPatterns()), percentTicks(), tr("образцов в сети, p"), tr("доля образцов"));
+    drawMarks(painter, axes, area, marks());
+    drawLegend(painter, QPointF(area.right() + 16, area.top()), drawn);
+    if (rows_.empty())
         painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
-        return;
-    }
-    for (const auto& [line, share] : {std::pair{kStable, &hopfield::CapacityRow::stableShare},
-                                      std::pair{kRecalled, &hopfield::CapacityRow::recalledShare}}) {
-        painter.setPen(QPen(line.colour, 3, line.style));
-        QPainterPath path;
-        path.moveTo(axes.at(rows_.front().patterns, 100 * (rows_.front().*share)()));
-        for (const hopfield::CapacityRow& row : rows_)
-            path.lineTo(axes.at(row.patterns, 100 * (row.*share)()));
-        painter.drawPath(path);
-    }
+    for (const PlotCurve& curve : drawn)
+        drawCurve(painter, axes, curve);
 }

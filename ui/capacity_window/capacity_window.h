@@ -6,25 +6,24 @@
 
 #include <QWidget>
 
-#include <optional>
-#include <vector>
-
-class CapacityPlot;
-class MeasuringPanel;
+class CapacityCurveTab;
+class CapacityScanTab;
+class OneStepTab;
 class QComboBox;
-class QSpinBox;
+class QTabWidget;
 class QTableView;
 
-// "Ёмкость сети": how many random patterns 64 neurons hold, measured on a
-// thread of its own with its progress and a cancel, and how alike the
-// user's own samples are, which tells which of them the network mixes up.
+// "Ёмкость сети": how many random patterns a network holds, a page for each
+// experiment, each measured on a thread of its own with its progress and a
+// cancel, and how alike the user's own samples are, which tells which of
+// them the network mixes up.
 class CapacityWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit CapacityWindow(const hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
-    // The settings of the form, as the measuring would take them.
+    // The capacity curve's page: its settings, its measuring and its end.
     hopfield::CapacitySettings settings() const;
     void start();
     void cancel();
@@ -33,23 +32,17 @@ public:
     void samplesChanged();
 
 signals:
-    // The measuring has ended, with rows or cancelled.
+    // The capacity curve's measuring has ended, with rows or cancelled.
     void finished();
 
 private:
-    void finish(const std::optional<std::vector<hopfield::CapacityRow>>& rows,
-                const hopfield::CapacitySettings& settings);
-    QLayout* controls();
-    QLayout* overlapSection();
+    QWidget* samplesPage();
 
+    QTabWidget* tabs_;
+    CapacityCurveTab* curve_;
+    CapacityScanTab* scan_;
+    OneStepTab* oneStep_;
     // Named in the constructor, for the tests and scripts that drive the window.
-    QSpinBox* patternsBox_;
-    QSpinBox* trialsBox_;
-    QSpinBox* flipsBox_;
-    QSpinBox* seedBox_;
-    QComboBox* updateBox_;
-    MeasuringPanel* panel_;
-    CapacityPlot* plot_;
     QComboBox* overlapKindBox_;
     QTableView* overlapTable_;
     const hopfield::AssociativeMemory& memory_;

@@ -17,14 +17,125 @@
     </message>
 </context>
 <context>
+    <name>CapacityCurveTab</name>
+    <message>
+        <source>N = %1, p до %2, %3 опытов, k = %4, зерно %5, %6 обновление</source>
+        <translation>N = %1, p up to %2, %3 trials, k = %4, seed %5, %6 update</translation>
+    </message>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>Нейронов в сети N, от 16 до 1024; у главного окна их 64</source>
+        <translation>Neurons in the network N, 16 to 1024; the main window&apos;s network has 64</translation>
+    </message>
+    <message>
+        <source>Наибольшее число образцов p</source>
+        <translation>The largest number of patterns p</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждое p</source>
+        <translation>Sets of random patterns for each p</translation>
+    </message>
+    <message>
+        <source>Изменённых клеток k в каждом образце перед его распознаванием</source>
+        <translation>Cells k changed in each pattern before its recall</translation>
+    </message>
+    <message>
+        <source>Доля клеток +1 в случайном образце, 0 &lt; a &lt; 1; при 0.5 образцы без смещения</source>
+        <translation>Share of +1 cells in a random pattern, 0 &lt; a &lt; 1; at 0.5 the patterns are unbiased</translation>
+    </message>
+    <message>
+        <source>Зерно образцов и шума; им же засеяны случайные порядки</source>
+        <translation>Seed of the patterns and the noise; it seeds the random orders too</translation>
+    </message>
+    <message>
+        <source>Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть вспоминает точно из k изменённых клеток. Нажмите «Измерить».</source>
+        <translation>For p = 1 … P random patterns: how many of them are stable and how many the network recalls exactly from k changed cells. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;Доли образцов</source>
+        <translation>Stable and recalle&amp;d</translation>
+    </message>
+    <message>
+        <source>Пере&amp;крытие от нагрузки</source>
+        <translation>&amp;Overlap against load</translation>
+    </message>
+    <message>
+        <source>&amp;N:</source>
+        <translation>S&amp;ize N:</translation>
+    </message>
+    <message>
+        <source>&amp;P до:</source>
+        <translation>&amp;P up to:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>&amp;Шум k:</source>
+        <translation>&amp;Noise k:</translation>
+    </message>
+    <message>
+        <source>До&amp;ля +1, a:</source>
+        <translation>Share of +1, &amp;a:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>теория одного шага</source>
+        <translation>one-step theory</translation>
+    </message>
+    <message>
+        <source>Доля устойчивых по теории одного шага для правила Хебба: (1 − P_err)^N. Поле нейрона, умноженное на его значение, — сигнал N − 1 (N − 1 + p, если связи с собой оставлены) и помеха из (p − 1)(N − 1) слагаемых ±1, так что P_err — точный хвост биномиального распределения</source>
+        <translation>Share of stable patterns by the one-step theory for the Hebbian rule: (1 − P_err)^N. A neuron&apos;s field times its value is the signal N − 1 (N − 1 + p with self-connections kept) plus a crosstalk of (p − 1)(N − 1) terms ±1, so P_err is an exact binomial tail</translation>
+    </message>
+    <message>
+        <source>m(α) теории реплик</source>
+        <translation>replica m(α)</translation>
+    </message>
+    <message>
+        <source>Перекрытие m(α) теории реплик при T = 0: m = erf(y), где erf(y)/y − (2/√π)·e^(−y²) = √(2α); α_c ≈ 0.138, m ≈ 0.967 там, выше α_c состояния вспоминания нет</source>
+        <translation>Overlap m(α) of the replica-symmetric theory at T = 0: m = erf(y), where erf(y)/y − (2/√π)·e^(−y²) = √(2α); α_c ≈ 0.138, m ≈ 0.967 there, no retrieval state above α_c</translation>
+    </message>
+    <message>
+        <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
+        <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: %1…</source>
+        <translation>Measuring: %1…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CapacityPlot</name>
     <message>
         <source>Ёмкость сети</source>
         <translation>Network capacity</translation>
-    </message>
-    <message>
-        <source>Отмечены %1 и %2.</source>
-        <translation>Marked: %1 and %2.</translation>
     </message>
     <message>
         <source>Измерения ещё не было. %1</source>
@@ -75,16 +186,67 @@
         <translation>recalled, 95 %: to</translation>
     </message>
     <message>
-        <source>Ёмкость сети; опытов: %1; шум k: %2; обновление: %3; зерно образцов и шума: %4; зерно порядка: %5</source>
-        <translation>Network capacity; trials: %1; noise k: %2; update: %3; seed of the patterns and noise: %4; order seed: %5</translation>
+        <source>Ёмкость сети; нейронов N: %1; опытов: %2; шум k: %3; доля +1 в образцах a: %4; обновление: %5; зерно образцов и шума: %6; зерно порядка: %7</source>
+        <translation>Network capacity; neurons N: %1; trials: %2; noise k: %3; share of +1 in the patterns a: %4; update: %5; seed of the patterns and noise: %6; order seed: %7</translation>
+    </message>
+    <message>
+        <source>устойчивы по теории одного шага</source>
+        <translation>stable by the one-step theory</translation>
+    </message>
+    <message>
+        <source>Отмечены: %1.</source>
+        <translation>Marked: %1.</translation>
+    </message>
+    <message>
+        <source> Пунктиром — доля устойчивых по теории одного шага.</source>
+        <translation> Dotted: the share of stable patterns by the one-step theory.</translation>
     </message>
 </context>
 <context>
-    <name>CapacityWindow</name>
+    <name>CapacityScanPlot</name>
     <message>
-        <source>p до %1, %2 опытов, k = %3, зерно %4, %5 обновление</source>
-        <translation>p up to %1, %2 trials, k = %3, seed %4, %5 update</translation>
+        <source>Ёмкость от N</source>
+        <translation>Capacity against N</translation>
     </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>ёмкость p</source>
+        <translation>capacity p</translation>
+    </message>
+    <message>
+        <source>Ёмкость от N: последнее p перед первым, при котором меньше %1 % образцов вспоминаются точно из %2 % изменённых клеток; опытов: %3; обновление: %4; зерно образцов, шума и порядка: %5</source>
+        <translation>Capacity against N: the last p before the first at which fewer than %1 % of the patterns are recalled exactly from %2 % of their cells changed; trials: %3; update: %4; seed of the patterns, noise and orders: %5</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>N = %1: %2</source>
+        <translation>N = %1: %2</translation>
+    </message>
+    <message>
+        <source>Ёмкость, образцов p, при N нейронов; %1.</source>
+        <translation>Capacity in patterns p at N neurons; %1.</translation>
+    </message>
+    <message>
+        <source>нейронов в сети, N</source>
+        <translation>neurons in the network, N</translation>
+    </message>
+    <message>
+        <source>ёмкость, образцов p</source>
+        <translation>capacity, patterns p</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityScanTab</name>
     <message>
         <source>&amp;Измерить</source>
         <translation>&amp;Measure</translation>
@@ -94,36 +256,83 @@
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Ёмкость сети</source>
-        <translation>Network capacity</translation>
-    </message>
-    <message>
         <source>Ход измерения</source>
         <translation>Measurement progress</translation>
     </message>
     <message>
-        <source>Для p = 1 … P случайных образцов: сколько из них устойчивы и сколько сеть вспоминает точно из k изменённых клеток. Нажмите «Измерить».</source>
-        <translation>For p = 1 … P random samples: how many of them are stable and how many the network recalls exactly from k changed cells. Press “Measure”.</translation>
+        <source>ёмкость-от-N</source>
+        <translation>capacity-against-N</translation>
     </message>
     <message>
-        <source>&amp;P до:</source>
-        <translation>&amp;P up to:</translation>
+        <source>Размеры сети через запятую, каждый от 16 до 1024</source>
+        <translation>Sizes of the network, comma-separated, each 16 to 1024</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждые N и p</source>
+        <translation>Sets of random patterns for each N and p</translation>
+    </message>
+    <message>
+        <source>Доля клеток образца, изменённых перед распознаванием, округлённая до клетки</source>
+        <translation>Share of a pattern&apos;s cells changed before its recall, rounded to a whole cell</translation>
+    </message>
+    <message>
+        <source>Ёмкость — последнее p, при котором не меньше этой доли образцов вспоминается точно</source>
+        <translation>The capacity is the last p at which at least this share of the patterns is recalled exactly</translation>
+    </message>
+    <message>
+        <source>Зерно образцов, шума и порядков</source>
+        <translation>Seed of the patterns, the noise and the orders</translation>
+    </message>
+    <message>
+        <source>Для каждого N списка p растёт от 1, пока из изменённых клеток точно вспоминается не меньше заданной доли образцов; ёмкость — последнее такое p. Нажмите «Измерить».</source>
+        <translation>For each N of the list p rises from 1 while at least the given share of the patterns is recalled exactly from changed cells; the capacity is the last such p. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;N через запятую:</source>
+        <translation>Si&amp;zes N, comma-separated:</translation>
     </message>
     <message>
         <source>Оп&amp;ытов:</source>
         <translation>&amp;Trials:</translation>
     </message>
     <message>
-        <source>&amp;Шум k:</source>
-        <translation>&amp;Noise k:</translation>
+        <source>&amp;Шум, доля:</source>
+        <translation>N&amp;oise share:</translation>
+    </message>
+    <message>
+        <source>Вспо&amp;мнены, доля:</source>
+        <translation>Reca&amp;lled share:</translation>
     </message>
     <message>
         <source>&amp;Зерно:</source>
         <translation>&amp;Seed:</translation>
     </message>
     <message>
-        <source>О&amp;бновление:</source>
-        <translation>&amp;Update:</translation>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>Список N — целые числа от %1 до %2 через запятую.</source>
+        <translation>The list of N is whole numbers from %1 to %2, comma-separated.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: N = %1, %2 опытов…</source>
+        <translation>Measuring: N = %1, %2 trials…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: N = %1, %2 опытов.</source>
+        <translation>Done: N = %1, %2 trials.</translation>
+    </message>
+</context>
+<context>
+    <name>CapacityWindow</name>
+    <message>
+        <source>Ёмкость сети</source>
+        <translation>Network capacity</translation>
     </message>
     <message>
         <source>перекрытия: сумма x_a · x_b по клеткам</source>
@@ -146,20 +355,20 @@
         <translation>The closer an overlap is to ±64, the more the two samples get in each other’s way: the network confuses them or their inverses.</translation>
     </message>
     <message>
-        <source>Слишком долго: %1 прогонов сети, можно не больше %2. Уменьшите P или число опытов.</source>
-        <translation>Too long: %1 runs of the network, at most %2 are allowed. Lower P or the number of trials.</translation>
+        <source>Ёмкость от p</source>
+        <translation>Capacity against p</translation>
     </message>
     <message>
-        <source>Идёт измерение: %1…</source>
-        <translation>Measuring: %1…</translation>
+        <source>Ёмкость от N</source>
+        <translation>Capacity against N</translation>
     </message>
     <message>
-        <source>Измерение отменено; график прежний.</source>
-        <translation>Measurement cancelled; the plot is unchanged.</translation>
+        <source>Ошибка за один шаг</source>
+        <translation>One-step error</translation>
     </message>
     <message>
-        <source>Готово: %1.</source>
-        <translation>Done: %1.</translation>
+        <source>Опыты</source>
+        <translation>Experiments</translation>
     </message>
 </context>
 <context>
@@ -624,6 +833,53 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>LoadOverlapPlot</name>
+    <message>
+        <source>Перекрытие после прогона</source>
+        <translation>Overlap after the run</translation>
+    </message>
+    <message>
+        <source>измерено, из k = %1</source>
+        <translation>measured, from k = %1</translation>
+    </message>
+    <message>
+        <source>теория реплик, T = 0</source>
+        <translation>replica theory, T = 0</translation>
+    </message>
+    <message>
+        <source>перекрытие m</source>
+        <translation>overlap m</translation>
+    </message>
+    <message>
+        <source>m теории реплик</source>
+        <translation>replica m</translation>
+    </message>
+    <message>
+        <source> Штрихами — m(α) теории реплик при T = 0: α_c ≈ 0.138, m ≈ 0.967 там.</source>
+        <translation> Dashed: m(α) of the replica theory at T = 0: α_c ≈ 0.138, m ≈ 0.967 there.</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>α = %1: m = %2</source>
+        <translation>α = %1: m = %2</translation>
+    </message>
+    <message>
+        <source>Среднее перекрытие последнего состояния с образцом после прогона из %1 изменённых клеток при нагрузке α = p / N; %2.</source>
+        <translation>Mean overlap of the last state with its pattern after a run from %1 changed cells at the load α = p / N; %2.</translation>
+    </message>
+    <message>
+        <source>нагрузка α = p / N</source>
+        <translation>load α = p / N</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>&amp;Файл</source>
@@ -916,6 +1172,73 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>NetworkChoice</name>
+    <message>
+        <source>Хебба</source>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Сторки</source>
+        <translation>Storkey</translation>
+    </message>
+    <message>
+        <source>проекционное</source>
+        <translation>projection</translation>
+    </message>
+    <message>
+        <source>ковариационное</source>
+        <translation>covariance</translation>
+    </message>
+    <message>
+        <source>Правило обучения сети, которую измеряют; у главного окна своё</source>
+        <translation>Learning rule of the network measured; the main window has its own</translation>
+    </message>
+    <message>
+        <source>Синхронное: все нейроны сразу; асинхронное: по одному в случайном порядке; последовательное: от нейрона 0 по порядку; стохастическое: по одному, со случайностью при температуре T</source>
+        <translation>Synchronous: all neurons at once; asynchronous: one at a time in a random order; sequential: from neuron 0 in order; stochastic: one at a time, at random at temperature T</translation>
+    </message>
+    <message>
+        <source>Температура стохастического обновления: нейрон принимает +1 с вероятностью 1 / (1 + e^(−2h/T)); β = 2 — это T = 0.5</source>
+        <translation>Temperature of the stochastic update: a neuron takes +1 with probability 1 / (1 + e^(−2h/T)); β = 2 is T = 0.5</translation>
+    </message>
+    <message>
+        <source>Порог ковариационного правила: поле ниже θ даёт −1</source>
+        <translation>Threshold of the covariance rule: a field below θ gives −1</translation>
+    </message>
+    <message>
+        <source>П&amp;равило:</source>
+        <translation>&amp;Rule:</translation>
+    </message>
+    <message>
+        <source>С&amp;вязь с собой:</source>
+        <translation>Sel&amp;f-connections:</translation>
+    </message>
+    <message>
+        <source>Поро&amp;г θ:</source>
+        <translation>T&amp;hreshold θ:</translation>
+    </message>
+    <message>
+        <source>О&amp;бновление:</source>
+        <translation>&amp;Update:</translation>
+    </message>
+    <message>
+        <source>&amp;T:</source>
+        <translation>T&amp;emperature T:</translation>
+    </message>
+    <message>
+        <source>обнулить</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>оставить</source>
+        <translation>keep</translation>
+    </message>
+    <message>
+        <source>Веса w(i, i) равны 0 или остаются такими, какими их даёт правило</source>
+        <translation>Weights w(i, i) set to 0 or kept as the rule gives them</translation>
+    </message>
+</context>
+<context>
     <name>NoiseDialog</name>
     <message>
         <source>Добавить шум</source>
@@ -932,6 +1255,178 @@ pasting the drawing</translation>
     <message>
         <source>&amp;Зерно:</source>
         <translation>&amp;Seed:</translation>
+    </message>
+</context>
+<context>
+    <name>OneStepPlot</name>
+    <message>
+        <source>оставлены</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>0 (w_ii = 0)</source>
+        <translation>0 (w_ii = 0)</translation>
+    </message>
+    <message>
+        <source>Ошибка за один шаг</source>
+        <translation>One-step error</translation>
+    </message>
+    <message>
+        <source>измерено</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>точная, биномиальная</source>
+        <translation>exact, binomial</translation>
+    </message>
+    <message>
+        <source>доля ошибок</source>
+        <translation>error share</translation>
+    </message>
+    <message>
+        <source>95 %: от</source>
+        <translation>95 %: from</translation>
+    </message>
+    <message>
+        <source>95 %: до</source>
+        <translation>95 %: to</translation>
+    </message>
+    <message>
+        <source>точная</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>нормальная</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Ошибка за один шаг: доля нейронов, которые один синхронный шаг от запомненного образца переворачивает; нейронов N: %1; опытов: %2; зерно: %3
+Правило Хебба; связи нейронов с собой: %4</source>
+        <translation>One-step error: the share of neurons that one synchronous step from a stored pattern flips; neurons N: %1; trials: %2; seed: %3
+Hebbian rule; self-connections: %4</translation>
+    </message>
+    <message>
+        <source>Измерения ещё не было.</source>
+        <translation>Nothing has been measured yet.</translation>
+    </message>
+    <message>
+        <source>p = %1: %2, точная %3</source>
+        <translation>p = %1: %2, exact %3</translation>
+    </message>
+    <message>
+        <source>Доля нейронов, перевёрнутых одним шагом, при p образцах в сети из %1 нейронов; %2.</source>
+        <translation>Share of neurons one step flips at p patterns in a network of %1 neurons; %2.</translation>
+    </message>
+    <message>
+        <source>образцов в сети, p</source>
+        <translation>patterns in the network, p</translation>
+    </message>
+    <message>
+        <source>доля нейронов, перевёрнутых шагом</source>
+        <translation>share of neurons the step flips</translation>
+    </message>
+    <message>
+        <source>Нажмите «Измерить»</source>
+        <translation>Press “Measure”</translation>
+    </message>
+</context>
+<context>
+    <name>OneStepTab</name>
+    <message>
+        <source>&amp;Измерить</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ход измерения</source>
+        <translation>Measurement progress</translation>
+    </message>
+    <message>
+        <source>ошибка-за-один-шаг</source>
+        <translation>one-step-error</translation>
+    </message>
+    <message>
+        <source>Нейронов в сети N, от 16 до 1024</source>
+        <translation>Neurons in the network N, 16 to 1024</translation>
+    </message>
+    <message>
+        <source>Числа образцов p через запятую, каждое от 1 до %1</source>
+        <translation>Numbers of patterns p, comma-separated, each 1 to %1</translation>
+    </message>
+    <message>
+        <source>Наборов случайных образцов на каждое p, по правилу Хебба</source>
+        <translation>Sets of random patterns for each p, trained by the Hebbian rule</translation>
+    </message>
+    <message>
+        <source>Зерно образцов</source>
+        <translation>Seed of the patterns</translation>
+    </message>
+    <message>
+        <source>Для каждого p списка: какую долю нейронов один синхронный шаг от запомненного образца переворачивает. Нажмите «Измерить».</source>
+        <translation>For each p of the list: which share of the neurons one synchronous step from a stored pattern flips. Press “Measure”.</translation>
+    </message>
+    <message>
+        <source>&amp;N:</source>
+        <translation>S&amp;ize N:</translation>
+    </message>
+    <message>
+        <source>&amp;p через запятую:</source>
+        <translation>&amp;Patterns p, comma-separated:</translation>
+    </message>
+    <message>
+        <source>Оп&amp;ытов:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>С&amp;вязь с собой:</source>
+        <translation>Sel&amp;f-connections:</translation>
+    </message>
+    <message>
+        <source>&amp;Зерно:</source>
+        <translation>&amp;Seed:</translation>
+    </message>
+    <message>
+        <source>точная, биномиальная</source>
+        <translation>exact, binomial</translation>
+    </message>
+    <message>
+        <source>P_err — вероятность, что сумма (p − 1)(N − 1) слагаемых ±1 меньше −(N − 1) (−(N − 1 + p), если связи с собой оставлены); поле 0 даёт +1, так что ничья переворачивает половину нейронов</source>
+        <translation>P_err is the chance that a sum of (p − 1)(N − 1) terms ±1 falls below −(N − 1) (−(N − 1 + p) with self-connections kept); a field of 0 gives +1, so a tie flips half of the neurons</translation>
+    </message>
+    <message>
+        <source>гауссово приближение</source>
+        <translation>Gaussian approximation</translation>
+    </message>
+    <message>
+        <source>Помеха как нормальная величина: P_err ≈ ½(1 − erf(√(N / 2p)))</source>
+        <translation>The crosstalk taken as normal: P_err ≈ ½(1 − erf(√(N / 2p)))</translation>
+    </message>
+    <message>
+        <source>Теория:</source>
+        <translation>Theory:</translation>
+    </message>
+    <message>
+        <source>Список p — целые числа от 1 до %1 через запятую.</source>
+        <translation>The list of p is whole numbers from 1 to %1, comma-separated.</translation>
+    </message>
+    <message>
+        <source>Слишком долго: больше 10¹² слагаемых полей. Уменьшите p, N или число опытов.</source>
+        <translation>Too long: more than 10¹² terms of fields. Lower p, N or the number of trials.</translation>
+    </message>
+    <message>
+        <source>Идёт измерение: N = %1, p = %2, %3 опытов…</source>
+        <translation>Measuring: N = %1, p = %2, %3 trials…</translation>
+    </message>
+    <message>
+        <source>Измерение отменено; график прежний.</source>
+        <translation>Measurement cancelled; the plot is unchanged.</translation>
+    </message>
+    <message>
+        <source>Готово: N = %1, %2 опытов.</source>
+        <translation>Done: N = %1, %2 trials.</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +2086,29 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Перекрытие m при каждой температуре T</source>
         <translation>Overlap m at each temperature T</translation>
+    </message>
+</context>
+<context>
+    <name>TheoryToggle</name>
+    <message>
+        <source>0.138 · N: нагрузка, при которой запомненные образцы перестают быть почти устойчивыми (Амит, Гутфройнд, Сомполинский)</source>
+        <translation>0.138 · N: the load at which the stored patterns stop being nearly stable (Amit, Gutfreund and Sompolinsky)</translation>
+    </message>
+    <message>
+        <source>N / (2 ln N): до стольких образцов каждый образец в отдельности восстанавливается без ошибок по правилу Хебба</source>
+        <translation>N / (2 ln N): up to this many patterns each pattern, taken alone, is recalled without an error under the Hebbian rule</translation>
+    </message>
+    <message>
+        <source>N / (4 ln N): до стольких образцов все образцы сразу восстанавливаются без ошибок</source>
+        <translation>N / (4 ln N): up to this many patterns all of them at once are recalled without an error</translation>
+    </message>
+    <message>
+        <source>N / √(2 ln N): ёмкость правила Сторки</source>
+        <translation>N / √(2 ln N): the Storkey rule&apos;s capacity</translation>
+    </message>
+    <message>
+        <source>N: проекционное правило хранит любые N независимых образцов</source>
+        <translation>N: the projection rule stores any N independent patterns</translation>
     </message>
 </context>
 <context>

@@ -27,25 +27,32 @@ std::vector<std::uint64_t> flipMasks(std::size_t patterns, int flips, std::mt199
     return masks;
 }
 
-// One pattern gives w(i, j) = p(i) p(j): it is a fixed point, and a state at
-// fewer than 32 cells from it comes back on the first press.
-TEST(Capacity, OnePatternIsAlwaysStableAndRecalled)
+// One pattern gives w(i, j) = p(i) p(j): it is a fixed point, a state at
+// fewer than half its cells from it comes back on the first press, overlap
+// 1, and a state beyond half of them falls to the inverse, overlap -1.
+TEST(Capacity, OnePatternIsAlwaysStableAndRecalledOrInvertedBeyondHalfItsCells)
 {
     CapacitySettings settings;
     settings.maxPatterns = 1;
     settings.trials = 50;
-    settings.flips = 20;
     for (const auto& [neurons, update] :
          {std::pair{64, UpdateMode::Synchronous}, std::pair{64, UpdateMode::Asynchronous},
           std::pair{300, UpdateMode::Synchronous}, std::pair{100, UpdateMode::Asynchronous}}) {
         settings.neurons = neurons;
         settings.update = update;
+        settings.flips = 20;
         const auto rows = measureCapacity(settings);
         ASSERT_EQ(rows->size(), 1u);
         EXPECT_EQ(rows->front().patterns, 1);
         EXPECT_EQ(rows->front().stored, 50);
         EXPECT_EQ(rows->front().stableShare(), 1.0);
         EXPECT_EQ(rows->front().recalledShare(), 1.0);
+        EXPECT_EQ(rows->front().meanOverlap(neurons), 1.0);
+
+        settings.flips = neurons / 2 + 10;
+        const auto inverted = measureCapacity(settings);
+        EXPECT_EQ(inverted->front().recalledShare(), 0.0);
+        EXPECT_EQ(inverted->front().meanOverlap(neurons), -1.0) << neurons << " neurons";
     }
 }
 
@@ -74,6 +81,7 @@ TEST(Capacity, AgreesWithACountThroughTheMemory)
         std::mt19937 sameNoise(99);
         int stable = 0;
         int recalled = 0;
+        long long overlap = 0;
         for (const Plane& pattern : patterns) {
             memory.reset();
             memory.drawInput(pattern);
@@ -84,8 +92,12 @@ TEST(Capacity, AgreesWithACountThroughTheMemory)
             while (!memory.finished())
                 memory.press();
             recalled += memory.state() == pattern;
+            for (int n = 0; n < kNeurons; ++n)
+                overlap
+                    += memory.state()[columnOfNeuron(n)][rowOfNeuron(n)] * pattern[columnOfNeuron(n)][rowOfNeuron(n)];
         }
         EXPECT_EQ(row.stored, 6);
+        EXPECT_EQ(row.finalOverlap, overlap) << flips << " flips";
         EXPECT_EQ(row.stable, stable) << flips << " flips";
         EXPECT_EQ(row.recalled, recalled) << flips << " flips";
     }

@@ -21,8 +21,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -437,7 +439,8 @@ private slots:
     }
 
     // Within each companion window, the buttons, the labels and the tabs each
-    // answer Alt with a letter of their own.
+    // answer Alt with a letter of their own; the controls on a page of tabs
+    // answer only while their page shows, so two pages may share a letter.
     void theMnemonicsOfACompanionWindowDiffer()
     {
         Program program;
@@ -447,27 +450,38 @@ private slots:
         windows->show<TraceWindow>();
         windows->show<MemoryTestWindow>();
         windows->show<CapacityWindow>();
+        // The page of tabs a widget stands on, or none.
+        const auto pageOf = [](const QWidget* widget) -> const QWidget* {
+            for (const QWidget* inner = widget; inner && inner->parentWidget(); inner = inner->parentWidget())
+                if (qobject_cast<const QStackedWidget*>(inner->parentWidget())
+                    && qobject_cast<const QTabWidget*>(inner->parentWidget()->parentWidget()))
+                    return inner;
+            return nullptr;
+        };
         for (QWidget* window :
              std::initializer_list<QWidget*>{&program.Form2, windows->made<TraceWindow>(),
                                              windows->made<MemoryTestWindow>(), windows->made<CapacityWindow>()}) {
-            QStringList texts;
+            QHash<const QWidget*, QStringList> texts;
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                texts << button->text();
+                texts[pageOf(button)] << button->text();
             for (const QLabel* label : window->findChildren<QLabel*>())
                 if (label->buddy())
-                    texts << label->text();
+                    texts[pageOf(label)] << label->text();
             for (const QTabBar* tabs : window->findChildren<QTabBar*>())
                 for (int tab = 0; tab < tabs->count(); ++tab)
-                    texts << tabs->tabText(tab);
-            QHash<QChar, QString> taken;
-            for (const QString& text : std::as_const(texts)) {
-                const qsizetype mark = text.indexOf('&');
-                if (mark < 0 || mark + 1 >= text.size())
-                    continue;
-                const QChar key = text.at(mark + 1).toLower();
-                QVERIFY2(!taken.contains(key),
-                         qPrintable(window->windowTitle() + ": " + taken.value(key) + " and " + text));
-                taken.insert(key, text);
+                    texts[nullptr] << tabs->tabText(tab);
+            for (auto page = texts.cbegin(); page != texts.cend(); ++page) {
+                QHash<QChar, QString> taken;
+                const QStringList shown = page.key() ? page.value() + texts.value(nullptr) : page.value();
+                for (const QString& text : shown) {
+                    const qsizetype mark = text.indexOf('&');
+                    if (mark < 0 || mark + 1 >= text.size())
+                        continue;
+                    const QChar key = text.at(mark + 1).toLower();
+                    QVERIFY2(!taken.contains(key),
+                             qPrintable(window->windowTitle() + ": " + taken.value(key) + " and " + text));
+                    taken.insert(key, text);
+                }
             }
         }
     }
