@@ -43,3 +43,7 @@ private:
 
 // A length in pixels of a window's own size, at the size that window is shown at.
 int presentedPixels(const QWidget* widget, int pixels);
+
+// Gives a part a minimum size in the pixels of its window's own size, which
+// it takes at the size its window is shown at, now and at every change.
+void setOwnMinimumSize(QWidget* widget, const QSize& size);

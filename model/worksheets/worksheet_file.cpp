@@ -308,8 +308,8 @@ private:
 Worksheet parseLines(const Lines& lines, const std::string& name)
 {
     WorksheetReader reader(name);
-    if (const auto nul = lines.nulByteLine())
-        throw WorksheetError(Problem::NotText, name, *nul);
+    if (const std::optional<int> nul = lines.nulByteLine())
+        throw WorksheetError(Problem::NotText, name, nul);
     if (lines.size() > kMostWorksheetLines)
         throw WorksheetError(Problem::TooManyLines, name);
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -339,7 +339,7 @@ Lines splitLines(const std::string& name, Split&& split)
 }  // namespace
 
 // The file's text is quoted as a message may show it, with no byte that could drive a terminal.
-WorksheetError::WorksheetError(Problem problem, std::string file, std::optional<int> line, std::string quoted)
+WorksheetError::WorksheetError(Problem problem, std::string file, std::optional<int> line, const std::string& quoted)
     : std::runtime_error(whatOf(problem, escapedText(file), line, escapedText(quoted)))
     , problem_(problem)
     , file_(std::move(file))

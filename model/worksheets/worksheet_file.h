@@ -70,7 +70,8 @@ public:
         BadValue,
     };
 
-    WorksheetError(Problem problem, std::string file, std::optional<int> line = std::nullopt, std::string quoted = {});
+    WorksheetError(Problem problem, std::string file, std::optional<int> line = std::nullopt,
+                   const std::string& quoted = {});
 
     Problem problem() const { return problem_; }
     const std::string& file() const { return file_; }

@@ -14,10 +14,10 @@ const QColor kMaroon(128, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(128, 128, 128);
 
-// The colour on the screen at the middle of a cell.
+// The colour on the screen at a cell's bottom right corner, which a sample grid's number leaves clear.
 inline QColor shownColour(PatternGrid* grid, int column, int row)
 {
-    return grid->grab().toImage().pixelColor(grid->cellRect(column, row).center());
+    return grid->grab().toImage().pixelColor(grid->cellRect(column, row).bottomRight());
 }
 
 inline QPoint cellCentre(PatternGrid* grid, int column, int row) { return grid->cellRect(column, row).center(); }

@@ -19,9 +19,10 @@ expect_pixel() {  # X Y COLOUR WHAT
     shown=$(pixel "$1" "$2")
     [ "$shown" = "$3" ] || fail "$4: $shown at $1,$2, expected $3"
 }
-# Cells of a grid at GRID-LEFT, GRID-TOP in the client area (locate_form).
-cell_x() { echo $((form_x + $1 + 2 + $2 * 11 + 5)); }  # GRID-LEFT COLUMN
-cell_y() { echo $((form_y + $1 + 2 + $2 * 11 + 5)); }  # GRID-TOP ROW
+# Cells of a grid at GRID-LEFT, GRID-TOP in the client area (locate_form),
+# near their bottom right corner, which a sample grid's number leaves clear.
+cell_x() { echo $((form_x + $1 + 2 + $2 * 11 + 8)); }  # GRID-LEFT COLUMN
+cell_y() { echo $((form_y + $1 + 2 + $2 * 11 + 8)); }  # GRID-TOP ROW
 wait_for() {  # X Y COLOUR WHAT: waits up to 5 s for a pixel to take a colour
     for _ in $(seq 50); do
         screenshot

@@ -95,7 +95,7 @@ private slots:
         windows->show<MemoryTestWindow>();
         const QRect memoryTest = movedAndClosed(windows->made<MemoryTestWindow>(), {-15, 10});
         windows->show<CapacityWindow>();
-        const QRect capacity = movedAndClosed(windows->made<CapacityWindow>(), {0, -10});
+        const QRect capacity = movedAndClosed(windows->made<CapacityWindow>(), {0, 10});
         QVERIFY(memoryTest.isValid() && capacity.isValid());
 
         windows->show<MemoryTestWindow>();

@@ -96,20 +96,21 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        const QRect run = essentialRunOf(program);
         const QRect available = program.Form1.screen()->availableGeometry();
         CompanionWindows* windows = program.windows();
         windows->show<TraceWindow>();
         windows->show<MemoryTestWindow>();
         QWidget* trace = windows->made<TraceWindow>();
         QWidget* memoryTest = windows->made<MemoryTestWindow>();
-        for (QWidget* window : {trace, memoryTest}) {
+        for (QWidget* window : {trace, memoryTest, static_cast<QWidget*>(&program.Form1)}) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY(available.contains(window->frameGeometry()));
         }
+        // Where the main window stands now: it may have made room.
+        const QRect run = essentialRunOf(program);
         QVERIFY(!trace->frameGeometry().intersects(run));
-        // Screens 600 high leave the memory test no room beside the run.
-        if (available.height() > 600)
+        // Screens 600 high or 1024 wide leave the memory test no room beside the run.
+        if (available.height() > 600 && available.width() > 1024)
             QVERIFY(!memoryTest->frameGeometry().intersects(run));
 
         const QRect moved = trace->geometry().translated(0, trace->y() > available.center().y() ? -20 : 20);
@@ -118,6 +119,47 @@ private slots:
         windows->show<TraceWindow>();
         QVERIFY(QTest::qWaitForWindowExposed(trace));
         QCOMPARE(trace->geometry(), moved);
+    }
+
+    // Each window opened alone beside the main window leaves its run in
+    // view, the main window making room where it must, and the main window
+    // is back as it was once the window closes. The memory test needs a
+    // screen wider than 1024 and the capacity window one higher than 768.
+    void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("trace") << 0;
+        QTest::newRow("memory test") << 1;
+        QTest::newRow("capacity") << 2;
+    }
+
+    void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack()
+    {
+        QFETCH(int, window);
+        Program program;
+        QVERIFY(program.start());
+        const QRect available = program.Form1.screen()->availableGeometry();
+        const QRect before = program.Form1.geometry();
+        CompanionWindows* windows = program.windows();
+        windows->show(static_cast<std::size_t>(window));
+        QWidget* opened = windows->windows()[static_cast<std::size_t>(window)].made.get();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        // The capacity window is wider than 800 x 600 at its least.
+        if (available.size().expandedTo(opened->frameGeometry().size()) == available.size())
+            QVERIFY(available.contains(opened->frameGeometry()));
+        QVERIFY(available.contains(program.Form1.frameGeometry()));
+        const QRect run = essentialRunOf(program)
+            | QRect(program.Form1.Label4->mapToGlobal(QPoint()), program.Form1.Label4->size());
+        // Shown in the main window, not scrolled away under its edges.
+        QVERIFY(program.Form1.viewport()->rect().contains(
+            QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
+        const bool room = available.height() > 600 && (window != 1 || available.width() > 1024)
+            && (window != 2 || available.height() > 768);
+        if (room)
+            QVERIFY(!opened->frameGeometry().intersects(run));
+
+        opened->close();
+        QCOMPARE(program.Form1.geometry(), before);
     }
 
     // Beside the form where the screen has room, and never over the run.
@@ -132,7 +174,8 @@ private slots:
         const QRect available = program.Form1.screen()->availableGeometry();
         QVERIFY(available.contains(help->frameGeometry()));
         QVERIFY(!help->frameGeometry().intersects(run));
-        if (available.height() >= 768)
+        // 1024 x 768 leaves no room beside the form.
+        if (available.height() >= 768 && available.width() > 1024)
             QVERIFY(!help->frameGeometry().intersects(program.Form1.frameGeometry()));
     }
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -82,6 +83,7 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     sampleFiles_ = new SampleFiles(std::move(samples), document_, *history_, *statusLine_, *this);
     followMemory();
     presentation_ = new PresentationSize(this);
+    connect(presentation_, &PresentationSize::changed, this, &TForm1::sayPresentationSize);
     companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
     // Connected after the trace, which has recorded the press by then: the
@@ -146,8 +148,11 @@ void TForm1::createComponents()
 // The grids join the window after the form's own components, so they follow them in the tab order.
 void TForm1::FormCreate()
 {
-    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane)
+    for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane) {
         SetupMatrix(plane, PatternGrid::kOuterSize * plane, kSampleGridTop);
+        // Every other window speaks of "образец N".
+        grids_[plane]->setNumber(plane + 1);
+    }
     SetupMatrix(hopfield::kStatePlane, kInputGridLeft, kInputGridTop);
 }
 
@@ -255,7 +260,8 @@ void TForm1::markSamples()
 
 // What a window opened beside this one leaves in view when it can: the run
 // with its two lines, the result line as wide as its longest message; at
-// least the input grid, the result grid and "Распознать".
+// least the input grid, the result grid and "Распознать". "Очистить" below
+// them may be covered, as its shortcut Ctrl+L works from every window.
 QList<QRect> TForm1::areasToKeepClear() const
 {
     const auto onScreen = [](const QWidget* widget, const QRect& rect) {
@@ -267,9 +273,25 @@ QList<QRect> TForm1::areasToKeepClear() const
         essential |= onScreen(part, part->rect());
     QRect longestResult = Label4->rect();
     longestResult.setWidth(Label4->fontMetrics().horizontalAdvance(exactMatchLine(10)));
-    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect())
-        | onScreen(Button6, Button6->rect());
+    const QRect run = essential | onScreen(Label4, longestResult) | onScreen(Label5, Label5->rect());
     return {run, essential};
+}
+
+// A size at which the form is larger than its screen is chosen all the same,
+// as a projector's room may need it, and the form scrolls; the line says so.
+void TForm1::sayPresentationSize(int percent)
+{
+    const QScreen* shownOn = screen();
+    const QSize client = widget()->minimumSize();
+    const QSize frame
+        = QSize(client.width(), client.height() + menuBarHeight()).grownBy(frameMargins(this, kLayoutFrame));
+    const QSize room = shownOn ? shownOn->availableGeometry().size() : frame;
+    if (room.expandedTo(frame) == room)
+        statusLine_->say(tr("Размер окон: %1 %.").arg(percent));
+    else
+        statusLine_->say(tr("Размер окон: %1 %; главное окно больше экрана и прокручивается, "
+                            "«Мельче» (Ctrl+−) вернёт его целиком.")
+                             .arg(percent));
 }
 
 void TForm1::setWeightsWindow(TForm2* weightsWindow) { companions_->setWeightsWindow(weightsWindow); }

@@ -82,6 +82,7 @@ private:
     void showRunLines();
     void markSamples();
     QList<QRect> areasToKeepClear() const;
+    void sayPresentationSize(int percent);
 
     MemoryDocument& document_;
     const hopfield::AssociativeMemory& memory_;

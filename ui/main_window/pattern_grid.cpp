@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -109,6 +110,20 @@ QRect PatternGrid::cellRect(int column, int row) const
                  cellStart(row + 1, cells.height()) - kLineWidth - top);
 }
 
+void PatternGrid::setNumber(int number)
+{
+    number_ = number;
+    update(numberRect());
+}
+
+// Seven tenths of the first cell, from its top left corner: the rest of the
+// cell still shows its state.
+QRect PatternGrid::numberRect() const
+{
+    const QRect first = cellRect(0, 0);
+    return QRect(first.topLeft(), first.size() * 7 / 10);
+}
+
 void PatternGrid::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -121,6 +136,19 @@ void PatternGrid::paintEvent(QPaintEvent* event)
             const std::optional<std::int32_t> value = values_[column][row];
             painter.fillRect(cellRect(column, row), value ? cellColour(*value) : background);
         }
+    if (number_ == 0)
+        return;
+    const std::optional<std::int32_t> first = values_[0][0];
+    const QColor under = first ? cellColour(*first) : background;
+    const QRect place = numberRect();
+    QFont font = this->font();
+    // Digits are about seven tenths of the font's pixel size high.
+    font.setPixelSize(std::max(1, place.height() * 10 / 7));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(under.lightnessF() < 0.5 ? kWhite : Qt::black);
+    painter.setClipRect(place);
+    painter.drawText(place, Qt::AlignLeft | Qt::AlignTop, QString::number(number_));
 }
 
 bool PatternGrid::onCells(QPoint position) const { return contentsRect().contains(position); }

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <optional>
 
-// An 8 x 8 grid of 10-pixel cells, larger as the grid is shown larger, that shows one value per cell and reports
+// An 8 x 8 grid of 10-pixel cells, larger as the grid is shown larger, that
+// shows one value per cell, perhaps with a number of its own, and reports
 // every user action that selects a cell. It keeps the value last given to
 // each cell and chooses the cell's colour when it paints: +1 maroon, -1
 // white, any other value grey; a cell never given a value shows the
@@ -41,6 +42,11 @@ public:
     void clearCell(int column, int row);
     // The rectangle of a cell inside the grid lines, in widget coordinates.
     QRect cellRect(int column, int row) const;
+    // A number painted small in the top left corner of the first cell, in
+    // the colour that stands out on that cell's; 0 for none.
+    void setNumber(int number);
+    // Where the number is painted: clear of every cell's bottom right corner.
+    QRect numberRect() const;
 
 signals:
     // Raised before the cell becomes the current one; every selection is accepted.
@@ -73,4 +79,5 @@ private:
     QPoint pointer_;
     QTimer dragStepTimer_;
     int wheelRemainder_ = 0;
+    int number_ = 0;
 };

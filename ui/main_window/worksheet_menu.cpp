@@ -69,9 +69,9 @@ ErrorReport worksheetErrorReport(const WorksheetError& error)
     const QString file = QString::fromStdString(error.file());
     const QString shown = QString::fromStdString(hopfield::escapedText(
         (file.startsWith(QLatin1Char(':')) ? file : QFileInfo(file).absoluteFilePath()).toStdString()));
-    const QString where = error.line()
-        ? QCoreApplication::translate("worksheet_menu", "%1, строка %2").arg(shown).arg(*error.line())
-        : shown;
+    const std::optional<int> line = error.line();
+    const QString where
+        = line ? QCoreApplication::translate("worksheet_menu", "%1, строка %2").arg(shown).arg(*line) : shown;
     return {
         QCoreApplication::translate("worksheet_menu", "Упражнение не открыто: %1: %2.").arg(where, problemText(error)),
         QString()};

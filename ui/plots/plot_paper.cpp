@@ -21,7 +21,7 @@ QColor sampleColour(int sample)
 QFont readableFont(const QWidget* widget)
 {
     QFont font = widget->font();
-    font.setPixelSize(presentedPixels(widget, 16));
+    font.setPixelSize(presentedPixels(widget, kReadablePixels));
     return font;
 }
 

@@ -19,7 +19,10 @@ inline const QColor kGuide(200, 200, 200);
 // (Okabe and Ito), yellow replaced by grey, which white paper would swallow.
 QColor sampleColour(int sample);
 
-// The widget's font at a size a class can read from the back of the room.
+// The size in pixels a class can read from the back of the room, at the windows' own size.
+inline constexpr int kReadablePixels = 16;
+
+// The widget's font at that size, as its window is shown.
 QFont readableFont(const QWidget* widget);
 
 // Fills the widget with paper and returns the area left inside the margins.

@@ -79,6 +79,27 @@ QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, cons
     return best;
 }
 
+std::optional<SharedScreen> formMakingRoom(const QRect& available, const QRect& form, const QRect& run,
+                                           const QList<QRect>& open, const QSize& wanted, const QSize& least,
+                                           LowRoom lowRoom)
+{
+    const int toLeftEdge = available.left() - form.left();
+    const int toBottom = std::max(0, available.bottom() - run.bottom());
+    for (const QPoint move : {QPoint(toLeftEdge, 0), QPoint(0, toBottom), QPoint(toLeftEdge, toBottom)}) {
+        const QRect movedForm = form.translated(move).intersected(available);
+        const QRect movedRun = run.translated(move);
+        const bool underAnother
+            = std::any_of(open.begin(), open.end(), [&](const QRect& window) { return window.intersects(movedRun); });
+        if (underAnother || !available.contains(movedRun) || movedForm.topLeft() != form.topLeft() + move)
+            continue;
+        const QRect companion = companionFrame(available, {movedRun}, wanted, least, lowRoom);
+        if (!companion.intersects(movedRun) && companion.width() >= least.width()
+            && companion.height() >= least.height())
+            return SharedScreen{movedForm, companion};
+    }
+    return std::nullopt;
+}
+
 std::optional<QRect> rememberedFrame(const QRect& remembered, const QList<QRect>& availableAreas)
 {
     const auto screen = std::find_if(availableAreas.begin(), availableAreas.end(),

@@ -25,6 +25,25 @@ enum class LowRoom { Shrink, KeepArea };
 QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least,
                      LowRoom lowRoom = LowRoom::Shrink);
 
+// Where the main window and a window beside it go when the window has no
+// room beside the run where the main window stands.
+struct SharedScreen {
+    QRect form;
+    QRect companion;
+};
+
+// The main window makes room on its screen: it moves to the left edge of
+// the available area, or down until the run's bottom meets the area's, or
+// both, shrinking from the right or from below to stay on the screen (it
+// scrolls, its top left corner showing what it showed), so that the window
+// finds its least size beside the run, which it never covers, and the run
+// moves under none of the windows `open` already. `run` lies in `form`; all
+// are outer rectangles in the screen's coordinates. Nothing when no such
+// move gives the room.
+std::optional<SharedScreen> formMakingRoom(const QRect& available, const QRect& form, const QRect& run,
+                                           const QList<QRect>& open, const QSize& wanted, const QSize& least,
+                                           LowRoom lowRoom);
+
 // A frame remembered from an earlier run, on the screens there are now: kept
 // wholly on the screen that holds its centre, shrunk if it must be; nothing
 // when its centre is off every screen.

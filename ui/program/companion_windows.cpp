@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -222,13 +223,55 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
     const QScreen* screen = mainWindow_.screen();
     if (!screen)
         return;
-    QList<QRect> keepClear{frameOf(&mainWindow_)};
+    const QRect form = frameOf(&mainWindow_);
+    QList<QRect> keepClear{form};
     if (areasToKeepClear_)
         keepClear += areasToKeepClear_();
     const QMargins margins = frameMargins(window, kLayoutFrame);
-    setFrame(window,
-             companionFrame(screen->availableGeometry(), keepClear, window->size().grownBy(margins),
-                            window->minimumSizeHint().grownBy(margins), lowRoom));
+    const QSize wanted = window->size().grownBy(margins);
+    const QSize least = window->minimumSizeHint().grownBy(margins);
+    const QRect frame = companionFrame(screen->availableGeometry(), keepClear, wanted, least, lowRoom);
+    const QRect run = keepClear.value(1);
+    if (run.isEmpty() || !frame.intersects(run)) {
+        setFrame(window, frame);
+        return;
+    }
+    // The run stays in view: the main window makes room where it can, and
+    // takes its place back when the window closes. Shrunk, it shows a scroll
+    // bar above its frame's lower edge; without a frame of the window
+    // manager's, its whole frame as assumed comes off its client area.
+    const QMargins formMargins = frameMargins(&mainWindow_, kLayoutFrame);
+    const bool framed = mainWindow_.frameGeometry() != mainWindow_.geometry();
+    const int belowRun = mainWindow_.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + formMargins.bottom()
+        + (framed ? 0 : formMargins.top());
+    if (const auto shared = formMakingRoom(screen->availableGeometry(), form, run.adjusted(0, 0, 0, belowRun),
+                                           openWindows(), wanted, least, lowRoom)) {
+        setFrame(&mainWindow_, shared->form);
+        setFrame(window, shared->companion);
+        formGaveWay_ = {window, form, shared->form};
+        return;
+    }
+    setFrame(window, frame);
+}
+
+QList<QRect> CompanionWindows::openWindows() const
+{
+    QList<QRect> open;
+    for (const Window& entry : windows_)
+        if (entry.made && entry.made->isVisible())
+            open.append(frameOf(entry.made.get()));
+    if (weightsWindow_ && weightsWindow_->isVisible())
+        open.append(frameOf(weightsWindow_));
+    return open;
+}
+
+void CompanionWindows::giveBackTheFormsPlace(const QWidget* window)
+{
+    if (formGaveWay_.window != window)
+        return;
+    if (frameOf(&mainWindow_) == formGaveWay_.given)
+        setFrame(&mainWindow_, formGaveWay_.before);
+    formGaveWay_ = {};
 }
 
 void CompanionWindows::remember(const QWidget* window) const
@@ -242,8 +285,10 @@ void CompanionWindows::remember(const QWidget* window) const
 
 bool CompanionWindows::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && watched->isWidgetType())
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         remember(static_cast<QWidget*>(watched));
+        giveBackTheFormsPlace(static_cast<QWidget*>(watched));
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -27,7 +27,8 @@ class TForm2;
 // window. The trace hears every change of the memory from the memory's
 // owner, from the start. Each window takes up the main window's shortcuts,
 // closes on Esc, and opens where it leaves the main window in view, or
-// where it was last time.
+// where it was last time; where it has no room beside the run, the main
+// window makes room.
 class CompanionWindows : public QObject {
     Q_OBJECT
 
@@ -99,6 +100,10 @@ private:
     void adopt(QWidget* window);
     void place(QWidget* window, LowRoom lowRoom);
     void remember(const QWidget* window) const;
+    // The main window goes back where it was before it made room for the
+    // window closing, unless it was moved since.
+    void giveBackTheFormsPlace(const QWidget* window);
+    QList<QRect> openWindows() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void record(hopfield::TraceEvent event, hopfield::Branch branch = hopfield::Branch::Advance,
                 const QString& note = QString(), bool continuesLastEdit = false);
@@ -110,6 +115,12 @@ private:
     hopfield::RunTrace trace_;
     QPointer<TForm2> weightsWindow_;
     std::vector<Window> windows_;
+    // The window the main window made room for, its frame before and the one it took.
+    struct FormGaveWay {
+        const QWidget* window = nullptr;
+        QRect before;
+        QRect given;
+    } formGaveWay_;
     // The windows of other menus that go with the main window.
     QList<QPointer<QWidget>> accompanying_;
 };

@@ -1893,6 +1893,14 @@ such as -platform and -style, are accepted too.</translation>
         <source>Итог: %1</source>
         <translation>Result: %1</translation>
     </message>
+    <message>
+        <source>Размер окон: %1 %.</source>
+        <translation>Window size: %1 %.</translation>
+    </message>
+    <message>
+        <source>Размер окон: %1 %; главное окно больше экрана и прокручивается, «Мельче» (Ctrl+−) вернёт его целиком.</source>
+        <translation>Window size: %1 %; the main window is larger than the screen and scrolls, “Smaller” (Ctrl+−) brings it back whole.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -3,6 +3,7 @@
 #include "ui/export/table_export.h"
 #include "ui/layout_font.h"
 #include "ui/plots/plot_paper.h"
+#include "ui/presentation_size.h"
 #include "ui/secondary_window.h"
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_picture.h"
@@ -122,7 +123,9 @@ void TForm2::createClient()
     legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);
     readout = new QLabel(client);
     readout->setObjectName(QStringLiteral("readout"));
-    readout->setFont(plot_paper::readableFont(readout));
+    // Made when the window is first shown, perhaps larger already: its font
+    // is given at the window's own size, from which it grows with the rest.
+    readout->setFont(layoutFont(plot_paper::kReadablePixels));
     readout->setGeometry(kLegendWidth + 2 * kKeyGap, kGridHeight + kKeyGap, kGridWidth - kLegendWidth - 2 * kKeyGap,
                          kKeyHeight);
     readout->setWordWrap(true);
@@ -157,7 +160,7 @@ void TForm2::showHeatmap(bool heatmap)
     StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);
     legend->setVisible(heatmap);
     readout->setVisible(heatmap);
-    widget()->setMinimumSize(kGridWidth, heatmap ? kGridHeight + 2 * kKeyGap + kKeyHeight : kGridHeight);
+    setOwnMinimumSize(widget(), QSize(kGridWidth, heatmap ? kGridHeight + 2 * kKeyGap + kKeyHeight : kGridHeight));
     StringGrid1->viewport()->update();
 }
 

@@ -5,6 +5,7 @@
 #include "support/non_regular_files.h"
 #include "ui/main_window/help_window.h"
 #include "ui/main_window/program_help.h"
+#include "ui/main_window/status_line.h"
 #include "ui/program/companion_windows.h"
 #include "ui/stored_settings.h"
 #include "ui/trace_window/trace_window.h"
@@ -129,6 +130,54 @@ private slots:
             action("actionLarger")->trigger();
         QVERIFY(!action("actionLarger")->isEnabled());
         QCOMPARE(hopfield::savedPresentationSize(readStoredSettings()), 300);
+    }
+
+    // On the tests' screen of 1280 x 1024 the form fits up to 150 %.
+    void theStatusLineSaysTheSizeAndWhetherTheFormFitsItsScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QAction* larger = program.Form1.findChild<QAction*>("actionLarger");
+        larger->trigger();
+        larger->trigger();
+        QCOMPARE(program.Form1.statusLine()->message(), QStringLiteral("Размер окон: 150 %."));
+        larger->trigger();
+        QVERIFY2(program.Form1.statusLine()->message().startsWith(
+                     QStringLiteral("Размер окон: 175 %; главное окно больше экрана и прокручивается")),
+                 qPrintable(program.Form1.statusLine()->message()));
+    }
+
+    // Each number stands out on its first cell, white on maroon, black on white, and differs
+    // from every other; the input and result grids carry none.
+    void theSampleGridsCarryTheirNumbersInTheFirstCellsCorner()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const auto numberOf = [](PatternGrid* grid) { return grid->grab().toImage().copy(grid->numberRect()); };
+        QList<QImage> numbers;
+        for (const auto& [first, colour] : {std::pair(hopfield::kSet, kMaroon), std::pair(hopfield::kClear, kWhite)}) {
+            for (int plane = 0; plane < hopfield::kSamplePlanes; ++plane) {
+                program.history().editSampleCell(plane, 0, 0, first == hopfield::kSet, false, false);
+                PatternGrid* grid = program.matrix(plane);
+                const QImage number = numberOf(grid);
+                bool standsOut = false;
+                for (int x = 0; x < number.width(); ++x)
+                    for (int y = 0; y < number.height(); ++y)
+                        standsOut
+                            = standsOut || std::abs(number.pixelColor(x, y).lightnessF() - colour.lightnessF()) > 0.5;
+                QVERIFY2(standsOut, qPrintable(QString::number(plane)));
+                QVERIFY(!numbers.contains(number));
+                numbers.append(number);
+                QCOMPARE(shownColour(grid, 0, 0), colour);
+            }
+            numbers.clear();
+        }
+        for (PatternGrid* grid : {program.matrix(hopfield::kStatePlane), program.Form1.StringGrid1}) {
+            const QImage corner = numberOf(grid);
+            for (int x = 0; x < corner.width(); ++x)
+                for (int y = 0; y < corner.height(); ++y)
+                    QCOMPARE(corner.pixelColor(x, y), corner.pixelColor(0, 0));
+        }
     }
 
     void everyButtonAndGridSaysWhatItDoes()

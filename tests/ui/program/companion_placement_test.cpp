@@ -102,6 +102,70 @@ private slots:
         QCOMPARE(companionFrame(available, {form, essentialOf(form)}, {776, 699}, {486, 333}), QRect(89, 0, 486, 333));
     }
 
+    // Where a window has no room beside the run, the main window moves to the
+    // screen's left edge or down (shrinking from below, where it scrolls), so
+    // that the window takes its least size beside the run without covering
+    // it; the memory test on 1024 x 768 and the capacity window on screens
+    // 768 high are too large even so, a lower window would not be. The least
+    // sizes are those of the windows at 100 % with their frames.
+    void theMainWindowMakesRoomBesideItsRun_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("least");
+        // How the main window moves: not at all (no room), to the left edge, or down.
+        QTest::addColumn<QString>("move");
+        const QSize memoryTest(554, 634);
+        const QSize capacity(1038, 598);
+        const QSize wideAndLow(817, 561);
+        QTest::newRow("memory test, 1024 x 768") << QRect(0, 0, 1024, 768) << memoryTest << "none";
+        QTest::newRow("memory test, 1280 x 720") << QRect(0, 0, 1280, 720) << memoryTest << "left";
+        QTest::newRow("memory test, 1366 x 768") << QRect(0, 0, 1366, 768) << memoryTest << "left";
+        QTest::newRow("capacity, 1280 x 720") << QRect(0, 0, 1280, 720) << capacity << "none";
+        QTest::newRow("wide and low, 1024 x 768") << QRect(0, 0, 1024, 768) << wideAndLow << "down";
+        QTest::newRow("wide and low, 1280 x 720") << QRect(0, 0, 1280, 720) << wideAndLow << "none";
+        QTest::newRow("wide and low, 1366 x 768, panel at the top") << QRect(0, 32, 1366, 736) << wideAndLow << "down";
+    }
+
+    void theMainWindowMakesRoomBesideItsRun()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, least);
+        QFETCH(QString, move);
+        const QRect form = formOn(available);
+        // The run with room below it for the scroll bar and the frame's lower edge.
+        const QRect run = inClient(form, QRect(QPoint(80, 160), QPoint(701, 300))).adjusted(0, 0, 0, 23);
+        const QSize wanted = least * 3 / 2;
+        // Beside the main window where it stands, the window would cover the run.
+        QVERIFY(companionFrame(available, {form, run}, wanted, least).intersects(run));
+
+        const auto shared = formMakingRoom(available, form, run, {}, wanted, least, LowRoom::Shrink);
+        QCOMPARE(shared.has_value(), move != QLatin1String("none"));
+        if (!shared)
+            return;
+        const QPoint moved = shared->form.topLeft() - form.topLeft();
+        QCOMPARE(moved.x() == 0, move == QLatin1String("down"));
+        QCOMPARE(moved.y() == 0, move == QLatin1String("left"));
+        const QRect movedRun = run.translated(moved);
+        QVERIFY(available.contains(shared->form) && available.contains(shared->companion));
+        QVERIFY(shared->form.contains(movedRun));
+        QVERIFY(!shared->companion.intersects(movedRun));
+        QVERIFY(shared->companion.width() >= least.width() && shared->companion.height() >= least.height());
+        if (move == QLatin1String("down"))
+            QCOMPARE(movedRun.bottom(), available.bottom());
+    }
+
+    // A move that would slide the run under a window already open is not made.
+    void theRunNeverMovesUnderAWindowAlreadyOpen()
+    {
+        const QRect available(0, 0, 1366, 768);
+        const QRect form = formOn(available);
+        const QRect run = inClient(form, QRect(QPoint(80, 160), QPoint(701, 300))).adjusted(0, 0, 0, 23);
+        const QRect traceAbove(0, 0, 1366, 384);
+        const QRect traceLow(0, 600, 1366, 168);
+        QVERIFY(formMakingRoom(available, form, run, {traceAbove}, {1200, 900}, {554, 600}, LowRoom::Shrink));
+        QVERIFY(!formMakingRoom(available, form, run, {traceLow}, {1200, 900}, {817, 561}, LowRoom::Shrink));
+    }
+
     void aRememberedPlaceIsUsedOnlyOnAScreenThereIsNow_data()
     {
         QTest::addColumn<QRect>("remembered");
