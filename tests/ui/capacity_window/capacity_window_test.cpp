@@ -311,6 +311,17 @@ private slots:
         QVERIFY(!window->running());
         QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().startsWith(QStringLiteral("Слишком долго")));
 
+        // Under the cap on runs, over the weight terms' (10^13) that a network
+        // beside 64 neurons is refused beyond.
+        setBox(window, "neuronsBox", 1024);
+        setBox(window, "patternsBox", 300);
+        setBox(window, "trialsBox", 100);
+        namedChild<QPushButton>(curvePage(window), "startButton")->click();
+        QVERIFY(!window->running());
+        QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().contains(QStringLiteral("10^13")));
+        setBox(window, "neuronsBox", 64);
+        setBox(window, "patternsBox", 64);
+
         setBox(window, "trialsBox", 6000);
         QSignalSpy finished(window, &CapacityWindow::finished);
         namedChild<QPushButton>(curvePage(window), "startButton")->click();
