@@ -1063,6 +1063,13 @@ pasting the drawing</translation>
     </message>
 </context>
 <context>
+    <name>MeasuringPanel</name>
+    <message>
+        <source>Измерение не удалось: %1.</source>
+        <translation>The measurement failed: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MemoryDocument</name>
     <message>
         <source>взят образец %1</source>
