@@ -1,7 +1,7 @@
 // The classroom experiments at their command-line defaults: capacity with up
 // to 20 random patterns in 100 trials, and the memory test of the bundled
 // letters up to every cell flipped (`basins --max-k 64 --census`), 200
-// trials, in both update modes, each on 1, 2, 4 and 8 threads; capacity
+// trials, in both update modes, each on 1, 2, 4, 8 and 15 threads; capacity
 // under the real rules with the asynchronous order, and the temperature
 // curve of one letter at its defaults (20 sweeps, 100 runs) over ten
 // temperatures.
@@ -31,7 +31,7 @@ void BM_Capacity(benchmark::State& state)
 }
 BENCHMARK(BM_Capacity)
     ->ArgNames({"async", "threads"})
-    ->ArgsProduct({{0, 1}, {1, 2, 4, 8}})
+    ->ArgsProduct({{0, 1}, {1, 2, 4, 8, 15}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -47,7 +47,7 @@ void BM_BasinsUpToEveryCell(benchmark::State& state)
 }
 BENCHMARK(BM_BasinsUpToEveryCell)
     ->ArgNames({"async", "threads"})
-    ->ArgsProduct({{0, 1}, {1, 2, 4, 8}})
+    ->ArgsProduct({{0, 1}, {1, 2, 4, 8, 15}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -64,7 +64,7 @@ void BM_CapacityRealRule(benchmark::State& state)
 }
 BENCHMARK(BM_CapacityRealRule)
     ->ArgNames({"storkey_projection_covariance", "threads"})
-    ->ArgsProduct({{0, 1, 2}, {1, 2, 4, 8}})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 4, 8, 15}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -81,8 +81,11 @@ void BM_TemperatureCurve(benchmark::State& state)
 }
 BENCHMARK(BM_TemperatureCurve)
     ->ArgName("threads")
-    ->RangeMultiplier(2)
-    ->Range(1, 8)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(15)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,60 +1,98 @@
-// The memory test of the window and of `hopfield64-cli basins` at its default
-// size, 200 trials for each of 17 numbers of flipped cells and 8 samples, on
-// the bundled letters, on 1, 2, 4 and 8 threads; and its part that no
-// thread can share, drawing every trial's words for its flipped cells from
-// one generator, beside the whole drawing of the cells on one thread.
+// The memory test of the window and of `hopfield64-cli basins` on the bundled
+// letters: at its default size, 200 trials for each of 17 numbers of flipped
+// cells and 8 samples, and at 100,000 trials, each on 1, 2, 4, 8 and 15
+// threads; beside the larger on one thread, a reference written for nothing
+// but speed (memory_test_reference.h) that draws the same words for the same
+// cells and gives the same table, run in the same process; and the trials
+// alone, 100,000 of the first letter with 8 flipped cells, on each kernel
+// this processor runs (0 plain, 1 AVX2, 2 AVX-512).
 
+#include "memory_test_reference.h"
 #include "model/experiments/basin_table.h"
+#include "model/experiments/sign_trial.h"
 #include "network/flipped_cells.h"
+#include "network/sign_patterns.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 using namespace hopfield;
 
-void BM_MemoryTestDefaultTrials(benchmark::State& state)
+constexpr int kLargeTrials = 100000;
+
+AssociativeMemory letters()
 {
     AssociativeMemory memory;
     memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
-    const auto threads = static_cast<int>(state.range(0));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            measureBasins(memory, kDefaultBasinTrials, kDefaultBasinSeed, {}, {}, kMaxFlippedCells, threads));
+    return memory;
 }
-BENCHMARK(BM_MemoryTestDefaultTrials)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+
+void BM_MemoryTest(benchmark::State& state)
+{
+    const AssociativeMemory memory = letters();
+    const auto trials = static_cast<int>(state.range(0));
+    const auto threads = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(measureBasins(memory, trials, kDefaultBasinSeed, {}, {}, kMaxFlippedCells, threads));
+}
+BENCHMARK(BM_MemoryTest)
+    ->ArgNames({"trials", "threads"})
+    ->ArgsProduct({{kDefaultBasinTrials, kLargeTrials}, {1, 2, 4, 8, 15}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_MemoryTestSerialDraws(benchmark::State& state)
+void BM_MemoryTestReference(benchmark::State& state)
 {
-    FlipDraw draw;
-    for (auto _ : state) {
-        MersenneTwister generator(kDefaultBasinSeed);
-        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
-            for (int batch = 0; batch < kDefaultBasinTrials * kSamplePlanes / kBasinBatchTrials; ++batch)
-                drawFlips(draw, flips, kBasinBatchTrials, generator);
-        benchmark::DoNotOptimize(draw.words.data());
+    const AssociativeMemory memory = letters();
+    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const auto trials = static_cast<int>(state.range(0));
+    const auto table = reference::basinRecalls(patterns.bits, trials, kDefaultBasinSeed, kMaxFlippedCells);
+    if (table.empty()) {
+        state.SkipWithError("the reference needs AVX-512");
+        return;
     }
+    const std::optional<BasinTable> program = measureBasins(memory, trials, kDefaultBasinSeed);
+    for (int k = 0; k <= kMaxFlippedCells; ++k) {
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            if (table[k][sample] != program->recalls(k, sample)) {
+                state.SkipWithError("the reference's table differs from the program's");
+                return;
+            }
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference::basinRecalls(patterns.bits, trials, kDefaultBasinSeed, kMaxFlippedCells));
 }
-BENCHMARK(BM_MemoryTestSerialDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTestReference)
+    ->ArgName("trials")
+    ->Arg(kDefaultBasinTrials)
+    ->Arg(kLargeTrials)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_MemoryTestDrawsAlone(benchmark::State& state)
+void BM_SignTrials(benchmark::State& state)
 {
+    const AssociativeMemory memory = letters();
+    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const auto kernel = static_cast<SignKernel>(state.range(0));
+    const std::vector<SignKernel> kernels = signKernels();
+    if (std::find(kernels.begin(), kernels.end(), kernel) == kernels.end()) {
+        state.SkipWithError("this processor lacks the kernel");
+        return;
+    }
+    MersenneTwister generator(kDefaultBasinSeed);
+    std::vector<std::uint64_t> flips(kLargeTrials);
+    for (std::uint64_t& mask : flips)
+        mask = flippedCellsMask(8, generator);
+    std::vector<RecallEnd> ends(flips.size());
     for (auto _ : state) {
-        MersenneTwister generator(kDefaultBasinSeed);
-        std::uint64_t all = 0;
-        for (int flips = 0; flips <= kMaxFlippedCells; ++flips)
-            for (int trial = 0; trial < kDefaultBasinTrials * kSamplePlanes; ++trial)
-                all ^= flippedCellsMask(flips, generator);
-        benchmark::DoNotOptimize(all);
+        signTrialEnds(patterns, 0, flips, ends, kernel);
+        benchmark::DoNotOptimize(ends.data());
     }
 }
-BENCHMARK(BM_MemoryTestDrawsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignTrials)->ArgName("kernel")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -402,6 +402,12 @@ void resolveDefaults(Arguments& arguments, const OptionReader& options)
         checkRuns(capacityRuns(settings),
                   "--trials " + std::to_string(arguments.trials) + " with --patterns "
                       + std::to_string(arguments.patterns));
+        settings.neurons = neurons;
+        if (neurons != kNeurons && capacityWeightTerms(settings) > kMaxCapacityWeightTerms)
+            throw UsageError("--trials " + std::to_string(arguments.trials) + " with --patterns "
+                             + std::to_string(arguments.patterns) + " and --neurons " + std::to_string(neurons)
+                             + " ask for more than 10^13 weight terms, trials * N^2 * 11 * P * (P + 1) / 2, "
+                               "about a quarter of an hour on one core");
     } else if (command == "one-step-error") {
         OneStepSettings settings;
         resolveSeeds(arguments, options, settings.seed);

@@ -149,16 +149,17 @@ const Command kCommands[] = {
         per k, for k = 0 to K with --max-k K, under a line that names the
         trials, the seeds, the update, the rule (Hebbian unless told), the
         self-connections (0 unless kept) and the temperature (none but
-        under the stochastic update). The flipped cells
-        come from std::mt19937 seeded with the noise seed, so a seed gives
-        the same table
-        everywhere; --trials 1000 --seed 64 gives the table of the README
-        for the bundled letters. With --update async the presses update
-        as recall's do; each batch of up to 100 trials of one sample and k
-        draws its orders from a std::mt19937 of its own, seeded by the next
-        draw of a second std::mt19937 seeded with the order seed. The trials
-        run on every
-        core, with the same table for any number of them.
+        under the stochastic update). Each batch of up to 500 trials of one
+        sample and k draws its flipped cells from a std::mt19937 of its
+        own, seeded with the first word of a std::seed_seq of the noise
+        seed, k, the sample (0 to 7) and the batch's place among the
+        sample's batches, so a seed gives the same table everywhere;
+        --trials 1000 --seed 64 gives the table of the README for the
+        bundled letters. With --update async the presses update as
+        recall's do, each batch drawing its orders from generators of its
+        own, seeded in the same way from the order seed. The trials run on
+        every core, with the same table for any number of them; a run too
+        small to gain from more threads runs on fewer.
 
         With --census it also tells where every trial ended, for each k a
         table of the samples against seven ways: "sample" (the final state
@@ -183,21 +184,19 @@ const Command kCommands[] = {
         distinct flipped cells (reset, draw, press until the message, as
         recall does), with the 95 % Wilson interval of the latter, in per
         cent, under a line that names what made them as basins' does.
-        Patterns and noise come from one std::mt19937 seeded with the noise
-        seed, so both modes see the same patterns; each batch of up to 10
-        sets of one p draws its asynchronous orders from a std::mt19937 of
-        its own, seeded by the next draw of another seeded with the order
-        seed. The sets run on
-        every core, with the same figures for any number of them.
+        Each batch of up to 10 sets of one p draws its patterns and noise
+        from a std::mt19937 of its own, seeded with the first word of a
+        std::seed_seq of the noise seed, N, p and the batch's place among
+        that p's batches, so every mode and rule sees the same patterns;
+        its asynchronous orders come from generators seeded in the same way
+        from the order seed. The sets run on every core, with the same
+        figures for any number of them.
 
         With --neurons N (16 to 1024; 64 by default) the network has N
         neurons, P may reach the larger of 64 and N, and K may reach N. Its
-        weights are then real numbers under every rule, and each batch of
-        up to 10 sets of one p draws its patterns and noise from a
-        std::mt19937, and its orders from a generator of its own, seeded
-        from the seed (the order seed for the orders), N, p and the batch's
-        place, so that any number of threads gives the same figures; the
-        text names the N.
+        weights are then real numbers under every rule but Hebb's, whose
+        fields come from the overlaps with the patterns, with the same
+        figures; the text names the N.
 )",
      runCapacity},
     {"one-step-error", "", "",
@@ -246,8 +245,9 @@ const Command kCommands[] = {
         one N and p draws its patterns, noise and orders from generators
         seeded from S, N, p and the batch's place, so that a seed gives the
         same capacity for an N on any number of threads and in any list.
-        The weights are real numbers for every rule, N * N of them, so a
-        list up to 1024 neurons takes minutes. --self-connections,
+        The weights are real numbers, N * N of them, for every rule but
+        Hebb's, whose fields come from the overlaps with the patterns, so a
+        list up to 1024 neurons takes minutes under the other rules. --self-connections,
         --temperature and --threshold act as they do for capacity.
 )",
      runCapacityScan},

@@ -137,7 +137,10 @@ constexpr std::string_view kOptionsAndFiles = R"(OPTIONS
         N above 64; 20 by default.
         Together N and K, or N and P, may ask for at most 13600000
         recognition runs, as many as 100000 trials up to k = 16 make:
-        N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity.
+        N * (K + 1) * 8 for basins, N * P * (P + 1) / 2 for capacity; with
+        --neurons other than 64, N * P * (P + 1) / 2 * 11 times the square
+        of the neurons may be at most 10^13 weight terms, about a quarter
+        of an hour on one core.
         (one-step-error) The numbers of patterns, each from 1 to 2048,
         joined by ",": --patterns 12,24,48. TRIALS * p * p * N summed over
         them may be at most 10^12, a few minutes on one core.

@@ -38,8 +38,8 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator) { return shuf
 
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator) { return shuffledMask(flips, generator); }
 
-// The copies for wider vectors speed the generator's regeneration, the one
-// part that no two threads can share.
+// The copies for wider vectors speed the generator's regeneration and the
+// search for a word to reject.
 HOPFIELD_VECTOR_CLONES void drawFlips(FlipDraw& draw, int flips, int count, MersenneTwister& generator)
 {
     draw.flips = flips;

@@ -16,12 +16,13 @@ std::uint64_t flippedCellsMask(int flips, std::mt19937& generator);
 std::uint64_t flippedCellsMask(int flips, MersenneTwister& generator);
 
 // flippedCellsMask for `count` masks in turn, in two halves: drawFlips takes
-// the generator's words, on the thread that owns it, and makeFlipMasks the
-// masks from them, on any thread, so that the costly half runs beside the
-// others. Only a word below 64 can be rejected and drawn again; a draw of
-// none takes exactly `flips` words a mask, and makeFlipMasks makes the masks
-// from them. Otherwise, once in tens of millions of words, drawFlips makes
-// the masks itself, drawing further words as the rejections ask.
+// the generator's words at once, copied from its regenerated state, and
+// makeFlipMasks the masks from them, each mask's words at a place known in
+// advance, so that the shuffles of many masks overlap in the processor.
+// Only a word below 64 can be rejected and drawn again; a draw of none takes
+// exactly `flips` words a mask, and makeFlipMasks makes the masks from them.
+// Otherwise, once in tens of millions of words, drawFlips makes the masks
+// itself, drawing further words as the rejections ask.
 struct FlipDraw {
     int flips = 0;
     int count = 0;

@@ -12,7 +12,7 @@ namespace hopfield {
 // standard library keeps the 624 words of state in 64 bits and regenerates
 // them one at a time, where these 32-bit words are regenerated in two loops
 // without a dependence between their steps, which the compiler vectorises.
-// For the one generator that must draw every trial's cells in turn.
+// For the generators that draw the memory test's cells, batch by batch.
 class MersenneTwister {
 public:
     using result_type = std::uint32_t;

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <exception>
 #include <utility>
 
 MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, const QString& cancelCaption,
@@ -55,7 +56,18 @@ void MeasuringPanel::start(int steps, const QString& what, MeasuringThread::Work
     if (running())
         return;
     thread_.start([this, work = std::move(work)](const std::stop_token& stop, std::atomic<int>& done) {
-        std::function<void()> deliver = work(stop, done);
+        std::function<void()> deliver;
+        // A measurement the window let through with settings the core refuses,
+        // or one that runs out of memory, ends with its reason on the status
+        // line: an exception leaving the thread would end the program.
+        try {
+            deliver = work(stop, done);
+        } catch (const std::exception& error) {
+            deliver = [this, reason = QString::fromStdString(error.what())] {
+                progress_->setValue(0);
+                say(tr("Измерение не удалось: %1.").arg(reason));
+            };
+        }
         return std::function<void()>([this, deliver = std::move(deliver)] {
             startButton_->setEnabled(true);
             cancelButton_->setEnabled(false);

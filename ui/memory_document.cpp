@@ -102,6 +102,20 @@ void MemoryDocument::setTraining(const hopfield::Training& training)
     emit trainingChanged();
 }
 
+void MemoryDocument::setRule(hopfield::LearningRule rule)
+{
+    hopfield::Training training = memory_.training();
+    training.rule = rule;
+    setTraining(training);
+}
+
+void MemoryDocument::setSelfConnections(hopfield::SelfConnections selfConnections)
+{
+    hopfield::Training training = memory_.training();
+    training.selfConnections = selfConnections;
+    setTraining(training);
+}
+
 void MemoryDocument::setUpdateMode(hopfield::UpdateMode mode)
 {
     hopfield::Dynamics dynamics = memory_.dynamics();

@@ -46,6 +46,8 @@ public:
 
     // The rule takes effect at the next training.
     void setTraining(const hopfield::Training& training);
+    void setRule(hopfield::LearningRule rule);
+    void setSelfConnections(hopfield::SelfConnections selfConnections);
     void setUpdateMode(hopfield::UpdateMode mode);
     // Throws std::invalid_argument, changing nothing, for a temperature or
     // threshold the memory refuses.

@@ -1,11 +1,11 @@
 #include "model/experiments/basin_table.h"
 
+#include "model/experiments/batch_seed.h"
 #include "model/experiments/sign_trial.h"
 #include "network/flipped_cells.h"
 #include "network/sign_samples.h"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -67,46 +67,54 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     struct Worker {
         std::optional<AssociativeMemory> network;
         FlipDraw flips;
-        std::uint32_t orderSeed = 0;
+        std::vector<RecallEnd> ends;
         Census census;
     };
-    Worker first{std::nullopt, {}, 0, Census(static_cast<std::size_t>(maxFlips) + 1)};
+    Worker first{std::nullopt, {}, {}, Census(static_cast<std::size_t>(maxFlips) + 1)};
     if (!patterns) {
         first.network = memory;
         first.network->train();
     }
-    std::vector<Worker> state(static_cast<std::size_t>(trialWorkers(threads, cells * batchesPerCell)), first);
-
-    const auto cellOf = [batchesPerCell](int batch) { return batch / batchesPerCell; };
-    const auto trialsOf = [trials, batchesPerCell](int batch) {
-        return std::min(kBasinBatchTrials, trials - batch % batchesPerCell * kBasinBatchTrials);
-    };
-    MersenneTwister cellsGenerator(seed);
-    std::mt19937 orderSeeds(orderSeed.value_or(seed));
+    // About half a millisecond of trials on one thread, below which starting
+    // another costs more than it saves.
+    const int trialsWorthAThread = patterns ? 20000 : 400;
+    const int batchTrials = std::min(trials, kBasinBatchTrials);
     TrialBatches batches;
     batches.count = cells * batchesPerCell;
-    batches.draw = [&](int batch, int w) {
-        Worker& worker = state[w];
-        const int flipCount = cellOf(batch) / kSamplePlanes;
-        drawFlips(worker.flips, flipCount, trialsOf(batch), cellsGenerator);
-        if (drawsOrders)
-            worker.orderSeed = orderSeeds();
-    };
+    batches.leastPerWorker = (trialsWorthAThread + batchTrials - 1) / batchTrials;
+    std::vector<Worker> state(static_cast<std::size_t>(trialWorkers(threads, batches.count, batches.leastPerWorker)),
+                              first);
+
+    const std::uint32_t ordersSeed = orderSeed.value_or(seed);
     batches.run = [&](int batch, int w) {
         Worker& worker = state[w];
-        const int k = cellOf(batch) % kSamplePlanes;
-        const Plane& sample = memory.sample(k);
-        // Seeded here rather than in the draw, which the workers take in turns.
-        if (drawsOrders)
-            worker.network->setUpdateSeed(worker.orderSeed);
-        RecallCensus& counts = worker.census[cellOf(batch) / kSamplePlanes][k];
+        const int cell = batch / batchesPerCell;
+        const int flipCount = cell / kSamplePlanes;
+        const int k = cell % kSamplePlanes;
+        const int place = batch % batchesPerCell;
+        // The batch's place: its number of flips, its sample and its index among the cell's batches.
+        const auto f = static_cast<std::uint32_t>(flipCount);
+        const auto s = static_cast<std::uint32_t>(k);
+        const auto i = static_cast<std::uint32_t>(place);
+        MersenneTwister cellsGenerator(batchSeed({seed, f, s, i}));
+        drawFlips(worker.flips, flipCount, std::min(kBasinBatchTrials, trials - place * kBasinBatchTrials),
+                  cellsGenerator);
         makeFlipMasks(worker.flips);
-        for (const std::uint64_t mask : worker.flips.masks) {
+        RecallCensus& counts = worker.census[static_cast<std::size_t>(flipCount)][k];
+        if (patterns) {
+            worker.ends.resize(worker.flips.masks.size());
+            signTrialEnds(*patterns, k, worker.flips.masks, worker.ends);
+            for (const RecallEnd end : worker.ends)
+                ++counts[static_cast<int>(end)];
+            return !stop.stop_requested();
+        }
+        if (drawsOrders)
+            worker.network->setUpdateSeed(batchSeed({ordersSeed, f, s, i}));
+        const Plane& sample = memory.sample(k);
+        for (const PatternBits mask : worker.flips.masks) {
             if (stop.stop_requested())
                 return false;
-            const RecallEnd end = patterns ? signTrialEnd(*patterns, k, mask)
-                                           : trialEnd(*worker.network, k, withCellsFlipped(sample, mask));
-            ++counts[static_cast<int>(end)];
+            ++counts[static_cast<int>(trialEnd(*worker.network, k, withCellsFlipped(sample, mask)))];
         }
         return true;
     };
@@ -120,7 +128,7 @@ std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int tri
     table.update = memory.updateMode();
     table.training = memory.training();
     table.dynamics = memory.dynamics();
-    table.orderSeed = orderSeed.value_or(seed);
+    table.orderSeed = ordersSeed;
     table.census = std::move(state[0].census);
     for (std::size_t w = 1; w < state.size(); ++w)
         for (int flipCount = 0; flipCount <= maxFlips; ++flipCount)

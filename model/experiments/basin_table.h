@@ -55,21 +55,24 @@ using BasinProgress = std::function<void(int done, int total)>;
 // Trains a copy of the memory on its samples, then for each number of flips
 // and each sample runs `trials` trials as the window would: reset, draw the
 // sample with that many distinct cells flipped, press "Распознать" until the
-// run has finished, and count where the trial ended. One std::mt19937 seeded
-// with `seed` draws every trial's cells in that order, so a seed gives the
-// same table everywhere. The memory's rule trains the copy, and the presses
-// update as its order, temperature and threshold say; the trials run in
-// batches of up to kBasinBatchTrials of one sample and number of flips, and
-// under every order but the synchronous one each batch draws its neuron
-// orders and stochastic draws from generators of its own, seeded by the next
-// draw of a second std::mt19937 seeded with `orderSeed`, or with `seed` when
-// none is given. The batches run on `threads` threads, the calling one among
-// them, with the same table for any number. The table names the update and
-// both seeds. Returns nothing once
+// run has finished, and count where the trial ended. The trials run in
+// batches of up to kBasinBatchTrials of one sample and number of flips k,
+// the cell's i-th batch drawing its cells from a std::mt19937 of its own,
+// seeded with the word that a std::seed_seq of (seed, k, sample, i)
+// generates (batchSeed), so that a seed gives the same table everywhere and
+// on any number of threads, and a cell's first trials are the same for any
+// number of trials. The memory's rule trains the copy, and the presses
+// update as its order, temperature and threshold say; under every order but
+// the synchronous one each batch draws its neuron orders and stochastic
+// draws from generators of its own, seeded with batchSeed of (orderSeed, k,
+// sample, i), or of `seed` when no order seed is given. The batches run on
+// up to `threads` threads, the calling one among them, on fewer where the
+// run is too small to gain from them. The table names the update and both
+// seeds. Returns nothing once
 // `stop` is requested; throws std::invalid_argument for trials outside 1 to
 // kMaxBasinTrials, maxFlips outside 0 to 64, or more runs in all than
 // kMaxRecognitionRuns.
-inline constexpr int kBasinBatchTrials = 100;
+inline constexpr int kBasinBatchTrials = 500;
 std::optional<BasinTable> measureBasins(const AssociativeMemory& memory, int trials, std::uint32_t seed,
                                         const std::stop_token& stop = {}, const BasinProgress& progress = {},
                                         int maxFlips = kMaxFlippedCells, int threads = defaultTrialThreads(),

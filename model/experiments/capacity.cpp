@@ -1,6 +1,7 @@
 #include "model/experiments/capacity.h"
 
 #include "model/experiments/basin_table.h"
+#include "model/experiments/batch_seed.h"
 #include "model/experiments/sized_pattern_set.h"
 #include "network/bit_patterns.h"
 #include "network/flipped_cells.h"
@@ -28,6 +29,8 @@ void checkBounds(const CapacitySettings& settings)
     checkDynamics(settings.dynamics());
     if (capacityRuns(settings) > kMaxRecognitionRuns)
         throw std::invalid_argument("at most " + std::to_string(kMaxRecognitionRuns) + " runs in all");
+    if (settings.neurons != kNeurons && capacityWeightTerms(settings) > kMaxCapacityWeightTerms)
+        throw std::invalid_argument("at most 10^13 weight terms (trials * N^2 * 11 * P * (P + 1) / 2) in all");
 }
 
 void add(CapacityRow& sum, const CapacityRow& part)
@@ -36,15 +39,6 @@ void add(CapacityRow& sum, const CapacityRow& part)
     sum.stable += part.stable;
     sum.recalled += part.recalled;
     sum.finalOverlap += part.finalOverlap;
-}
-
-std::uint32_t batchSeed(std::uint32_t seed, int neurons, int patterns, int place)
-{
-    std::seed_seq sequence{seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
-                           static_cast<std::uint32_t>(place)};
-    std::uint32_t word = 0;
-    sequence.generate(&word, &word + 1);
-    return word;
 }
 
 // The sets of a network of other than 64 neurons, each batch from
@@ -58,12 +52,14 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
     std::vector<CapacityRow> counts(static_cast<std::size_t>(settings.maxPatterns * batchesPerRow));
     TrialBatches batches;
     batches.count = settings.maxPatterns * batchesPerRow;
-    batches.draw = [](int, int) {};
     batches.run = [&](int batch, int) {
         const int p = batch / batchesPerRow + 1;
         const int place = batch % batchesPerRow;
-        std::mt19937 draws(batchSeed(settings.seed, settings.neurons, p, place));
-        UpdateGenerators generators(batchSeed(settings.ordersSeed(), settings.neurons, p, place));
+        const auto n = static_cast<std::uint32_t>(settings.neurons);
+        std::mt19937 draws(
+            batchSeed({settings.seed, n, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(place)}));
+        UpdateGenerators generators(
+            batchSeed({settings.ordersSeed(), n, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(place)}));
         CapacityRow& sum = counts[static_cast<std::size_t>(batch)];
         const int last = std::min(settings.trials, (place + 1) * kCapacityBatchTrials);
         for (int trial = place * kCapacityBatchTrials; trial < last; ++trial) {
@@ -93,6 +89,12 @@ std::optional<std::vector<CapacityRow>> measureSizedCapacity(const CapacitySetti
 long long capacityRuns(const CapacitySettings& settings)
 {
     return 1LL * settings.trials * settings.maxPatterns * (settings.maxPatterns + 1) / 2;
+}
+
+double capacityWeightTerms(const CapacitySettings& settings)
+{
+    const double n = settings.neurons;
+    return static_cast<double>(capacityRuns(settings)) * n * n * (kStepLimit + 1);
 }
 
 Plane randomPattern(std::mt19937& generator)
@@ -132,7 +134,6 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
     struct Worker {
         std::vector<Plane> patterns;
         std::vector<std::uint64_t> flips;
-        std::uint32_t orderSeed = 0;
         UpdateGenerators generators;
         WeightMatrix weights;
         std::vector<CapacityRow> rows;
@@ -144,32 +145,29 @@ std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& 
     const Dynamics dynamics = settings.dynamics();
     const bool drawsOrders = settings.update != UpdateMode::Synchronous;
 
-    std::mt19937 patternsAndNoise(settings.seed);
-    std::mt19937 orderSeeds(settings.ordersSeed());
     TrialBatches batches;
     batches.count = settings.maxPatterns * batchesPerRow;
-    batches.draw = [&](int batch, int w) {
+    batches.run = [&](int batch, int w) {
         Worker& worker = state[w];
+        const auto p = static_cast<std::size_t>(patternsOf(batch));
+        // Seeded from the batch's place as a network of any other size is.
+        const auto n = static_cast<std::uint32_t>(kNeurons);
+        const auto setSize = static_cast<std::uint32_t>(p);
+        const auto i = static_cast<std::uint32_t>(batch % batchesPerRow);
+        std::mt19937 patternsAndNoise(batchSeed({settings.seed, n, setSize, i}));
         worker.patterns.clear();
         worker.flips.clear();
         for (int trial = 0; trial < trialsOf(batch); ++trial) {
             const std::size_t first = worker.patterns.size();
-            for (int k = 0; k < patternsOf(batch); ++k)
+            for (std::size_t k = 0; k < p; ++k)
                 worker.patterns.push_back(randomPattern(patternsAndNoise, settings.bias));
             for (std::size_t k = first; k < worker.patterns.size(); ++k)
                 worker.flips.push_back(flippedCellsMask(settings.flips, patternsAndNoise));
         }
         if (drawsOrders)
-            worker.orderSeed = orderSeeds();
-    };
-    batches.run = [&](int batch, int w) {
-        Worker& worker = state[w];
-        const auto p = static_cast<std::size_t>(patternsOf(batch));
+            worker.generators.reseed(batchSeed({settings.ordersSeed(), n, setSize, i}));
         const std::span<const Plane> patterns(worker.patterns);
         const std::span<const std::uint64_t> flips(worker.flips);
-        // Seeded here rather than in the draw, which the workers take in turns.
-        if (drawsOrders)
-            worker.generators.reseed(worker.orderSeed);
         for (std::size_t first = 0; first < patterns.size(); first += p) {
             if (stop.stop_requested())
                 return false;

@@ -52,6 +52,15 @@ struct CapacitySettings {
 // The recognition runs a measurement makes: trials * P * (P + 1) / 2.
 long long capacityRuns(const CapacitySettings& settings);
 
+// For a network of other than 64 neurons, whose N x N real weights every
+// set trains and every press reads: at most trials * N^2 * (kStepLimit + 1)
+// * P * (P + 1) / 2 weight terms, training and presses, which takes about a
+// second a 10^10 on one core at N = 1024. Beyond kMaxCapacityWeightTerms,
+// about a quarter of an hour on one core, a measurement is refused, where
+// the cap on runs alone would let one take hours.
+inline constexpr double kMaxCapacityWeightTerms = 1e13;
+double capacityWeightTerms(const CapacitySettings& settings);
+
 // A pattern of 64 random cells, +1 or -1 at even odds, from two draws.
 Plane randomPattern(std::mt19937& generator);
 // Each cell +1 where a draw falls below `bias` of the generator's range, in
@@ -61,25 +70,25 @@ Plane randomPattern(std::mt19937& generator, double bias);
 // Told after each number of patterns: `done` of `total`.
 using CapacityProgress = std::function<void(int done, int total)>;
 
-// One row for each p, from one std::mt19937 seeded with the seed for the
-// patterns and their noise, drawn set by set as a single thread would, so
-// that a seed gives the same rows everywhere and every order and rule sees
-// the same patterns. The sets run in batches of up to kCapacityBatchTrials
-// of one p, each batch but the synchronous ones drawing its neuron orders
-// and stochastic draws from UpdateGenerators of its own, seeded by the next
-// draw of a std::mt19937 seeded with ordersSeed(). The batches run on
-// `threads` threads, the calling one among them, with the same rows for any
-// number. A network of other than 64 neurons draws instead each batch's
-// patterns and noise from a std::mt19937, and its orders from
-// UpdateGenerators, seeded from the seed (the order seed for the orders), N,
-// p and the batch's place, and has real weights under every rule. Returns
-// nothing once `stop` is requested; throws
+// One row for each p. The sets run in batches of up to
+// kCapacityBatchTrials of one p, the i-th of them drawing its patterns and
+// noise from a std::mt19937 seeded with batchSeed of (seed, N, p, i), set
+// after set, and its neuron orders and stochastic draws from
+// UpdateGenerators seeded with batchSeed of (ordersSeed(), N, p, i), so that
+// a seed gives the same rows everywhere and on any number of threads, every
+// order and rule sees the same patterns, and a p gives the same row for any
+// P that holds it. The batches run on `threads` threads, the calling one
+// among them. A network of 64 neurons has the window's integer weights
+// under Hebb's rule; one of any other size has Hebb's fields from the
+// overlaps (HebbFields) or real weights under every other
+// rule. Returns nothing once `stop` is requested; throws
 // std::invalid_argument for neurons outside kMinExperimentNeurons to
 // kMaxExperimentNeurons, maxPatterns outside 1 to the larger of 64 and the
 // neurons, trials outside 1 to kMaxBasinTrials, flips outside 0 to the
 // neurons, a bias outside 0 to 1 (both
-// excluded), dynamics that checkDynamics refuses, or more runs than
-// kMaxRecognitionRuns.
+// excluded), dynamics that checkDynamics refuses, more runs than
+// kMaxRecognitionRuns or, beside 64 neurons, more weight terms than
+// kMaxCapacityWeightTerms.
 inline constexpr int kCapacityBatchTrials = 10;
 std::optional<std::vector<CapacityRow>> measureCapacity(const CapacitySettings& settings,
                                                         const std::stop_token& stop = {},

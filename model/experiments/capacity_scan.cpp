@@ -1,9 +1,11 @@
 #include "model/experiments/capacity_scan.h"
 
+#include "model/experiments/batch_seed.h"
 #include "model/experiments/sized_pattern_set.h"
 #include "network/bit_patterns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -27,30 +29,27 @@ void checkBounds(const CapacityScanSettings& settings)
     checkDynamics(settings.dynamics);
 }
 
-std::seed_seq batchSequence(std::uint32_t seed, int neurons, int patterns, int place)
-{
-    return std::seed_seq{seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
-                         static_cast<std::uint32_t>(place)};
-}
-
-// The patterns that came back of trials * p, or nothing on a stop.
-std::optional<long long> recalledPatterns(const CapacityScanSettings& settings, int neurons, int patterns,
-                                          const std::stop_token& stop, int threads)
+// For each p of first to first + count - 1, the patterns that came back of
+// trials * p, all p's batches run side by side; nothing on a stop.
+std::optional<std::vector<long long>> recalledPatterns(const CapacityScanSettings& settings, int neurons, int first,
+                                                       int count, const std::stop_token& stop, int threads)
 {
     const int flips = static_cast<int>(std::lround(settings.noiseShare * neurons));
-    const int batchCount = (settings.trials + kScanBatchTrials - 1) / kScanBatchTrials;
-    std::vector<long long> recalled(static_cast<std::size_t>(batchCount));
+    const int batchesPerP = (settings.trials + kScanBatchTrials - 1) / kScanBatchTrials;
+    std::vector<long long> recalled(static_cast<std::size_t>(count) * static_cast<std::size_t>(batchesPerP));
     TrialBatches batches;
-    batches.count = batchCount;
-    batches.draw = [](int, int) {};
+    batches.count = count * batchesPerP;
     batches.run = [&](int batch, int) {
-        std::seed_seq sequence = batchSequence(settings.seed, neurons, patterns, batch);
-        std::uint32_t seeds[2];
-        sequence.generate(seeds, seeds + 2);
+        const int patterns = first + batch / batchesPerP;
+        const int place = batch % batchesPerP;
+        std::array<std::uint32_t, 2> seeds;
+        batchSeeds({settings.seed, static_cast<std::uint32_t>(neurons), static_cast<std::uint32_t>(patterns),
+                    static_cast<std::uint32_t>(place)},
+                   seeds);
         std::mt19937 draws(seeds[0]);
         UpdateGenerators generators(seeds[1]);
-        const int last = std::min(settings.trials, (batch + 1) * kScanBatchTrials);
-        for (int trial = batch * kScanBatchTrials; trial < last; ++trial) {
+        const int last = std::min(settings.trials, (place + 1) * kScanBatchTrials);
+        for (int trial = place * kScanBatchTrials; trial < last; ++trial) {
             if (stop.stop_requested())
                 return false;
             const PatternRows set = randomPatternRows(neurons, patterns, 0.5, draws);
@@ -61,10 +60,10 @@ std::optional<long long> recalledPatterns(const CapacityScanSettings& settings, 
     };
     if (!runTrialBatches(batches, threads, stop))
         return std::nullopt;
-    long long sum = 0;
-    for (const long long r : recalled)
-        sum += r;
-    return sum;
+    std::vector<long long> sums(static_cast<std::size_t>(count));
+    for (int batch = 0; batch < batches.count; ++batch)
+        sums[static_cast<std::size_t>(batch / batchesPerP)] += recalled[static_cast<std::size_t>(batch)];
+    return sums;
 }
 
 }  // namespace
@@ -75,15 +74,26 @@ std::optional<std::vector<CapacityScanRow>> measureCapacityScan(const CapacitySc
 {
     checkBounds(settings);
     std::vector<CapacityScanRow> rows;
+    // Several p at once, so that the threads have batches enough to share:
+    // each p's count is its own, and those past the first p that fails are
+    // dropped, so the capacity is the same as one p after another gives.
+    const int batchesPerP = (settings.trials + kScanBatchTrials - 1) / kScanBatchTrials;
+    const int window = std::max(1, (4 * std::clamp(threads, 1, kMaxTrialThreads) + batchesPerP - 1) / batchesPerP);
     for (const int neurons : settings.neurons) {
         int p = 1;
-        for (; p <= neurons; ++p) {
-            const std::optional<long long> recalled = recalledPatterns(settings, neurons, p, stop, threads);
+        bool failed = false;
+        while (p <= neurons && !failed) {
+            const int count = std::min(window, neurons - p + 1);
+            const std::optional<std::vector<long long>> recalled
+                = recalledPatterns(settings, neurons, p, count, stop, threads);
             if (!recalled)
                 return std::nullopt;
-            if (static_cast<double>(*recalled) < settings.recallShare * settings.trials * p)
-                break;
+            for (int i = 0; i < count && !failed; ++i, ++p)
+                failed = static_cast<double>((*recalled)[static_cast<std::size_t>(i)])
+                    < settings.recallShare * settings.trials * p;
         }
+        // p stands one past the first that failed, or past N.
+        p -= failed ? 1 : 0;
         rows.push_back({neurons, p - 1});
         if (progress)
             progress(static_cast<int>(rows.size()), static_cast<int>(settings.neurons.size()));

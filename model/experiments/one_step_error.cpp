@@ -1,9 +1,9 @@
 #include "model/experiments/one_step_error.h"
 
+#include "model/experiments/batch_seed.h"
 #include "network/bit_patterns.h"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -22,14 +22,6 @@ void checkBounds(const OneStepSettings& settings)
         throw std::invalid_argument("trials must lie between 2 and " + std::to_string(kMaxOneStepTrials));
     if (oneStepTerms(settings) > kMaxOneStepTerms)
         throw std::invalid_argument("at most 10^12 field terms (trials * patterns^2 * neurons) in all");
-}
-
-std::uint32_t batchSeed(std::uint32_t seed, int patterns, int place)
-{
-    std::seed_seq sequence{seed, static_cast<std::uint32_t>(patterns), static_cast<std::uint32_t>(place)};
-    std::uint32_t word = 0;
-    sequence.generate(&word, &word + 1);
-    return word;
 }
 
 }  // namespace
@@ -54,13 +46,13 @@ std::optional<std::vector<OneStepRow>> measureOneStepError(const OneStepSettings
 
     TrialBatches batches;
     batches.count = rows * batchesPerRow;
-    batches.draw = [](int, int) {};
     batches.run = [&](int batch, int) {
         const int row = batch / batchesPerRow;
         const int place = batch % batchesPerRow;
         const int p = settings.patterns[static_cast<std::size_t>(row)];
         const int selfWeight = settings.selfConnections == SelfConnections::Keep ? p : 0;
-        MersenneTwister generator(batchSeed(settings.seed, p, place));
+        MersenneTwister generator(
+            batchSeed({settings.seed, static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(place)}));
         BitPatterns set(settings.neurons);
         const int first = place * kOneStepBatchTrials;
         const int last = std::min(settings.trials, first + kOneStepBatchTrials);

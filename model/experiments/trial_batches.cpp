@@ -24,14 +24,9 @@ public:
     void work(int worker)
     {
         for (;;) {
-            int batch = 0;
-            {
-                const std::lock_guard lock(drawing_);
-                if (next_ == batches_.count || stop_.stop_requested())
-                    return;
-                batch = next_++;
-                batches_.draw(batch, worker);
-            }
+            const int batch = take(worker);
+            if (batch == batches_.count || stop_.stop_requested())
+                return;
             if (!batches_.run(batch, worker))
                 return;
             ran_[batch].store(true, std::memory_order_release);
@@ -51,11 +46,26 @@ public:
     }
 
 private:
+    // The next batch, drawn for `worker` where the batches draw in turn;
+    // count once every batch is taken.
+    int take(int worker)
+    {
+        if (!batches_.draw)
+            return std::min(next_.fetch_add(1, std::memory_order_relaxed), batches_.count);
+        const std::lock_guard lock(drawing_);
+        const int batch = next_.load(std::memory_order_relaxed);
+        if (batch == batches_.count || stop_.stop_requested())
+            return batches_.count;
+        next_.store(batch + 1, std::memory_order_relaxed);
+        batches_.draw(batch, worker);
+        return batch;
+    }
+
     const TrialBatches& batches_;
     const std::stop_token& stop_;
     std::unique_ptr<std::atomic<bool>[]> ran_;
     std::mutex drawing_;
-    int next_ = 0;
+    std::atomic<int> next_ = 0;
     int leading_ = 0;
 };
 
@@ -66,9 +76,9 @@ int defaultTrialThreads()
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxTrialThreads);
 }
 
-int trialWorkers(int threads, int batches)
+int trialWorkers(int threads, int batches, int leastPerWorker)
 {
-    return std::max(1, std::min(std::clamp(threads, 1, kMaxTrialThreads), batches));
+    return std::max(1, std::min(std::clamp(threads, 1, kMaxTrialThreads), batches / std::max(1, leastPerWorker)));
 }
 
 std::function<void(int batches)>
@@ -86,7 +96,7 @@ bool runTrialBatches(const TrialBatches& batches, int threads, const std::stop_t
     BatchQueue queue(batches, stop);
     {
         std::vector<std::jthread> helpers;
-        const int workers = trialWorkers(threads, batches.count);
+        const int workers = trialWorkers(threads, batches.count, batches.leastPerWorker);
         helpers.reserve(static_cast<std::size_t>(workers) - 1);
         for (int worker = 1; worker < workers; ++worker) {
             try {

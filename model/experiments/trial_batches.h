@@ -11,14 +11,17 @@ inline constexpr int kMaxTrialThreads = 64;
 int defaultTrialThreads();
 
 // The workers that runTrialBatches uses: `threads` within 1 to
-// kMaxTrialThreads, and no more than there are batches.
-int trialWorkers(int threads, int batches);
+// kMaxTrialThreads, and no more than give each at least `leastPerWorker`
+// batches, so that a run too small to pay for starting threads runs on
+// fewer of them, or on the calling one alone.
+int trialWorkers(int threads, int batches, int leastPerWorker = 1);
 
 // An experiment's trials in batches 0 to count - 1, on trialWorkers(threads,
-// count) threads, the calling one among them as worker 0. `draw` runs for one
-// batch at a time, in the batches' order, so that one generator can draw
-// every trial's inputs in the order a single thread would; it stores them
-// with the worker. `run` then runs the batch's trials on the worker's own
+// count, leastPerWorker) threads, the calling one among them as worker 0.
+// `draw`, where given, runs for one batch at a time, in the batches' order,
+// so that one generator can draw every trial's inputs in the order a single
+// thread would; it stores them with the worker. Without it the workers take
+// their batches without waiting on each other. `run` then runs the batch's trials on the worker's own
 // thread, beside the others, and says false if it stopped on a request. The
 // calling thread is told `done` with the number of leading batches that have
 // all run, rising, and never once a stop is requested. What the workers
@@ -26,6 +29,7 @@ int trialWorkers(int threads, int batches);
 // a stop is requested, even if every batch has run by then.
 struct TrialBatches {
     int count = 0;
+    int leastPerWorker = 1;
     std::function<void(int batch, int worker)> draw;
     std::function<bool(int batch, int worker)> run;
     std::function<void(int batches)> done;

@@ -53,9 +53,8 @@ std::string referencePercent(long long part, long long whole)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-// The figures the window shows for the bundled letters: at k = 10 "все" is
-// 1572 of 1600 = 98.25 %, 98.3, and at k = 31 20 of 1600 = 1.25 %, 1.3,
-// where printf's nearest double gave 98.2 and 1.2.
+// The figures the window shows for the bundled letters: at k = 13 "все" is
+// 1524 of 1600 = 95.25 %, 95.3, where printf's nearest double gave 95.2.
 TEST(CliBasins, TheTableRoundsTheExactCountsHalvesUp)
 {
     TemporaryFolder folder;
@@ -67,8 +66,7 @@ TEST(CliBasins, TheTableRoundsTheExactCountsHalvesUp)
     const std::string counts = json.out.substr(json.out.find("\"recalls\": [") + 12);
     const std::vector<std::string> lines = linesOf(text.out);
     ASSERT_EQ(lines.size(), 2u + 32u) << text.out;
-    EXPECT_EQ(lines[2 + 10].substr(lines[2 + 10].size() - 7), "   98.3");
-    EXPECT_EQ(lines[2 + 31].substr(lines[2 + 31].size() - 7), "    1.3");
+    EXPECT_EQ(lines[2 + 13].substr(lines[2 + 13].size() - 7), "   95.3");
     std::size_t at = 0;
     for (int k = 0; k <= 31; ++k) {
         std::string expected = std::string(7 - std::to_string(k).size(), ' ') + std::to_string(k);

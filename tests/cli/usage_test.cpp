@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"RuleForOneStep", {"one-step-error", "--patterns", "4", "--rule", "hebb"}},
         UsageCase{"CapacityTooFewNeurons", {"capacity", "--neurons", "8"}},
         UsageCase{"CapacityPatternsBeyondItsNeurons", {"capacity", "--neurons", "100", "--patterns", "101"}},
-        UsageCase{"CapacityNoiseBeyondItsNeurons", {"capacity", "--neurons", "32", "--noise", "33"}}),
+        UsageCase{"CapacityNoiseBeyondItsNeurons", {"capacity", "--neurons", "32", "--noise", "33"}},
+        // 25 trials of up to 1024 patterns stay under the cap on runs.
+        UsageCase{"CapacityBeyondTheWeightTerms",
+                  {"capacity", "--neurons", "1024", "--patterns", "1024", "--trials", "25"}}),
     kCaseName);
 
 TEST(CliUsage, DoubleDashEndsTheOptions)

@@ -71,8 +71,8 @@ TEST_F(BundledSample, MemoryTestGivesTheFiguresOfReadme)
     };
     EXPECT_EQ(table.maxFlips(), 16);
     EXPECT_EQ(recalls(4), (Row{1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}));
-    EXPECT_EQ(recalls(8), (Row{999, 997, 998, 1000, 999, 997, 1000, 982}));
-    EXPECT_EQ(recalls(16), (Row{911, 910, 860, 847, 911, 820, 845, 832}));
+    EXPECT_EQ(recalls(8), (Row{999, 996, 996, 998, 1000, 994, 998, 986}));
+    EXPECT_EQ(recalls(16), (Row{911, 899, 891, 846, 895, 802, 847, 829}));
 }
 
 }  // namespace

@@ -172,6 +172,12 @@ void CapacityCurveTab::start()
                         .arg(hopfield::kMaxRecognitionRuns));
         return;
     }
+    if (chosen.neurons != hopfield::kNeurons
+        && hopfield::capacityWeightTerms(chosen) > hopfield::kMaxCapacityWeightTerms) {
+        panel_->say(tr("Слишком долго: больше 10^13 слагаемых весов, опыты · N² · 11 · P(P + 1)/2. Уменьшите N, P "
+                       "или число опытов."));
+        return;
+    }
     panel_->start(chosen.maxPatterns, tr("Идёт измерение: %1…").arg(settingsWords(chosen)),
                   [this, chosen](const std::stop_token& stop, std::atomic<int>& done) {
                       auto rows = hopfield::measureCapacity(chosen, stop,

@@ -60,17 +60,11 @@ RuleMenus::RuleMenus(QMenu& network, QWidget& window, MemoryDocument& document)
                   tr("Веса w(i, i) остаются такими, какими их даёт правило")),
     };
     for (std::size_t index = 0; index < kRules.size(); ++index)
-        connect(ruleActions_[index], &QAction::triggered, &document_, [this, index] {
-            hopfield::Training training = document_.memory().training();
-            training.rule = kRules[index];
-            document_.setTraining(training);
-        });
+        connect(ruleActions_[index], &QAction::triggered, &document_,
+                [this, index] { document_.setRule(kRules[index]); });
     for (std::size_t index = 0; index < kSelfConnections.size(); ++index)
-        connect(selfConnectionActions_[index], &QAction::triggered, &document_, [this, index] {
-            hopfield::Training training = document_.memory().training();
-            training.selfConnections = kSelfConnections[index];
-            document_.setTraining(training);
-        });
+        connect(selfConnectionActions_[index], &QAction::triggered, &document_,
+                [this, index] { document_.setSelfConnections(kSelfConnections[index]); });
     thresholdAction_ = network.addAction(QString());
     thresholdAction_->setObjectName(QStringLiteral("actionThreshold"));
     thresholdAction_->setStatusTip(tr("Поле ниже порога гасит нейрон; только для ковариационного правила"));

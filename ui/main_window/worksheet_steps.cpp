@@ -68,15 +68,11 @@ void WorksheetSteps::act(const WorksheetAction& action)
                 document_.setDynamics(dynamics);
             } else if constexpr (std::is_same_v<What, SetUpdateSeed>)
                 document_.setUpdateSeed(what.seed);
-            else if constexpr (std::is_same_v<What, SetRule>) {
-                Training training = document_.memory().training();
-                training.rule = what.rule;
-                document_.setTraining(training);
-            } else if constexpr (std::is_same_v<What, SetSelfConnections>) {
-                Training training = document_.memory().training();
-                training.selfConnections = what.selfConnections;
-                document_.setTraining(training);
-            } else if constexpr (std::is_same_v<What, SetThreshold>) {
+            else if constexpr (std::is_same_v<What, SetRule>)
+                document_.setRule(what.rule);
+            else if constexpr (std::is_same_v<What, SetSelfConnections>)
+                document_.setSelfConnections(what.selfConnections);
+            else if constexpr (std::is_same_v<What, SetThreshold>) {
                 Dynamics dynamics = document_.memory().dynamics();
                 dynamics.threshold = what.threshold;
                 document_.setDynamics(dynamics);

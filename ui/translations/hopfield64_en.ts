@@ -130,6 +130,10 @@
         <source>Готово: %1.</source>
         <translation>Done: %1.</translation>
     </message>
+    <message>
+        <source>Слишком долго: больше 10^13 слагаемых весов, опыты · N² · 11 · P(P + 1)/2. Уменьшите N, P или число опытов.</source>
+        <translation>Too long: more than 10^13 weight terms, trials · N² · 11 · P(P + 1)/2. Lower N, P or the number of trials.</translation>
+    </message>
 </context>
 <context>
     <name>CapacityPlot</name>
@@ -1056,6 +1060,13 @@ pasting the drawing</translation>
     <message>
         <source>&amp;Упражнения</source>
         <translation>&amp;Worksheets</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringPanel</name>
+    <message>
+        <source>Измерение не удалось: %1.</source>
+        <translation>The measurement failed: %1.</translation>
     </message>
 </context>
 <context>

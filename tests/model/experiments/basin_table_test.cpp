@@ -93,13 +93,13 @@ TEST(BasinTable, ASeedGivesTheSameTableAndTellsEveryCellDoneInOrder)
     }
 }
 
-// 150 trials are a whole batch and half of one for every cell.
+// 750 trials are a whole batch and half of one for every cell.
 TEST(BasinTable, GivesTheSameCensusOnAnyNumberOfThreads)
 {
     AssociativeMemory memory = mixedSamples();
     for (const UpdateMode update : {UpdateMode::Synchronous, UpdateMode::Asynchronous}) {
         memory.setUpdateMode(update);
-        const BasinTable alone = *measureBasins(memory, 150, 11, {}, {}, 40, 1);
+        const BasinTable alone = *measureBasins(memory, 750, 11, {}, {}, 40, 1);
         std::array<int, kRecallEnds> ends{};
         for (const auto& row : alone.census)
             for (const RecallCensus& census : row)
@@ -109,7 +109,7 @@ TEST(BasinTable, GivesTheSameCensusOnAnyNumberOfThreads)
         for (int end = 0; end < static_cast<int>(RecallEnd::NotRecognised); ++end)
             EXPECT_GT(ends[end], 0) << "no trial ended as " << end;
         for (const int threads : {2, 3, 8})
-            EXPECT_EQ(measureBasins(memory, 150, 11, {}, {}, 40, threads)->census, alone.census)
+            EXPECT_EQ(measureBasins(memory, 750, 11, {}, {}, 40, threads)->census, alone.census)
                 << threads << " threads";
     }
 }

@@ -223,7 +223,8 @@ TEST(Capacity, StopsWhenAskedAndRefusesWorkBeyondItsBounds)
         EXPECT_THROW(measureCapacity(settings), std::invalid_argument) << patterns << " " << trials << " " << flips;
     }
     for (const auto& [neurons, patterns, flips] :
-         {std::tuple{15, 1, 0}, std::tuple{1025, 1, 0}, std::tuple{100, 101, 0}, std::tuple{32, 1, 33}}) {
+         {std::tuple{15, 1, 0}, std::tuple{1025, 1, 0}, std::tuple{100, 101, 0}, std::tuple{32, 1, 33},
+          std::tuple{1024, 300, 0}}) {
         settings = {};
         settings.neurons = neurons;
         settings.maxPatterns = patterns;

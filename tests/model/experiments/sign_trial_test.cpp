@@ -1,5 +1,6 @@
-// The memory test's trials on bits against the same trials made as the window
-// makes them, on the memory's planes.
+// The memory test's trials on bits, on every kernel this processor runs,
+// against the same trials made as the window makes them, on the memory's
+// planes.
 
 #include "model/experiments/sign_trial.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace hopfield {
 namespace {
@@ -45,14 +47,29 @@ TEST(SignTrial, EndsAsTheTrialOnTheMemorysPlanes)
         memory.replaceSamples(testing_support::samplesOfValues(samples));
         memory.train();
         const SignPatterns patterns = signPatternsOf(*memory.weights().signSamples());
-        for (int trial = 0; trial < 80; ++trial) {
-            const int sample = static_cast<int>(random() % kSamplePlanes);
-            const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
-            const std::uint64_t mask = flippedCellsMask(flips, random);
-            const RecallEnd expected = trialOnPlanes(memory, sample, mask);
-            ASSERT_EQ(signTrialEnd(patterns, sample, mask), expected)
-                << "set " << set << ", sample " << sample << ", flips " << std::hex << mask;
-            ++seen[static_cast<int>(expected)];
+        // A batch of each sample's trials, past one round's length for one of
+        // them, so that trials of every length share the rounds.
+        for (int sample = 0; sample < kSamplePlanes; ++sample) {
+            const int trials = sample == 3 && set % 10 == 0 ? 700 : 10;
+            std::vector<std::uint64_t> masks;
+            for (int trial = 0; trial < trials; ++trial) {
+                const int flips = trial % 2 == 0 ? static_cast<int>(random() % 20) : static_cast<int>(random() % 65);
+                masks.push_back(flippedCellsMask(flips, random));
+            }
+            std::vector<RecallEnd> expected;
+            expected.reserve(masks.size());
+            for (const std::uint64_t mask : masks)
+                expected.push_back(trialOnPlanes(memory, sample, mask));
+            for (const SignKernel kernel : signKernels()) {
+                std::vector<RecallEnd> ends(masks.size());
+                signTrialEnds(patterns, sample, masks, ends, kernel);
+                for (int trial = 0; trial < trials; ++trial)
+                    ASSERT_EQ(ends[trial], expected[trial])
+                        << "set " << set << ", sample " << sample << ", kernel " << static_cast<int>(kernel)
+                        << ", flips " << std::hex << masks[trial];
+            }
+            for (const RecallEnd end : expected)
+                ++seen[static_cast<int>(end)];
         }
     }
     for (int end = 0; end < kRecallEnds; ++end)

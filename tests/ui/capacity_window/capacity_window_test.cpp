@@ -181,9 +181,9 @@ private slots:
 #endif
     }
 
-    // At the defaults 738 of the 800 patterns stored at p = 8 are fixed points,
-    // 92.25 %: 92.3, as hopfield64-cli capacity prints it. The copy is a table
-    // under what made it.
+    // At the defaults 217 of the 2000 patterns stored at p = 20 are fixed
+    // points, 10.85 %: 10.9, as hopfield64-cli capacity prints it, where
+    // printf's nearest double gives 10.8. The copy is a table under what made it.
     void theCurveCopiesAsATableOfItsFiguresRoundedAsTheCommandLineRounds()
     {
         Program program;
@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(namedChild<QLabel>(curvePage(window), "status")->text(),
                  QStringLiteral("Готово: N = 64, p до 20, 100 опытов, k = 6, зерно 1, синхронное обновление."));
         auto* plot = namedChild<CapacityPlot>(curvePage(window), "capacityPlot");
-        QCOMPARE(plot->rows().at(7).stable, 738);
-        QCOMPARE(plot->rows().at(7).stored, 800);
+        QCOMPARE(plot->rows().at(19).stable, 217);
+        QCOMPARE(plot->rows().at(19).stored, 2000);
         plot->copy();
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2 + 1 + 20);
@@ -204,7 +204,7 @@ private slots:
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("# Правило Хебба")), qPrintable(lines.at(1)));
         QCOMPARE(lines.at(2),
                  QStringLiteral("p\tустойчивы, %\tвспомнены, %\tвспомнены, 95 %: от\tвспомнены, 95 %: до"));
-        QCOMPARE(lines.at(3 + 7), QStringLiteral("8\t92.3\t87.5\t85.0\t89.6"));
+        QCOMPARE(lines.at(3 + 19), QStringLiteral("20\t10.9\t2.4\t1.8\t3.2"));
     }
 
     // Both plots' copies name every setting that made them.
@@ -310,6 +310,17 @@ private slots:
         namedChild<QPushButton>(curvePage(window), "startButton")->click();
         QVERIFY(!window->running());
         QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().startsWith(QStringLiteral("Слишком долго")));
+
+        // Under the cap on runs, over the weight terms' (10^13) that a network
+        // beside 64 neurons is refused beyond.
+        setBox(window, "neuronsBox", 1024);
+        setBox(window, "patternsBox", 300);
+        setBox(window, "trialsBox", 100);
+        namedChild<QPushButton>(curvePage(window), "startButton")->click();
+        QVERIFY(!window->running());
+        QVERIFY(namedChild<QLabel>(curvePage(window), "status")->text().contains(QStringLiteral("10^13")));
+        setBox(window, "neuronsBox", 64);
+        setBox(window, "patternsBox", 64);
 
         setBox(window, "trialsBox", 6000);
         QSignalSpy finished(window, &CapacityWindow::finished);
