@@ -18,13 +18,12 @@ public:
     // The table starts as a tab, at the window's least size.
     LowRoomTable(QTabWidget& plots, QBoxLayout& layout, QTableView& table, const QString& tabText);
 
-    // Whether the table is below the plots rather than on a tab.
-    bool below() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the table is below the plots rather than on a tab.
+    bool below() const;
     void arrange();
 
     QTabWidget& plots_;
