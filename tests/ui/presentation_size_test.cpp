@@ -59,6 +59,12 @@ QList<QWidget*> openWindows(Program& program)
 // tab shown once, as a page takes its window's font when shown.
 QList<Part> measure(const QList<QWidget*>& windows)
 {
+    // High enough for the memory test's table to stand below its plots at
+    // every size, where its parts are as they were made.
+    for (QWidget* window : windows)
+        if (qobject_cast<MemoryTestWindow*>(window))
+            window->resize(window->width(), 4000);
+    QApplication::processEvents();
     for (QWidget* window : windows)
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             const int shown = tabs->currentIndex();

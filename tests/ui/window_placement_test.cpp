@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -29,6 +30,24 @@ QRect essentialRunOf(const Program& program)
           static_cast<QWidget*>(program.Form1.StringGrid1), static_cast<QWidget*>(program.Form1.Button5)})
         run |= QRect(part->mapToGlobal(QPoint()), part->size());
     return run;
+}
+
+// Five of the table's rows and the whole plot with its axis titles show,
+// the table below the plots or on a tab of its own.
+void checkTheMemoryTestReads(QWidget& window)
+{
+    auto* table = window.findChild<QTableView*>(QStringLiteral("basinTable"));
+    auto* plots = window.findChild<QTabWidget*>(QStringLiteral("plotPages"));
+    auto* plot = window.findChild<QWidget*>(QStringLiteral("plot"));
+    if (plots->indexOf(table) >= 0)
+        plots->setCurrentWidget(table);
+    QApplication::processEvents();
+    QVERIFY(table->isVisible());
+    QVERIFY(table->viewport()->height() >= 5 * table->verticalHeader()->defaultSectionSize());
+    plots->setCurrentWidget(plot);
+    QApplication::processEvents();
+    QVERIFY(plot->width() >= plot->minimumWidth() && plot->height() >= plot->minimumHeight());
+    QVERIFY(window.rect().contains(QRect(plot->mapTo(&window, QPoint()), plot->size())));
 }
 
 }  // namespace
@@ -109,8 +128,8 @@ private slots:
         // Where the main window stands now: it may have made room.
         const QRect run = essentialRunOf(program);
         QVERIFY(!trace->frameGeometry().intersects(run));
-        // Screens 600 high or 1024 wide leave the memory test no room beside the run.
-        if (available.height() > 600 && available.width() > 1024)
+        // Screens 600 high leave the memory test no room beside the run.
+        if (available.height() > 600)
             QVERIFY(!memoryTest->frameGeometry().intersects(run));
 
         const QRect moved = trace->geometry().translated(0, trace->y() > available.center().y() ? -20 : 20);
@@ -123,8 +142,8 @@ private slots:
 
     // Each window opened alone beside the main window leaves its run in
     // view, the main window making room where it must, and the main window
-    // is back as it was once the window closes. The memory test needs a
-    // screen wider than 1024 and the capacity window one higher than 768.
+    // is back as it was once the window closes; the memory test still
+    // reads there. The capacity window needs a screen higher than 768.
     void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
     {
         QTest::addColumn<int>("window");
@@ -153,10 +172,11 @@ private slots:
         // Shown in the main window, not scrolled away under its edges.
         QVERIFY(program.Form1.viewport()->rect().contains(
             QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
-        const bool room = available.height() > 600 && (window != 1 || available.width() > 1024)
-            && (window != 2 || available.height() > 768);
+        const bool room = available.height() > 600 && (window != 2 || available.height() > 768);
         if (room)
             QVERIFY(!opened->frameGeometry().intersects(run));
+        if (window == 1)
+            checkTheMemoryTestReads(*opened);
 
         opened->close();
         QCOMPARE(program.Form1.geometry(), before);

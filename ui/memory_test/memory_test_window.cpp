@@ -4,6 +4,8 @@
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
+#include "ui/memory_test/five_rows_table.h"
+#include "ui/memory_test/low_room_table.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/memory_test/temperature_tab.h"
 #include "ui/plots/plot_paper.h"
@@ -42,7 +44,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     , plot_(new RecallPlot(this))
     , censusSampleBox_(new QComboBox(this))
     , censusBars_(new CensusBars(this))
-    , table_(new QTableView(this))
+    , table_(new FiveRowsTable(this))
     , temperature_(new TemperatureTab(memory, this))
     , memory_(memory)
 {
@@ -79,7 +81,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     });
 
     // The two plots share one place, a tab apart, so that the window still
-    // fits beside the main window's run.
+    // fits beside the main window's run; in a low room the table joins them.
     auto* census = new QWidget;
     census->setLayout(censusColumn());
     auto* plots = new QTabWidget(this);
@@ -94,7 +96,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     noiseLayout->addLayout(settingsRows());
     noiseLayout->addWidget(panel_->status());
     noiseLayout->addWidget(plots, 1);
-    noiseLayout->addWidget(table_, 1);
+    new LowRoomTable(*plots, *noiseLayout, *table_, tr("Та&блица"));
     // The noise's test first, as the window has always opened on it.
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("testPages"));
@@ -103,6 +105,10 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->setContentsMargins(QMargins());
+    // The least size is the one with the table on a tab, whichever way the
+    // table stands now.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumSize(layout->totalMinimumSize());
     resize(1240, 860);
 
     connect(panel_, &MeasuringPanel::finished, this, &MemoryTestWindow::finished);
@@ -204,6 +210,8 @@ void MemoryTestWindow::start()
                       return std::function<void()>([this, result = std::move(result)] { finish(result); });
                   });
 }
+
+QSize MemoryTestWindow::minimumSizeHint() const { return minimumSize(); }
 
 void MemoryTestWindow::cancel() { panel_->cancel(); }
 

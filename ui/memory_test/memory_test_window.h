@@ -27,6 +27,8 @@ class MemoryTestWindow : public QWidget {
 public:
     explicit MemoryTestWindow(const hopfield::AssociativeMemory& memory, QWidget* parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+
     void start();
     void cancel();
     bool running() const;

@@ -1123,6 +1123,10 @@ pasting the drawing</translation>
         <translation>&amp;Recall</translation>
     </message>
     <message>
+        <source>Та&amp;блица</source>
+        <translation>Ta&amp;ble</translation>
+    </message>
+    <message>
         <source>&amp;Исходы</source>
         <translation>O&amp;utcomes</translation>
     </message>
