@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -29,6 +31,15 @@ AssociativeMemory letters()
     AssociativeMemory memory;
     memory.loadSamples(HOPFIELD_EXAMPLE_SAMPLE_FILE);
     return memory;
+}
+
+// The letters' cells are all +1 or -1, so they always have sign patterns.
+SignPatterns patternsOf(const AssociativeMemory& memory)
+{
+    const auto samples = signSamplesOf(memory.planes().samplePlanes());
+    if (!samples)
+        throw std::logic_error("the bundled letters are not all +1 and -1");
+    return signPatternsOf(*samples);
 }
 
 void BM_MemoryTest(benchmark::State& state)
@@ -48,7 +59,7 @@ BENCHMARK(BM_MemoryTest)
 void BM_MemoryTestReference(benchmark::State& state)
 {
     const AssociativeMemory memory = letters();
-    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const SignPatterns patterns = patternsOf(memory);
     const auto trials = static_cast<int>(state.range(0));
     const auto table = reference::basinRecalls(patterns.bits, trials, kDefaultBasinSeed, kMaxFlippedCells);
     if (table.empty()) {
@@ -56,6 +67,10 @@ void BM_MemoryTestReference(benchmark::State& state)
         return;
     }
     const std::optional<BasinTable> program = measureBasins(memory, trials, kDefaultBasinSeed);
+    if (!program) {
+        state.SkipWithError("the program's measurement stopped");
+        return;
+    }
     for (int k = 0; k <= kMaxFlippedCells; ++k) {
         for (int sample = 0; sample < kSamplePlanes; ++sample) {
             if (table[k][sample] != program->recalls(k, sample)) {
@@ -76,7 +91,7 @@ BENCHMARK(BM_MemoryTestReference)
 void BM_SignTrials(benchmark::State& state)
 {
     const AssociativeMemory memory = letters();
-    const SignPatterns patterns = signPatternsOf(*signSamplesOf(memory.planes().samplePlanes()));
+    const SignPatterns patterns = patternsOf(memory);
     const auto kernel = static_cast<SignKernel>(state.range(0));
     const std::vector<SignKernel> kernels = signKernels();
     if (std::find(kernels.begin(), kernels.end(), kernel) == kernels.end()) {
