@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/plots/plot_axes.h"
+#include "ui/plots/plot_paper.h"
 
 #include <QList>
 #include <QPen>
@@ -29,8 +30,9 @@ void drawCurve(QPainter& painter, const PlotAxes& axes, const PlotCurve& curve);
 
 // The swatches and names from the top left of the legend down, one a line.
 void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves);
-// The room the legend takes beside the plot.
-qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves);
+// The room the legend takes beside the plot, its swatch and gaps at the lengths of the legend's font.
+qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves,
+                  const plot_paper::PlotLengths& lengths = plot_paper::PlotLengths());
 
 // A plot of curves alone on the widget's paper: both axes from 0 to a round
 // tick at or past the larger of `least` and the curves' points, the legend
