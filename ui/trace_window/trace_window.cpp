@@ -13,6 +13,7 @@
 #include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/wrapping_header.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,6 +63,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
+    table_->installEventFilter(this);
     // The figures keep the width of their texts; the events take what is left
     // and are cut short at need, whole in their tooltips (see fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -122,7 +124,13 @@ void TraceWindow::resizeEvent(QResizeEvent* event)
     body_->setStretch(0, wide ? 4 : 1);
     body_->setStretch(1, wide ? 3 : 1);
     QWidget::resizeEvent(event);
-    fitColumns();
+}
+
+bool TraceWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 // In a narrow table the samples' names and the updates share the room with
