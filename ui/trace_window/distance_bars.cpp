@@ -26,6 +26,14 @@ QString inverseDistance(int distance, int toInverse)
     return QCoreApplication::translate("DistanceBars", "%1 (до инверсии %2)").arg(distance).arg(toInverse);
 }
 
+QFont withinHeight(QFont font, qreal height)
+{
+    const int lineHeight = QFontMetrics(font).height();
+    if (lineHeight > height)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * height / lineHeight)));
+    return font;
+}
+
 }  // namespace
 
 DistanceBars::DistanceBars(QWidget* parent)
@@ -66,19 +74,15 @@ void DistanceBars::describe()
 
 void DistanceBars::paintPlot(QPainter& painter) const
 {
-    const QFont plain = plot_paper::readableFont(this);
-    const QFontMetrics metrics(plain);
-    const plot_paper::PlotLengths lengths(plain);
-    QFont bold = plain;
-    bold.setBold(true);
-    const qreal nameGap = lengths(kNameGap);
-    const qreal nameWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 2 * nameGap;
+    const QFont readable = plot_paper::readableFont(this);
+    const QFontMetrics metrics(readable);
+    const plot_paper::PlotLengths lengths(readable);
     // The caption starts under the bars, or as far left as it must to end
     // inside the paper, and takes a second line only where even the paper's
     // width is too narrow for it.
     const QString caption = tr("клеток не совпадает, из 64");
     // Measured as the text is laid out, so that a line just wide enough never breaks.
-    const qreal captionWidth = std::ceil(QFontMetricsF(plain).horizontalAdvance(caption));
+    const qreal captionWidth = std::ceil(QFontMetricsF(readable).horizontalAdvance(caption));
     const bool captionWraps = captionWidth > width();
     const int captionHeight = captionWraps
         ? metrics.boundingRect(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::TextWordWrap, caption).height()
@@ -88,10 +92,18 @@ void DistanceBars::paintPlot(QPainter& painter) const
     const qreal slotGuess = (height() - captionHeight - 2 * margin) / qreal(hopfield::kSamplePlanes);
     const qreal pictureSide = std::floor(
         std::clamp(slotGuess - lengths(kPictureGap), lengths(hopfield::kSide + kPictureGap), 2.0 * metrics.height()));
+    // In a plot too low for a line of text beside each bar the names and
+    // numbers shrink to the slots, so that they never run into each other.
+    const QFont plain = withinHeight(readable, slotGuess);
+    QFont bold = plain;
+    bold.setBold(true);
+    const qreal nameGap = lengths(kNameGap);
+    const qreal nameWidth = QFontMetrics(bold).horizontalAdvance(recall_words::sample(7)) + 2 * nameGap;
     const qreal labelWidth = nameWidth + pictureSide + nameGap;
     // Room for the number beside the longest bar, and the inverse's distance when it is shown.
     const qreal numberWidth
-        = metrics.horizontalAdvance(nearest_.inverse ? inverseDistance(64, 0) : QStringLiteral("64")) + 2 * nameGap;
+        = QFontMetrics(plain).horizontalAdvance(nearest_.inverse ? inverseDistance(64, 0) : QStringLiteral("64"))
+        + 2 * nameGap;
     const QRectF area = plot_paper::paper(painter, this, labelWidth, margin, numberWidth, captionHeight + margin);
 
     const qreal slot = area.height() / hopfield::kSamplePlanes;
@@ -118,7 +130,7 @@ void DistanceBars::paintPlot(QPainter& painter) const
                          number);
     }
     painter.setPen(lengths.pen(plot_paper::kInk));
-    painter.setFont(plain);
+    painter.setFont(readable);
     painter.drawLine(area.bottomLeft(), area.topLeft());
     const qreal captionLeft = std::clamp(width() - captionWidth, 0.0, area.left());
     painter.drawText(QRectF(captionLeft, area.bottom() + numberGap, width() - captionLeft, captionHeight),

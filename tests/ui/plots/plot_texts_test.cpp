@@ -149,6 +149,9 @@ private slots:
         }
         // The distance bars as the trace window's picture has them, the
         // caption a pixel narrower than the paper.
+        // As low as the trace window lets them be; the names stay apart.
+        QTest::newRow("distances, low, 100 %") << distances << QSize(220, 130) << 100 << QStringList{"образец 8"};
+        QTest::newRow("distances, low, 150 %") << distances << QSize(220, 130) << 150 << QStringList{"образец 8"};
         for (const int percent : {100, 300})
             QTest::newRow(QByteArray("distances, wide, ") + QByteArray::number(percent) + " %")
                 << distances << QSize(293, 244) << percent << QStringList{"клеток не совпадает, из 64"};
