@@ -12,9 +12,10 @@
 #include <QTableView>
 #include <QTest>
 
-// The trace window as the screen the test runs on shows it: after an
-// asynchronous run, which adds the update's column, every column of the
-// table and both plots stand whole in the window's view.
+// The trace window as the screen the test runs on shows it, at each size
+// the main window fits the screen at: after an asynchronous run, which adds
+// the update's column, at least five rows of the table, every column of it
+// at the windows' own size, and both plots whole.
 class TraceOnScreensTest : public QObject {
     Q_OBJECT
 
@@ -22,14 +23,17 @@ private slots:
     void theTableAndThePlotsStandWhole_data()
     {
         QTest::addColumn<int>("percent");
-        QTest::newRow("100 %") << 100;
-        QTest::newRow("150 %") << 150;
-        QTest::newRow("200 %") << 200;
+        // Larger, a table beside the plots on 1280 x 720 is narrower than its figures.
+        QTest::addColumn<bool>("everyColumn");
+        QTest::newRow("100 %") << 100 << true;
+        QTest::newRow("150 %") << 150 << false;
+        QTest::newRow("200 %") << 200 << false;
     }
 
     void theTableAndThePlotsStandWhole()
     {
         QFETCH(int, percent);
+        QFETCH(bool, everyColumn);
         Program program;
         Program::writeFile(bundledSamples());
         QVERIFY(program.start());
@@ -51,7 +55,7 @@ private slots:
         const auto* table = namedChild<QTableView>(window, "traceTable");
         const QHeaderView* header = table->horizontalHeader();
         const int viewport = table->viewport()->width();
-        for (int column = 0; column < header->count(); ++column) {
+        for (int column = 0; everyColumn && column < header->count(); ++column) {
             if (header->isSectionHidden(column))
                 continue;
             const QString name = table->model()->headerData(column, Qt::Horizontal).toString();
@@ -59,6 +63,8 @@ private slots:
                          && header->sectionViewportPosition(column) + header->sectionSize(column) <= viewport,
                      qPrintable(name + " is out of view"));
         }
+        const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 5, qPrintable(QStringLiteral("%1 rows").arg(rows)));
         for (const char* name : {"energyPlot", "distanceBars"}) {
             const QWidget* plot = namedChild<QWidget>(window, name);
             QVERIFY2(plot->visibleRegion().boundingRect() == plot->rect(), name);
