@@ -21,7 +21,7 @@ constexpr qreal kPointRadius = 4;
 TemperaturePlot::TemperaturePlot(QWidget* parent)
     : PlotWidget(tr("Перекрытие при температурах"), parent)
 {
-    setMinimumSize(420, 280);
+    setMinimumSize(420, 260);
     describe();
 }
 
