@@ -59,17 +59,21 @@ QList<QWidget*> openWindows(Program& program)
 // tab shown once, as a page takes its window's font when shown.
 QList<Part> measure(const QList<QWidget*>& windows)
 {
-    // High enough for the memory test's table to stand below its plots at
-    // every size, where its parts are as they were made.
+    // High enough for the tables of the memory test and the capacity window
+    // to stand below their plots at every size, where their parts are as
+    // they were made.
     for (QWidget* window : windows)
-        if (qobject_cast<MemoryTestWindow*>(window))
+        if (qobject_cast<MemoryTestWindow*>(window) || qobject_cast<CapacityWindow*>(window))
             window->resize(window->width(), 4000);
     QApplication::processEvents();
     for (QWidget* window : windows)
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page)
+            for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
+                // A page shown is laid out, and its table may move below its plots.
+                QApplication::processEvents();
+            }
             tabs->setCurrentIndex(shown);
         }
     QList<Part> parts;

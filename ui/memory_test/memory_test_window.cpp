@@ -1,11 +1,11 @@
 #include "ui/memory_test/memory_test_window.h"
 
 #include "ui/export/table_export.h"
+#include "ui/five_rows_table.h"
+#include "ui/low_room_table.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
-#include "ui/memory_test/five_rows_table.h"
-#include "ui/memory_test/low_room_table.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/memory_test/temperature_tab.h"
 #include "ui/plots/plot_paper.h"
@@ -96,7 +96,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     noiseLayout->addLayout(settingsRows());
     noiseLayout->addWidget(panel_->status());
     noiseLayout->addWidget(plots, 1);
-    new LowRoomTable(*plots, *noiseLayout, *table_, tr("Та&блица"));
+    new LowRoomTable(*plots, *noiseLayout, *table_, tr("Таб&лица"));
     // The noise's test first, as the window has always opened on it.
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("testPages"));

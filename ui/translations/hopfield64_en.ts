@@ -331,6 +331,14 @@
         <source>Готово: N = %1, %2 опытов.</source>
         <translation>Done: N = %1, %2 trials.</translation>
     </message>
+    <message>
+        <source>Гра&amp;фик</source>
+        <translation>Pl&amp;ot</translation>
+    </message>
+    <message>
+        <source>Т&amp;аблица</source>
+        <translation>Ta&amp;ble</translation>
+    </message>
 </context>
 <context>
     <name>CapacityWindow</name>
@@ -1123,7 +1131,7 @@ pasting the drawing</translation>
         <translation>&amp;Recall</translation>
     </message>
     <message>
-        <source>Та&amp;блица</source>
+        <source>Таб&amp;лица</source>
         <translation>Ta&amp;ble</translation>
     </message>
     <message>
@@ -1442,6 +1450,14 @@ Hebbian rule; self-connections: %4</translation>
     <message>
         <source>Готово: N = %1, %2 опытов.</source>
         <translation>Done: N = %1, %2 trials.</translation>
+    </message>
+    <message>
+        <source>Кривы&amp;е</source>
+        <translation>Curv&amp;es</translation>
+    </message>
+    <message>
+        <source>&amp;Числа</source>
+        <translation>&amp;Numbers</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-#include "ui/memory_test/low_room_table.h"
+#include "ui/low_room_table.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -21,16 +21,25 @@ bool LowRoomTable::below() const { return plots_.indexOf(&table_) < 0; }
 
 bool LowRoomTable::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize)
-        arrange();
+    // Once the layout has placed everything: a page shown for the first
+    // time is resized before its layout has its own place.
+    if (event->type() == QEvent::Resize && !arrangeQueued_) {
+        arrangeQueued_ = true;
+        QMetaObject::invokeMethod(this, &LowRoomTable::arrange, Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }
 
-// The room the plots and the table share is the same whichever way they
-// stand, so the choice settles at once.
+// The plots and the table are the last of their page's layout: the room
+// they share, from the plots' top to the page's bottom, is the same
+// whichever way they stand, so the choice settles at once. The table's own
+// place is not yet laid out when it has just moved, nor the layout's when
+// the presentation size has just changed its margins.
 void LowRoomTable::arrange()
 {
-    const int shared = below() ? table_.geometry().bottom() + 1 - plots_.y() : plots_.height();
+    arrangeQueued_ = false;
+    const QWidget& page = *layout_.parentWidget();
+    const int shared = page.contentsRect().bottom() - layout_.contentsMargins().bottom() + 1 - plots_.y();
     const bool roomBelow
         = shared >= plots_.minimumSizeHint().height() + layout_.spacing() + table_.minimumSizeHint().height();
     if (roomBelow == below())
