@@ -24,8 +24,6 @@
 #include <QShowEvent>
 #include <QTableView>
 
-#include <algorithm>
-
 namespace {
 
 // The largest face size in which a weight such as "-8" still fits a cell
@@ -77,13 +75,29 @@ QString readoutText(int i, int j, const QString& weight)
         .arg(weight, neuronName(i), neuronName(j));
 }
 
-// The readout's longest line: the neurons' numbers have digits of one width.
-int readoutWidth(const QFont& font)
+// The least width in which the widest readout, wrapped as the label wraps
+// it, fits the key's height; its longest line where even that does not fit.
+// The neurons' numbers have digits of one width.
+int readoutWidth(const QFont& font, int height)
 {
     const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : readoutText(63, 63, untrainedText()).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QString text = readoutText(63, 63, untrainedText());
+    constexpr int kUnbounded = 1 << 20;
+    const auto heightAt = [&metrics, &text](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, kUnbounded), Qt::TextWordWrap, text).height();
+    };
+    const int longest = metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), 0, text).width();
+    if (heightAt(longest) > height)
+        return longest;
+    int narrowest = 1;
+    int widest = longest;
+    while (narrowest < widest) {
+        const int middle = (narrowest + widest) / 2;
+        if (heightAt(middle) <= height)
+            widest = middle;
+        else
+            narrowest = middle + 1;
+    }
     return widest;
 }
 
@@ -208,7 +222,7 @@ void TForm2::arrange()
         presentedPixels(this, kKeyGap),
         presentedPixels(this, kKeyHeight),
         presentedPixels(this, kLegendWidth),
-        readoutWidth(readout->font()),
+        readoutWidth(readout->font(), presentedPixels(this, kKeyHeight)),
     };
     QSize room = maximumViewportSize();
     HeatmapLayout layout = heatmapLayout(room, metrics);

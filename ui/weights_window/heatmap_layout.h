@@ -16,7 +16,7 @@ struct HeatmapMetrics {
     int gap = 0;
     int keyHeight = 0;
     int legendWidth = 0;
-    // The readout's longest line.
+    // The least width in which the readout's lines, wrapped, fit the key's height.
     int readoutWidth = 0;
 };
 

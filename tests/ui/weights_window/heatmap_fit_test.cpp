@@ -179,6 +179,11 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(form.legend->height(), 84);
         checkFits(form);
+        // Too narrow beside the colour scale, the readout goes under it, whole.
+        form.resize(770, 700);
+        QApplication::processEvents();
+        checkFits(form);
+        QVERIFY(form.readout->y() > form.legend->geometry().bottom());
         presentation->usual();
         QApplication::processEvents();
         QCOMPARE(form.legend->height(), 56);
