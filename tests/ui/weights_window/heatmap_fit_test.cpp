@@ -3,7 +3,6 @@
 #include "ui/weights_window/colour_scale_legend.h"
 #include "ui/weights_window/heatmap_layout.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
@@ -13,7 +12,7 @@ namespace {
 
 // The window's own lengths: the numbers' 17 x 13 cells with their grid
 // lines, a frame of 2, the key 56 high under a gap of 8, the colour scale
-// 360 wide and a readout line about 480 wide.
+// 360 wide and a readout whose lines need 480 to fit that height.
 HeatmapMetrics ownMetrics()
 {
     HeatmapMetrics metrics;
