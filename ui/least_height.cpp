@@ -29,3 +29,13 @@ int leastHeightAt(const QWidget& window, int width)
     }
     return highest + around.height() + margins.top() + margins.bottom() + frame.top() + frame.bottom();
 }
+
+void setLeastSizeOfRows(QWidget& window)
+{
+    QLayout& layout = *window.layout();
+    layout.setSizeConstraint(QLayout::SetNoConstraint);
+    const QMargins frame = frameMargins(&window, kLayoutFrame);
+    const int oneLine = layout.sizeHint().width() + frame.left() + frame.right();
+    window.setMinimumSize(layout.totalMinimumSize().width(),
+                          leastHeightAt(window, oneLine) - frame.top() - frame.bottom());
+}

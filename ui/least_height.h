@@ -8,3 +8,8 @@ class QWidget;
 // narrow window, it is the highest page's at that width with the tabs' bar
 // and frame; otherwise the window's least height whatever its width.
 int leastHeightAt(const QWidget& window, int width);
+
+// A window whose rows go on in further lines may be as narrow as they
+// allow, and no lower than it reads with every row in one line: placed
+// beside the main window, it is given the height it needs for its width.
+void setLeastSizeOfRows(QWidget& window);

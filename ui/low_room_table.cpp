@@ -21,6 +21,12 @@ bool LowRoomTable::below() const { return plots_.indexOf(&table_) < 0; }
 
 bool LowRoomTable::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window opens at its least size, with the table on its tab, and is
+    // placed for that; it takes its room from there.
+    if (event->type() == QEvent::Hide && watched == &plots_ && below() && !plots_.window()->isVisible()) {
+        layout_.removeWidget(&table_);
+        plots_.addTab(&table_, tabText_);
+    }
     // Once the layout has placed everything: a page shown for the first
     // time is resized before its layout has its own place.
     if (event->type() == QEvent::Resize && !arrangeQueued_) {

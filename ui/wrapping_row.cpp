@@ -93,8 +93,17 @@ WrappingRow::Lines WrappingRow::arrange(const QRect& rect, bool place) const
     const auto endLine = [&] {
         if (place) {
             // A control that stretches, such as a progress bar, takes the line's spare width.
-            const auto stretches = [](const QLayoutItem* item) {
-                return item->widget() && item->widget()->sizePolicy().horizontalStretch() > 0;
+            const auto stretches = [](QLayoutItem* item) {
+                const auto stretching = [](QLayoutItem* part) {
+                    return part->widget() && part->widget()->sizePolicy().horizontalStretch() > 0;
+                };
+                if (stretching(item))
+                    return true;
+                QLayout* pair = item->layout();
+                for (int at = 0; pair && at < pair->count(); ++at)
+                    if (stretching(pair->itemAt(at)))
+                        return true;
+                return false;
             };
             const auto stretching = std::count_if(line.begin(), line.end(), stretches);
             const int spare = stretching > 0 ? (room.width() - lineWidth) / int(stretching) : 0;

@@ -1,7 +1,10 @@
+#include "files/program_settings.h"
 #include "program_fixture.h"
 #include "ui/main_window/help_window.h"
+#include "ui/main_window/status_line.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/plots/plot_widget.h"
+#include "ui/presentation_size.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
@@ -225,9 +228,12 @@ private slots:
         // Shown in the main window, not scrolled away under its edges.
         QVERIFY(program.Form1.viewport()->rect().contains(
             QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
-        // Screens 600 high leave no room beside the run.
-        if (available.height() > 600)
+        // Screens 600 high leave no room beside the run. The form says when a
+        // window covers the run's lines at their longest too.
+        if (available.height() > 600) {
             QVERIFY(!opened->frameGeometry().intersects(run));
+            QVERIFY(!program.Form1.statusLine()->message().contains(opened->windowTitle()));
+        }
         if (window == 1)
             checkTheMemoryTestReads(*opened);
         if (window == 2 && available.height() > 600)
@@ -235,6 +241,38 @@ private slots:
 
         opened->close();
         QCOMPARE(program.Form1.geometry(), before);
+    }
+
+    // At every presentation size each window leaves the run in view, or,
+    // where the screen has no room for both at that size, the status line
+    // says that the window covers part of it and how to make room.
+    void atEverySizeAWindowLeavesTheRunInViewOrTheFormSaysItDoesNot_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("percent");
+        for (const int percent : hopfield::kPresentationSizes)
+            for (const auto& [window, name] : {std::pair(0, "trace"), {1, "memory test"}, {2, "capacity"}})
+                QTest::addRow("%s, %d %%", name, percent) << window << percent;
+    }
+
+    void atEverySizeAWindowLeavesTheRunInViewOrTheFormSaysItDoesNot()
+    {
+        QFETCH(int, window);
+        QFETCH(int, percent);
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.findChild<PresentationSize*>()->setPercent(percent);
+        QApplication::processEvents();
+        program.windows()->show(static_cast<std::size_t>(window));
+        QWidget* opened = program.windows()->windows()[static_cast<std::size_t>(window)].made.get();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QString said = program.Form1.statusLine()->message();
+        const bool says = said.contains(opened->windowTitle()) && said.contains(QStringLiteral("Ctrl+−"));
+        if (opened->frameGeometry().intersects(essentialRunOf(program)))
+            QVERIFY(says);
+        // Said only of a window over the run's lines at least.
+        if (says)
+            QVERIFY(opened->frameGeometry().intersects(program.Form1.frameGeometry()));
     }
 
     // Beside the form where the screen has room, and never over the run.

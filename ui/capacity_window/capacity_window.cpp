@@ -7,7 +7,6 @@
 #include "ui/least_height.h"
 #include "ui/measuring_form.h"
 #include "ui/plots/plot_paper.h"
-#include "ui/screen_fit.h"
 #include "ui/secondary_window.h"
 #include "ui/wrapping_row.h"
 
@@ -48,17 +47,10 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     layout->addWidget(tabs_);
     // The pages' frame takes the place of the window's margins.
     layout->setContentsMargins(QMargins());
+    // The least size is the one with the tables on tabs, whichever way they stand now.
+    setLeastSizeOfRows(*this);
     // Wide enough for every row in one line where the room allows.
-    const QSize oneLine = layout->sizeHint().expandedTo({1000, 900});
-    // The least width is the one with the rows in two lines, the least
-    // height the one with them in a line each and the tables on tabs,
-    // whichever way they stand now: a window placed beside the main window
-    // is given the height it reads at for its width.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(layout->totalMinimumSize().width(),
-                   leastHeightAt(*this, oneLine.width()) - frameMargins(this, kLayoutFrame).top()
-                       - frameMargins(this, kLayoutFrame).bottom());
-    resize(oneLine);
+    resize(layout->sizeHint().expandedTo({1000, 900}));
 
     connect(curve_, &CapacityCurveTab::finished, this, &CapacityWindow::finished);
     samplesChanged();

@@ -254,6 +254,7 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
         return;
     }
     setFrame(window, frame);
+    emit openedOverTheRun(window->windowTitle());
 }
 
 QList<QRect> CompanionWindows::openWindows() const

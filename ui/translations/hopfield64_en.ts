@@ -1932,6 +1932,10 @@ such as -platform and -style, are accepted too.</translation>
         <source>Размер окон: %1 %; главное окно больше экрана и прокручивается, «Мельче» (Ctrl+−) вернёт его целиком.</source>
         <translation>Window size: %1 %; the main window is larger than the screen and scrolls, “Smaller” (Ctrl+−) brings it back whole.</translation>
     </message>
+    <message>
+        <source>Окну «%1» нет места рядом с распознаванием при размере %2 %: оно закрывает его часть. «Мельче» (Ctrl+−) даст ему место.</source>
+        <translation>The window “%1” has no room beside the recognition at the size %2 %: it covers part of it. “Smaller” (Ctrl+−) makes room for it.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
