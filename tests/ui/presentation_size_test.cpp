@@ -196,7 +196,9 @@ private slots:
         program.Form2.heatmapAction->trigger();
         const QRect key = program.Form2.legend->geometry();
         QCOMPARE(key.height(), scaled(ownKey.height(), 150));
-        QVERIFY(program.Form2.widget()->minimumHeight() > key.bottom());
+        // The heatmap takes the window's room, its key under the grid and inside the client.
+        QVERIFY(key.top() > program.Form2.StringGrid1->geometry().bottom());
+        QVERIFY(program.Form2.widget()->height() > key.bottom());
         program.Form2.numbersAction->trigger();
         QCOMPARE(program.Form2.widget()->minimumHeight(), program.Form2.StringGrid1->height());
     }
