@@ -202,6 +202,22 @@ private slots:
         program.Form2.numbersAction->trigger();
         QCOMPARE(program.Form2.widget()->minimumHeight(), program.Form2.StringGrid1->height());
     }
+
+    // The weights window fills the screen's work area at every size, and after a change of size.
+    void theWeightsWindowGoesOnFillingItsScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.Form2.showWeights();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        const QRect filled = program.Form2.geometry();
+        auto* presentation = program.Form1.findChild<PresentationSize*>();
+        for (const int percent : {150, 100, 300, 125}) {
+            presentation->setPercent(percent);
+            QApplication::processEvents();
+            QCOMPARE(program.Form2.geometry(), filled);
+        }
+    }
 };
 
 QTEST_MAIN(PresentationSizeTest)
