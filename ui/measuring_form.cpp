@@ -1,5 +1,7 @@
 #include "ui/measuring_form.h"
 
+#include "ui/wrapping_row.h"
+
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,12 +29,22 @@ QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value
     return box;
 }
 
-QHBoxLayout* row(const QList<QWidget*>& controls)
+QLayout* row(const QList<QWidget*>& controls)
 {
-    auto* layout = new QHBoxLayout;
-    for (QWidget* control : controls)
-        layout->addWidget(control);
-    layout->addStretch();
+    auto* layout = new WrappingRow;
+    for (qsizetype at = 0; at < controls.size(); ++at) {
+        const auto* label = qobject_cast<QLabel*>(controls[at]);
+        if (label && label->buddy() && at + 1 < controls.size() && label->buddy() == controls[at + 1]) {
+            // A label never ends a line apart from what it names.
+            auto* pair = new QHBoxLayout;
+            pair->setContentsMargins({});
+            pair->addWidget(controls[at]);
+            pair->addWidget(controls[++at]);
+            layout->addLayout(pair);
+        } else {
+            layout->addWidget(controls[at]);
+        }
+    }
     return layout;
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 
 class QDoubleSpinBox;
-class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QSpinBox;
@@ -19,8 +18,9 @@ namespace measuring_form {
 QSpinBox* spinBox(QWidget* parent, int least, int most, int value);
 QDoubleSpinBox* realBox(QWidget* parent, double least, double most, double value, int decimals);
 
-// The controls side by side from the left.
-QHBoxLayout* row(const QList<QWidget*>& controls);
+// The controls side by side from the left, going on in a second line
+// where the window is too narrow; a label stays with the control it names.
+QLayout* row(const QList<QWidget*>& controls);
 
 // The keyboard goes through the controls as the layout and the layouts in
 // it place them, row by row, rather than in the order they were made.

@@ -31,6 +31,10 @@ MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, con
     cancelButton_->setEnabled(false);
     progress_->setAccessibleName(progressName);
     progress_->setValue(0);
+    // It takes what its row leaves, in a box layout or a row that goes on in a second line.
+    QSizePolicy stretching = progress_->sizePolicy();
+    stretching.setHorizontalStretch(1);
+    progress_->setSizePolicy(stretching);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
 
@@ -42,10 +46,11 @@ MeasuringPanel::MeasuringPanel(QWidget* window, const QString& startCaption, con
 
 void MeasuringPanel::addCommands(QBoxLayout& row) const
 {
-    row.addWidget(startButton_);
-    row.addWidget(cancelButton_);
-    row.addWidget(progress_, 1);
+    for (QWidget* command : commands())
+        row.addWidget(command);
 }
+
+QList<QWidget*> MeasuringPanel::commands() const { return {startButton_, cancelButton_, progress_}; }
 
 QWidget* MeasuringPanel::startButton() const { return startButton_; }
 

@@ -2,6 +2,7 @@
 
 #include "ui/measuring_thread.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
 
     // Start, cancel and the progress at the end of a row, the progress taking what the row leaves.
     void addCommands(QBoxLayout& row) const;
+    // Start, cancel and the progress, for a row of one's own.
+    QList<QWidget*> commands() const;
     QWidget* startButton() const;
     QLabel* status() const { return status_; }
     void say(const QString& status);

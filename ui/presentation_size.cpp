@@ -159,6 +159,9 @@ void scaleWindow(QWidget* window, int from, int to)
     for (QLayout* layout : layouts)
         scaleLayout(layout, to);
     scaleSizes(window, to);
+    // A window that fills its screen, as the weights window does, goes on filling it.
+    if (window->isMaximized())
+        return;
     window->resize(size.expandedTo(QSize(1, 1)) * (double(to) / from));
     if (window->isVisible())
         keepOnScreen(window, kLayoutFrame);

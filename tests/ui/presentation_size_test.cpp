@@ -59,17 +59,21 @@ QList<QWidget*> openWindows(Program& program)
 // tab shown once, as a page takes its window's font when shown.
 QList<Part> measure(const QList<QWidget*>& windows)
 {
-    // High enough for the memory test's table to stand below its plots at
-    // every size, where its parts are as they were made.
+    // High enough for the tables of the memory test and the capacity window
+    // to stand below their plots at every size, where their parts are as
+    // they were made.
     for (QWidget* window : windows)
-        if (qobject_cast<MemoryTestWindow*>(window))
+        if (qobject_cast<MemoryTestWindow*>(window) || qobject_cast<CapacityWindow*>(window))
             window->resize(window->width(), 4000);
     QApplication::processEvents();
     for (QWidget* window : windows)
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             const int shown = tabs->currentIndex();
-            for (int page = 0; page < tabs->count(); ++page)
+            for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
+                // A page shown is laid out, and its table may move below its plots.
+                QApplication::processEvents();
+            }
             tabs->setCurrentIndex(shown);
         }
     QList<Part> parts;
@@ -192,9 +196,27 @@ private slots:
         program.Form2.heatmapAction->trigger();
         const QRect key = program.Form2.legend->geometry();
         QCOMPARE(key.height(), scaled(ownKey.height(), 150));
-        QVERIFY(program.Form2.widget()->minimumHeight() > key.bottom());
+        // The heatmap takes the window's room, its key under the grid and inside the client.
+        QVERIFY(key.top() > program.Form2.StringGrid1->geometry().bottom());
+        QVERIFY(program.Form2.widget()->height() > key.bottom());
         program.Form2.numbersAction->trigger();
         QCOMPARE(program.Form2.widget()->minimumHeight(), program.Form2.StringGrid1->height());
+    }
+
+    // The weights window fills the screen's work area at every size, and after a change of size.
+    void theWeightsWindowGoesOnFillingItsScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.Form2.showWeights();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Form2));
+        const QRect filled = program.Form2.geometry();
+        auto* presentation = program.Form1.findChild<PresentationSize*>();
+        for (const int percent : {150, 100, 300, 125}) {
+            presentation->setPercent(percent);
+            QApplication::processEvents();
+            QCOMPARE(program.Form2.geometry(), filled);
+        }
     }
 };
 

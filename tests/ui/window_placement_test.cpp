@@ -1,13 +1,23 @@
+#include "files/program_settings.h"
 #include "program_fixture.h"
 #include "ui/main_window/help_window.h"
+#include "ui/main_window/status_line.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/plots/plot_widget.h"
+#include "ui/presentation_size.h"
 #include "ui/trace_window/trace_model.h"
 #include "ui/trace_window/trace_window.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -48,6 +58,54 @@ void checkTheMemoryTestReads(QWidget& window)
     QApplication::processEvents();
     QVERIFY(plot->width() >= plot->minimumWidth() && plot->height() >= plot->minimumHeight());
     QVERIFY(window.rect().contains(QRect(plot->mapTo(&window, QPoint()), plot->size())));
+}
+
+// Each page of the capacity window shows its plots whole, its tables with
+// five rows (below the plots or on a tab of their own) and every control of
+// its rows whole, none over another.
+void checkTheCapacityWindowReads(QWidget& window)
+{
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("capacityTabs"));
+    const auto inWindow = [&window](const QWidget* part) {
+        return window.rect().contains(QRect(part->mapTo(&window, QPoint()), part->size()));
+    };
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        QWidget* shown = pages->currentWidget();
+        for (QTableView* table : shown->findChildren<QTableView*>()) {
+            for (auto* tabs = qobject_cast<QTabWidget*>(table->parentWidget()->parentWidget()); tabs; tabs = nullptr)
+                tabs->setCurrentWidget(table);
+            QApplication::processEvents();
+            QVERIFY2(table->isVisible() && inWindow(table), qPrintable(table->objectName()));
+            QVERIFY(table->viewport()->height() >= 5 * table->verticalHeader()->defaultSectionSize());
+        }
+        for (PlotWidget* plot : shown->findChildren<PlotWidget*>()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(plot->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(plot);
+            QApplication::processEvents();
+            QVERIFY2(inWindow(plot), qPrintable(plot->objectName()));
+            QVERIFY(plot->width() >= plot->minimumWidth() && plot->height() >= plot->minimumHeight());
+        }
+        QList<QRect> controls;
+        const auto rowControl = [](const QWidget* control) {
+            return qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QComboBox*>(control)
+                || qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control)
+                || qobject_cast<const QProgressBar*>(control);
+        };
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            // The parts of a control and of a tab bar are the control's own affair.
+            const QWidget* parent = control->parentWidget();
+            if (!rowControl(control) || !control->isVisible() || rowControl(parent)
+                || qobject_cast<const QTabBar*>(parent))
+                continue;
+            const QRect place(control->mapTo(&window, QPoint()), control->size());
+            QVERIFY2(inWindow(control), qPrintable(control->objectName()));
+            for (const QRect& other : std::as_const(controls))
+                QVERIFY2(!other.intersects(place), qPrintable(control->objectName()));
+            controls.append(place);
+        }
+    }
 }
 
 }  // namespace
@@ -142,8 +200,8 @@ private slots:
 
     // Each window opened alone beside the main window leaves its run in
     // view, the main window making room where it must, and the main window
-    // is back as it was once the window closes; the memory test still
-    // reads there. The capacity window needs a screen higher than 768.
+    // is back as it was once the window closes; the memory test and the
+    // capacity window still read there.
     void eachWindowLeavesTheRunInViewAndTheMainWindowComesBack_data()
     {
         QTest::addColumn<int>("window");
@@ -163,23 +221,58 @@ private slots:
         windows->show(static_cast<std::size_t>(window));
         QWidget* opened = windows->windows()[static_cast<std::size_t>(window)].made.get();
         QVERIFY(QTest::qWaitForWindowExposed(opened));
-        // The capacity window is wider than 800 x 600 at its least.
-        if (available.size().expandedTo(opened->frameGeometry().size()) == available.size())
-            QVERIFY(available.contains(opened->frameGeometry()));
+        QVERIFY(available.contains(opened->frameGeometry()));
         QVERIFY(available.contains(program.Form1.frameGeometry()));
         const QRect run = essentialRunOf(program)
             | QRect(program.Form1.Label4->mapToGlobal(QPoint()), program.Form1.Label4->size());
         // Shown in the main window, not scrolled away under its edges.
         QVERIFY(program.Form1.viewport()->rect().contains(
             QRect(program.Form1.viewport()->mapFromGlobal(run.topLeft()), run.size())));
-        const bool room = available.height() > 600 && (window != 2 || available.height() > 768);
-        if (room)
+        // Screens 600 high leave no room beside the run. The form says when a
+        // window covers the run's lines at their longest too.
+        if (available.height() > 600) {
             QVERIFY(!opened->frameGeometry().intersects(run));
+            QVERIFY(!program.Form1.statusLine()->message().contains(opened->windowTitle()));
+        }
         if (window == 1)
             checkTheMemoryTestReads(*opened);
+        if (window == 2 && available.height() > 600)
+            checkTheCapacityWindowReads(*opened);
 
         opened->close();
         QCOMPARE(program.Form1.geometry(), before);
+    }
+
+    // At every presentation size each window leaves the run in view, or,
+    // where the screen has no room for both at that size, the status line
+    // says that the window covers part of it and how to make room.
+    void atEverySizeAWindowLeavesTheRunInViewOrTheFormSaysItDoesNot_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("percent");
+        for (const int percent : hopfield::kPresentationSizes)
+            for (const auto& [window, name] : {std::pair(0, "trace"), {1, "memory test"}, {2, "capacity"}})
+                QTest::addRow("%s, %d %%", name, percent) << window << percent;
+    }
+
+    void atEverySizeAWindowLeavesTheRunInViewOrTheFormSaysItDoesNot()
+    {
+        QFETCH(int, window);
+        QFETCH(int, percent);
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.findChild<PresentationSize*>()->setPercent(percent);
+        QApplication::processEvents();
+        program.windows()->show(static_cast<std::size_t>(window));
+        QWidget* opened = program.windows()->windows()[static_cast<std::size_t>(window)].made.get();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        const QString said = program.Form1.statusLine()->message();
+        const bool says = said.contains(opened->windowTitle()) && said.contains(QStringLiteral("Ctrl+−"));
+        if (opened->frameGeometry().intersects(essentialRunOf(program)))
+            QVERIFY(says);
+        // Said only of a window over the run's lines at least.
+        if (says)
+            QVERIFY(opened->frameGeometry().intersects(program.Form1.frameGeometry()));
     }
 
     // Beside the form where the screen has room, and never over the run.

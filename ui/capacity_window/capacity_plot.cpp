@@ -63,7 +63,7 @@ QString capacityNote(const hopfield::CapacitySettings& settings)
 CapacityPlot::CapacityPlot(QWidget* parent)
     : PlotWidget(tr("Ёмкость сети"), parent)
 {
-    setMinimumSize(480, 280);
+    setMinimumSize(480, 220);
     refresh();
 }
 

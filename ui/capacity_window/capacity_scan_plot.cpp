@@ -25,7 +25,7 @@ QString lineText(double value) { return QString::number(value, 'f', 2); }
 CapacityScanPlot::CapacityScanPlot(QWidget* parent)
     : PlotWidget(tr("Ёмкость от N"), parent)
 {
-    setMinimumSize(480, 260);
+    setMinimumSize(480, 220);
     describe();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/capacity_window/network_choice.h"
 #include "ui/capacity_window/number_list.h"
 #include "ui/capacity_window/theory_toggle.h"
+#include "ui/low_room_table.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -65,9 +67,12 @@ CapacityScanTab::CapacityScanTab(QWidget* parent)
     layout->addLayout(controls());
     layout->addWidget(panel_->status());
     layout->addLayout(theoryToggles());
-    layout->addWidget(plot_, 3);
-    layout->addWidget(table_, 1);
+    auto* plots = new QTabWidget(this);
+    plots->setObjectName(QStringLiteral("scanPlots"));
+    plots->addTab(plot_, tr("Гра&фик"));
+    layout->addWidget(plots, 1);
     measuring_form::keepTabOrder(*layout);
+    new LowRoomTable(*plots, *layout, *table_, tr("Т&аблица"));
 
     connect(panel_, &MeasuringPanel::finished, this, &CapacityScanTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &CapacityScanTab::start);

@@ -3,12 +3,14 @@
 #include "ui/capacity_window/capacity_curve_tab.h"
 #include "ui/capacity_window/capacity_scan_tab.h"
 #include "ui/capacity_window/one_step_tab.h"
+#include "ui/five_rows_table.h"
+#include "ui/least_height.h"
 #include "ui/measuring_form.h"
 #include "ui/plots/plot_paper.h"
 #include "ui/secondary_window.h"
+#include "ui/wrapping_row.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -22,7 +24,7 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     , scan_(new CapacityScanTab(tabs_))
     , oneStep_(new OneStepTab(tabs_))
     , overlapKindBox_(new QComboBox(this))
-    , overlapTable_(new QTableView(this))
+    , overlapTable_(new FiveRowsTable(this))
     , memory_(memory)
 {
     // The name keeps its place between starts apart from the other windows'.
@@ -43,7 +45,12 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    resize(1000, 900);
+    // The pages' frame takes the place of the window's margins.
+    layout->setContentsMargins(QMargins());
+    // The least size is the one with the tables on tabs, whichever way they stand now.
+    setLeastSizeOfRows(*this);
+    // Wide enough for every row in one line where the room allows.
+    resize(layout->sizeHint().expandedTo({1000, 900}));
 
     connect(curve_, &CapacityCurveTab::finished, this, &CapacityWindow::finished);
     samplesChanged();
@@ -62,16 +69,18 @@ QWidget* CapacityWindow::samplesPage()
     overlapTable_->setModel(&overlaps_);
     overlapTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     overlapTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto* chooser = new QHBoxLayout;
+    auto* section = new QVBoxLayout(page);
+    // The words may stand above the list they name in a narrow window.
+    auto* chooser = new WrappingRow;
     chooser->addWidget(measuring_form::buddyLabel(tr("Ваши образцы попарно, &показать:"), overlapKindBox_));
     chooser->addWidget(overlapKindBox_);
-    chooser->addStretch();
-    auto* section = new QVBoxLayout(page);
     section->addLayout(chooser);
     section->addWidget(overlapTable_, 1);
-    section->addWidget(new QLabel(tr("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
-                                     "другу: сеть путает их или их инверсии."),
-                                  page));
+    auto* note = new QLabel(tr("Чем ближе перекрытие к ±64, тем сильнее образцы мешают друг "
+                               "другу: сеть путает их или их инверсии."),
+                            page);
+    note->setWordWrap(true);
+    section->addWidget(note);
     return page;
 }
 

@@ -6,7 +6,7 @@
 #include <QHeaderView>
 
 FiguresTable::FiguresTable(const PlotWidget& plot, const QString& suggestedName, QWidget* parent)
-    : QTableView(parent)
+    : FiveRowsTable(parent)
     , plot_(plot)
 {
     setModel(&figures_);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "ui/export/cells_model.h"
-
-#include <QTableView>
+#include "ui/five_rows_table.h"
 
 class PlotWidget;
 
 // A plot's figures as a table beside it: it copies and saves as the other
 // tables do, under the note of what made them.
-class FiguresTable : public QTableView {
+class FiguresTable : public FiveRowsTable {
     Q_OBJECT
 
 public:

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -63,11 +62,7 @@ NetworkChoice::NetworkChoice(QWidget* page)
 void NetworkChoice::addRows(QVBoxLayout& rows, const MeasuringPanel& panel) const
 {
     rows.addLayout(measuring_form::row(ruleControls_));
-    auto* commands = new QHBoxLayout;
-    for (QWidget* control : orderControls_)
-        commands->addWidget(control);
-    panel.addCommands(*commands);
-    rows.addLayout(commands);
+    rows.addLayout(measuring_form::row(orderControls_ + panel.commands()));
 }
 
 hopfield::Training NetworkChoice::training() const

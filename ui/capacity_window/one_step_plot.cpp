@@ -31,7 +31,7 @@ QString selfConnectionsWords(hopfield::SelfConnections selfConnections)
 OneStepPlot::OneStepPlot(QWidget* parent)
     : PlotWidget(tr("Ошибка за один шаг"), parent)
 {
-    setMinimumSize(480, 260);
+    setMinimumSize(480, 220);
     refresh();
 }
 

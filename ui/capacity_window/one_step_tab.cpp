@@ -5,15 +5,16 @@
 #include "ui/capacity_window/number_list.h"
 #include "ui/capacity_window/one_step_plot.h"
 #include "ui/capacity_window/theory_toggle.h"
+#include "ui/low_room_table.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -58,8 +59,6 @@ OneStepTab::OneStepTab(QWidget* parent)
     std::optional<hopfield::OneStepSettings> shown = settings();
     plot_->setRows({}, shown.value_or(kDefaults));
 
-    auto* commands = new QHBoxLayout;
-    panel_->addCommands(*commands);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(
         measuring_form::row({measuring_form::buddyLabel(tr("&N:"), neuronsBox_), neuronsBox_,
@@ -67,12 +66,15 @@ OneStepTab::OneStepTab(QWidget* parent)
                              measuring_form::buddyLabel(tr("Оп&ытов:"), trialsBox_), trialsBox_,
                              measuring_form::buddyLabel(tr("С&вязь с собой:"), selfConnectionsBox_),
                              selfConnectionsBox_, measuring_form::buddyLabel(tr("&Зерно:"), seedBox_), seedBox_}));
-    layout->addLayout(commands);
+    layout->addLayout(measuring_form::row(panel_->commands()));
     layout->addWidget(panel_->status());
     layout->addLayout(theoryToggles());
-    layout->addWidget(plot_, 3);
-    layout->addWidget(table_, 1);
+    auto* plots = new QTabWidget(this);
+    plots->setObjectName(QStringLiteral("oneStepPlots"));
+    plots->addTab(plot_, tr("Кривы&е"));
+    layout->addWidget(plots, 1);
     measuring_form::keepTabOrder(*layout);
+    new LowRoomTable(*plots, *layout, *table_, tr("&Числа"));
 
     connect(panel_, &MeasuringPanel::finished, this, &OneStepTab::finished);
     connect(panel_, &MeasuringPanel::startPressed, this, &OneStepTab::start);

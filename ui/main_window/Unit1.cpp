@@ -86,6 +86,12 @@ TForm1::TForm1(MemoryDocument& document, hopfield::SampleFolder samples, QWidget
     connect(presentation_, &PresentationSize::changed, this, &TForm1::sayPresentationSize);
     companions_ = new CompanionWindows(document_, *this, *presentation_);
     companions_->setAreasToKeepClear([this] { return areasToKeepClear(); });
+    connect(companions_, &CompanionWindows::openedOverTheRun, this, [this](const QString& title) {
+        statusLine_->say(tr("Окну «%1» нет места рядом с распознаванием при размере %2 %: оно закрывает его "
+                            "часть. «Мельче» (Ctrl+−) даст ему место.")
+                             .arg(title)
+                             .arg(presentation_->percent()));
+    });
     // Connected after the trace, which has recorded the press by then: the
     // status line names what the run ended on and whether that was the sample taken.
     connect(&document_, &MemoryDocument::pressed, this, [this] {

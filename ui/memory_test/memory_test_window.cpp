@@ -1,11 +1,12 @@
 #include "ui/memory_test/memory_test_window.h"
 
 #include "ui/export/table_export.h"
+#include "ui/five_rows_table.h"
+#include "ui/least_height.h"
+#include "ui/low_room_table.h"
 #include "ui/measuring_form.h"
 #include "ui/measuring_panel.h"
 #include "ui/memory_test/census_bars.h"
-#include "ui/memory_test/five_rows_table.h"
-#include "ui/memory_test/low_room_table.h"
 #include "ui/memory_test/recall_plot.h"
 #include "ui/memory_test/temperature_tab.h"
 #include "ui/plots/plot_paper.h"
@@ -96,7 +97,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     noiseLayout->addLayout(settingsRows());
     noiseLayout->addWidget(panel_->status());
     noiseLayout->addWidget(plots, 1);
-    new LowRoomTable(*plots, *noiseLayout, *table_, tr("Та&блица"));
+    new LowRoomTable(*plots, *noiseLayout, *table_, tr("Таб&лица"));
     // The noise's test first, as the window has always opened on it.
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("testPages"));
@@ -107,8 +108,7 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     layout->setContentsMargins(QMargins());
     // The least size is the one with the table on a tab, whichever way the
     // table stands now.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    setMinimumSize(layout->totalMinimumSize());
+    setLeastSizeOfRows(*this);
     resize(1240, 860);
 
     connect(panel_, &MeasuringPanel::finished, this, &MemoryTestWindow::finished);
@@ -120,8 +120,9 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
 }
 
 // How much to measure on one line, the two seeds on the next, the update
-// with the commands and the progress on a third, so that the window fits the
-// narrow screens of projectors and beside the main window's run. The update
+// with the commands and the progress on a third, each going on in a further
+// line where the window is narrow, so that the window fits the narrow
+// screens of projectors and beside the main window's run. The update
 // follows the network's until another is chosen; its orders have a seed of
 // their own, the noise's by default.
 QLayout* MemoryTestWindow::settingsRows()
@@ -130,21 +131,14 @@ QLayout* MemoryTestWindow::settingsRows()
     for (const hopfield::UpdateMode mode : {hopfield::UpdateMode::Synchronous, hopfield::UpdateMode::Asynchronous})
         updateBox_->addItem(recall_words::update(mode));
     auto* rows = new QVBoxLayout;
-    const auto addRow = [rows](std::initializer_list<QWidget*> controls) {
-        auto* row = new QHBoxLayout;
-        for (QWidget* control : controls)
-            row->addWidget(control);
-        rows->addLayout(row);
-        return row;
-    };
-    // The progress takes what the commands leave; the other rows keep to the left.
-    addRow({measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
-            measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_})
-        ->addStretch();
-    addRow({measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
-            measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_), orderSeedBox_})
-        ->addStretch();
-    panel_->addCommands(*addRow({measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_}));
+    rows->addLayout(measuring_form::row({measuring_form::buddyLabel(tr("&Опытов на клетку:"), trialsBox_), trialsBox_,
+                                         measuring_form::buddyLabel(tr("&до k"), maxFlipsBox_), maxFlipsBox_}));
+    rows->addLayout(
+        measuring_form::row({measuring_form::buddyLabel(tr("&Зерно шума:"), seedBox_), seedBox_,
+                             measuring_form::buddyLabel(tr("Зерно по&рядка:"), orderSeedBox_), orderSeedBox_}));
+    // The progress takes what the commands leave.
+    rows->addLayout(measuring_form::row(
+        QList<QWidget*>{measuring_form::buddyLabel(tr("Об&новление:"), updateBox_), updateBox_} + panel_->commands()));
     // The keyboard goes through them as they stand.
     QWidget* const order[] = {trialsBox_, maxFlipsBox_, seedBox_, orderSeedBox_, updateBox_, panel_->startButton()};
     for (std::size_t next = 1; next < std::size(order); ++next)

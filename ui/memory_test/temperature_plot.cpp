@@ -23,7 +23,7 @@ constexpr qreal kBarLineWidth = 1.5;
 TemperaturePlot::TemperaturePlot(QWidget* parent)
     : PlotWidget(tr("Перекрытие при температурах"), parent)
 {
-    setMinimumSize(420, 280);
+    setMinimumSize(420, 260);
     describe();
 }
 

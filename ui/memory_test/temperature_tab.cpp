@@ -8,7 +8,6 @@
 #include "ui/recall_words.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,29 +82,23 @@ TemperatureTab::TemperatureTab(const hopfield::AssociativeMemory& memory, QWidge
 }
 
 // The sample and the temperatures on one line, how long to measure on the
-// next, the seed with the commands and the progress on a third, so that the
-// window fits beside the main window's run.
+// next, the seed with the commands and the progress on a third, each going
+// on in a further line where the window is narrow, so that the window fits
+// beside the main window's run.
 QLayout* TemperatureTab::settingsRows()
 {
+    // The temperatures' list takes what its line leaves, as the progress does.
+    QSizePolicy stretching = temperaturesEdit_->sizePolicy();
+    stretching.setHorizontalStretch(1);
+    temperaturesEdit_->setSizePolicy(stretching);
     auto* rows = new QVBoxLayout;
-    auto* first = new QHBoxLayout;
-    first->addWidget(measuring_form::buddyLabel(tr("О&бразец:"), sampleBox_));
-    first->addWidget(sampleBox_);
-    first->addWidget(measuring_form::buddyLabel(tr("Температ&уры T:"), temperaturesEdit_));
-    first->addWidget(temperaturesEdit_, 1);
-    rows->addLayout(first);
-    auto* second = new QHBoxLayout;
-    second->addWidget(measuring_form::buddyLabel(tr("&Число проходов S:"), sweepsBox_));
-    second->addWidget(sweepsBox_);
-    second->addWidget(measuring_form::buddyLabel(tr("Запу&сков R:"), runsBox_));
-    second->addWidget(runsBox_);
-    second->addStretch();
-    rows->addLayout(second);
-    auto* third = new QHBoxLayout;
-    third->addWidget(measuring_form::buddyLabel(tr("З&ерно:"), seedBox_));
-    third->addWidget(seedBox_);
-    panel_->addCommands(*third);
-    rows->addLayout(third);
+    rows->addLayout(
+        measuring_form::row({measuring_form::buddyLabel(tr("О&бразец:"), sampleBox_), sampleBox_,
+                             measuring_form::buddyLabel(tr("Температ&уры T:"), temperaturesEdit_), temperaturesEdit_}));
+    rows->addLayout(measuring_form::row({measuring_form::buddyLabel(tr("&Число проходов S:"), sweepsBox_), sweepsBox_,
+                                         measuring_form::buddyLabel(tr("Запу&сков R:"), runsBox_), runsBox_}));
+    rows->addLayout(measuring_form::row(QList<QWidget*>{measuring_form::buddyLabel(tr("З&ерно:"), seedBox_), seedBox_}
+                                        + panel_->commands()));
     // The keyboard goes through them as they stand, then to the plot and the table.
     QWidget* const order[] = {sampleBox_, temperaturesEdit_, sweepsBox_, runsBox_, seedBox_, panel_->startButton()};
     for (std::size_t next = 1; next < std::size(order); ++next)

@@ -49,21 +49,30 @@ QSize sizeIn(const QSize& wanted, const QSize& room, LowRoom lowRoom)
     return size;
 }
 
+int heightAt(const QSize& least, const LeastHeightAt& leastHeightAt, int width)
+{
+    return leastHeightAt ? leastHeightAt(width) : least.height();
+}
+
 }  // namespace
 
 QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least,
-                     LowRoom lowRoom)
+                     LowRoom lowRoom, const LeastHeightAt& leastHeightAt)
 {
     for (const QRect& clear : keepClear) {
         for (const Side& side : sidesOf(clear, available)) {
-            if (side.room.width() < least.width() || side.room.height() < least.height())
+            if (side.room.width() < least.width())
                 continue;
-            const QSize size = sizeIn(wanted.expandedTo(least), side.room.size(), lowRoom);
+            QSize size = sizeIn(wanted.expandedTo(least), side.room.size(), lowRoom);
+            const int leastHeight = heightAt(least, leastHeightAt, size.width());
+            if (side.room.height() < leastHeight)
+                continue;
+            size.setHeight(std::max(size.height(), leastHeight));
             return fittedFrame(QRect(side.place(side.room, clear, size), size), side.room);
         }
     }
     // No side holds the window: it goes where it covers least of the last area.
-    const QSize size = least.boundedTo(available.size());
+    const QSize size = QSize(least.width(), heightAt(least, leastHeightAt, least.width())).boundedTo(available.size());
     QRect best;
     int bestCovered = -1;
     const QRect last = keepClear.isEmpty() ? QRect() : keepClear.constLast();
@@ -81,7 +90,7 @@ QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, cons
 
 std::optional<SharedScreen> formMakingRoom(const QRect& available, const QRect& form, const QRect& run,
                                            const QList<QRect>& open, const QSize& wanted, const QSize& least,
-                                           LowRoom lowRoom)
+                                           LowRoom lowRoom, const LeastHeightAt& leastHeightAt)
 {
     const int toLeftEdge = available.left() - form.left();
     const int toBottom = std::max(0, available.bottom() - run.bottom());
@@ -92,9 +101,9 @@ std::optional<SharedScreen> formMakingRoom(const QRect& available, const QRect& 
             = std::any_of(open.begin(), open.end(), [&](const QRect& window) { return window.intersects(movedRun); });
         if (underAnother || !available.contains(movedRun) || movedForm.topLeft() != form.topLeft() + move)
             continue;
-        const QRect companion = companionFrame(available, {movedRun}, wanted, least, lowRoom);
+        const QRect companion = companionFrame(available, {movedRun}, wanted, least, lowRoom, leastHeightAt);
         if (!companion.intersects(movedRun) && companion.width() >= least.width()
-            && companion.height() >= least.height())
+            && companion.height() >= heightAt(least, leastHeightAt, companion.width()))
             return SharedScreen{movedForm, companion};
     }
     return std::nullopt;

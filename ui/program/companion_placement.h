@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 // The gap between a window that accompanies the main window and what it keeps clear of.
@@ -14,6 +15,11 @@ inline constexpr int kCompanionGap = 8;
 // that it keeps about its area.
 enum class LowRoom { Shrink, KeepArea };
 
+// The least height at which a window reads at each width it may take, for
+// a window whose rows go on in further lines when it is narrow; without
+// one, the least size's height holds at every width.
+using LeastHeightAt = std::function<int(int width)>;
+
 // Where a window that accompanies the main window goes, as outer rectangles
 // in the screen's coordinates. `keepClear` lists what it should leave in
 // view, from the most to the least: the whole main window first, then ever
@@ -23,7 +29,7 @@ enum class LowRoom { Shrink, KeepArea };
 // as large as `wanted` or the room allow. Where even the last leaves no
 // such room, the window takes its least size where it covers least of it.
 QRect companionFrame(const QRect& available, const QList<QRect>& keepClear, const QSize& wanted, const QSize& least,
-                     LowRoom lowRoom = LowRoom::Shrink);
+                     LowRoom lowRoom = LowRoom::Shrink, const LeastHeightAt& leastHeightAt = {});
 
 // Where the main window and a window beside it go when the window has no
 // room beside the run where the main window stands.
@@ -42,7 +48,7 @@ struct SharedScreen {
 // move gives the room.
 std::optional<SharedScreen> formMakingRoom(const QRect& available, const QRect& form, const QRect& run,
                                            const QList<QRect>& open, const QSize& wanted, const QSize& least,
-                                           LowRoom lowRoom);
+                                           LowRoom lowRoom, const LeastHeightAt& leastHeightAt = {});
 
 // A frame remembered from an earlier run, on the screens there are now: kept
 // wholly on the screen that holds its centre, shrunk if it must be; nothing

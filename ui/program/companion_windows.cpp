@@ -2,6 +2,7 @@
 
 #include "files/program_settings.h"
 #include "ui/capacity_window/capacity_window.h"
+#include "ui/least_height.h"
 #include "ui/memory_document.h"
 #include "ui/memory_test/memory_test_window.h"
 #include "ui/menu_scroll_area.h"
@@ -230,7 +231,8 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
     const QMargins margins = frameMargins(window, kLayoutFrame);
     const QSize wanted = window->size().grownBy(margins);
     const QSize least = window->minimumSizeHint().grownBy(margins);
-    const QRect frame = companionFrame(screen->availableGeometry(), keepClear, wanted, least, lowRoom);
+    const LeastHeightAt heightAt = [window](int width) { return leastHeightAt(*window, width); };
+    const QRect frame = companionFrame(screen->availableGeometry(), keepClear, wanted, least, lowRoom, heightAt);
     const QRect run = keepClear.value(1);
     if (run.isEmpty() || !frame.intersects(run)) {
         setFrame(window, frame);
@@ -245,13 +247,14 @@ void CompanionWindows::place(QWidget* window, LowRoom lowRoom)
     const int belowRun = mainWindow_.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + formMargins.bottom()
         + (framed ? 0 : formMargins.top());
     if (const auto shared = formMakingRoom(screen->availableGeometry(), form, run.adjusted(0, 0, 0, belowRun),
-                                           openWindows(), wanted, least, lowRoom)) {
+                                           openWindows(), wanted, least, lowRoom, heightAt)) {
         setFrame(&mainWindow_, shared->form);
         setFrame(window, shared->companion);
         formGaveWay_ = {window, form, shared->form};
         return;
     }
     setFrame(window, frame);
+    emit openedOverTheRun(window->windowTitle());
 }
 
 QList<QRect> CompanionWindows::openWindows() const

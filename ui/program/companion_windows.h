@@ -88,6 +88,8 @@ public:
 signals:
     // The trace has a row more, or its last row changed.
     void traceRecorded();
+    // A window opened over the run, which the screen has no room beside at this presentation size.
+    void openedOverTheRun(const QString& title);
 
 private:
     template<typename Kind>

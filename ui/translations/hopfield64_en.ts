@@ -331,6 +331,14 @@
         <source>Готово: N = %1, %2 опытов.</source>
         <translation>Done: N = %1, %2 trials.</translation>
     </message>
+    <message>
+        <source>Гра&amp;фик</source>
+        <translation>Pl&amp;ot</translation>
+    </message>
+    <message>
+        <source>Т&amp;аблица</source>
+        <translation>Ta&amp;ble</translation>
+    </message>
 </context>
 <context>
     <name>CapacityWindow</name>
@@ -1123,7 +1131,7 @@ pasting the drawing</translation>
         <translation>&amp;Recall</translation>
     </message>
     <message>
-        <source>Та&amp;блица</source>
+        <source>Таб&amp;лица</source>
         <translation>Ta&amp;ble</translation>
     </message>
     <message>
@@ -1442,6 +1450,14 @@ Hebbian rule; self-connections: %4</translation>
     <message>
         <source>Готово: N = %1, %2 опытов.</source>
         <translation>Done: N = %1, %2 trials.</translation>
+    </message>
+    <message>
+        <source>Кривы&amp;е</source>
+        <translation>Curv&amp;es</translation>
+    </message>
+    <message>
+        <source>&amp;Числа</source>
+        <translation>&amp;Numbers</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1931,10 @@ such as -platform and -style, are accepted too.</translation>
     <message>
         <source>Размер окон: %1 %; главное окно больше экрана и прокручивается, «Мельче» (Ctrl+−) вернёт его целиком.</source>
         <translation>Window size: %1 %; the main window is larger than the screen and scrolls, “Smaller” (Ctrl+−) brings it back whole.</translation>
+    </message>
+    <message>
+        <source>Окну «%1» нет места рядом с распознаванием при размере %2 %: оно закрывает его часть. «Мельче» (Ctrl+−) даст ему место.</source>
+        <translation>The window “%1” has no room beside the recognition at the size %2 %: it covers part of it. “Smaller” (Ctrl+−) makes room for it.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "ui/presentation_size.h"
 #include "ui/secondary_window.h"
 #include "ui/weights_window/colour_scale_legend.h"
+#include "ui/weights_window/heatmap_layout.h"
 #include "ui/weights_window/heatmap_picture.h"
 #include "ui/weights_window/weight_colours.h"
 #include "ui/weights_window/weights_grid.h"
@@ -17,7 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -50,6 +53,9 @@ void setSectionSize(QHeaderView* header, int size)
 constexpr int kKeyGap = 8;
 constexpr int kKeyHeight = 56;
 constexpr int kLegendWidth = 360;
+// A heatmap cell with its grid line: a smaller one is lost to the eye, and
+// the window scrolls rather than show it.
+constexpr int kLeastHeatmapPitch = 5;
 
 QString neuronName(int n)
 {
@@ -57,6 +63,42 @@ QString neuronName(int n)
         .arg(n)
         .arg(hopfield::columnOfNeuron(n))
         .arg(hopfield::rowOfNeuron(n));
+}
+
+QString untrainedText() { return QCoreApplication::translate("TForm2", "нет, сеть не обучена"); }
+
+QString readoutText(int i, int j, const QString& weight)
+{
+    return QCoreApplication::translate("TForm2", "w(%1, %2) = %3\n%4 и %5")
+        .arg(i)
+        .arg(j)
+        .arg(weight, neuronName(i), neuronName(j));
+}
+
+// The least width in which the widest readout, wrapped as the label wraps
+// it, fits the key's height; its longest line where even that does not fit.
+// The neurons' numbers have digits of one width.
+int readoutWidth(const QFont& font, int height)
+{
+    const QFontMetrics metrics(font);
+    const QString text = readoutText(63, 63, untrainedText());
+    constexpr int kUnbounded = 1 << 20;
+    const auto heightAt = [&metrics, &text](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, kUnbounded), Qt::TextWordWrap, text).height();
+    };
+    const int longest = metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), 0, text).width();
+    if (heightAt(longest) > height)
+        return longest;
+    int narrowest = 1;
+    int widest = longest;
+    while (narrowest < widest) {
+        const int middle = (narrowest + widest) / 2;
+        if (heightAt(middle) <= height)
+            widest = middle;
+        else
+            narrowest = middle + 1;
+    }
+    return widest;
 }
 
 }  // namespace
@@ -119,6 +161,7 @@ void TForm2::createClient()
     });
     StringGrid1->addAction(savePicture);
 
+    // The key's own places, under the numbers' grid, which the heatmap takes where the room allows.
     legend = new ColourScaleLegend(client);
     legend->setGeometry(0, kGridHeight + kKeyGap, kLegendWidth, kKeyHeight);
     readout = new QLabel(client);
@@ -160,8 +203,82 @@ void TForm2::showHeatmap(bool heatmap)
     StringGrid1->setItemDelegate(heatmap ? static_cast<QAbstractItemDelegate*>(&heatmap_) : &delegate_);
     legend->setVisible(heatmap);
     readout->setVisible(heatmap);
-    setOwnMinimumSize(widget(), QSize(kGridWidth, heatmap ? kGridHeight + 2 * kKeyGap + kKeyHeight : kGridHeight));
+    arrange();
     StringGrid1->viewport()->update();
+}
+
+void TForm2::arrange()
+{
+    if (!StringGrid1)
+        return;
+    if (!heatmapAction->isChecked()) {
+        arrangeNumbers();
+        return;
+    }
+    const HeatmapMetrics metrics{
+        QSize(presentedPixels(this, kCellWidth + 1), presentedPixels(this, kCellHeight + 1)),
+        kLeastHeatmapPitch,
+        StringGrid1->frameWidth(),
+        presentedPixels(this, kKeyGap),
+        presentedPixels(this, kKeyHeight),
+        presentedPixels(this, kLegendWidth),
+        readoutWidth(readout->font(), presentedPixels(this, kKeyHeight)),
+    };
+    QSize room = maximumViewportSize();
+    HeatmapLayout layout = heatmapLayout(room, metrics);
+    // Where it scrolls one way, that scroll bar takes room from the other.
+    if (layout.size != room) {
+        if (layout.size.height() > room.height())
+            room.rwidth() -= verticalScrollBar()->sizeHint().width();
+        if (layout.size.width() > room.width())
+            room.rheight() -= horizontalScrollBar()->sizeHint().height();
+        layout = heatmapLayout(room, metrics);
+    }
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(layout.pitch.width());
+    StringGrid1->verticalHeader()->setDefaultSectionSize(layout.pitch.height());
+    StringGrid1->setGeometry(layout.grid);
+    legend->setGeometry(layout.legend);
+    readout->setGeometry(layout.readout);
+    // The client takes the room; where even the least cells do not fit, it is
+    // larger and scrolls. Its minimum is this fit's alone, which no change of
+    // the presentation size scales, and resized it has the scroll bars shown anew.
+    setOwnMinimumSize(widget(), QSize(0, 0));
+    widget()->setMinimumSize(layout.size == maximumViewportSize() ? QSize(0, 0) : layout.size);
+    widget()->resize(layout.size);
+}
+
+// The numbers keep their own cells and grid at every room, as the window's size shows them.
+void TForm2::arrangeNumbers()
+{
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(presentedPixels(this, kCellWidth + 1));
+    StringGrid1->verticalHeader()->setDefaultSectionSize(presentedPixels(this, kCellHeight + 1));
+    StringGrid1->setGeometry(0, 0, presentedPixels(this, kGridWidth), presentedPixels(this, kGridHeight));
+    setOwnMinimumSize(widget(), QSize(kGridWidth, kGridHeight));
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    MenuScrollArea::resizeEvent(event);
+    arrange();
+}
+
+// A change of the presentation size scales the window's parts from their own
+// sizes once its font has changed; the heatmap is fitted anew after that.
+void TForm2::changeEvent(QEvent* event)
+{
+    MenuScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(this, &TForm2::arrange, Qt::QueuedConnection);
+}
+
+// A window shown again at a size other than its own has its parts scaled
+// once it is shown, before this.
+bool TForm2::event(QEvent* event)
+{
+    const bool handled = MenuScrollArea::event(event);
+    if (event->type() == QEvent::ShowToParent)
+        arrange();
+    return handled;
 }
 
 void TForm2::showReadout(const QModelIndex& index)
@@ -170,9 +287,8 @@ void TForm2::showReadout(const QModelIndex& index)
         return;
     const int i = index.column();
     const int j = index.row();
-    const QString weight
-        = weights_.trained() ? QString::fromStdString(weights_.text(i, j)) : tr("нет, сеть не обучена");
-    readout->setText(tr("w(%1, %2) = %3\n%4 и %5").arg(i).arg(j).arg(weight, neuronName(i), neuronName(j)));
+    readout->setText(
+        readoutText(i, j, weights_.trained() ? QString::fromStdString(weights_.text(i, j)) : untrainedText()));
 }
 
 void TForm2::showWeights()

@@ -40,13 +40,19 @@ public:
     QLabel* readout = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createViewMenu();
     void createClient();
     // The grid paints colours in place of numbers; the numbers are the default.
     void showHeatmap(bool heatmap);
+    // Fits the heatmap and its key to the window's room; the numbers keep their grid.
+    void arrange();
+    void arrangeNumbers();
     void showReadout(const QModelIndex& index);
 
     const hopfield::WeightMatrix& weights_;

@@ -117,6 +117,8 @@ private slots:
         const QSize largeGrid = weights->size();
 
         action("actionUsualSize")->trigger();
+        // The weights window, filling its screen still, lays its grid out anew once its font has changed.
+        QApplication::processEvents();
         QCOMPARE(program.button("Button5")->geometry(), QRect(81, 264, 105, 25));
         QCOMPARE(result->geometry(), QRect(278, 162, 91, 91));
         QCOMPARE(program.label("Label4")->font().pixelSize(), 24);

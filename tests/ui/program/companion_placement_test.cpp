@@ -105,40 +105,59 @@ private slots:
     // Where a window has no room beside the run, the main window moves to the
     // screen's left edge or down (shrinking from below, where it scrolls), so
     // that the window takes its least size beside the run without covering
-    // it; the memory test on 1024 x 768 and the capacity window on screens
-    // 768 high are too large even so, a lower window would not be. The least
-    // sizes are those of the windows at 100 % with their frames.
+    // it; the memory test on 1024 x 768 is too large even so, a lower window
+    // would not be. A window whose rows go on in further lines needs more
+    // height the narrower it is: beside the run at the left edge it would be
+    // cut, above the run it reads. The least sizes are those of the windows
+    // at 100 % with their frames.
     void theMainWindowMakesRoomBesideItsRun_data()
     {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("least");
+        // The least height at each width from the first point's on, for a
+        // window whose rows go on in further lines: a height holds from its width up.
+        QTest::addColumn<QList<QSize>>("heightSteps");
         // How the main window moves: not at all (no room), to the left edge, or down.
         QTest::addColumn<QString>("move");
         const QSize memoryTest(554, 634);
-        const QSize capacity(1038, 598);
         const QSize wideAndLow(817, 561);
-        QTest::newRow("memory test, 1024 x 768") << QRect(0, 0, 1024, 768) << memoryTest << "none";
-        QTest::newRow("memory test, 1280 x 720") << QRect(0, 0, 1280, 720) << memoryTest << "left";
-        QTest::newRow("memory test, 1366 x 768") << QRect(0, 0, 1366, 768) << memoryTest << "left";
-        QTest::newRow("capacity, 1280 x 720") << QRect(0, 0, 1280, 720) << capacity << "none";
-        QTest::newRow("wide and low, 1024 x 768") << QRect(0, 0, 1024, 768) << wideAndLow << "down";
-        QTest::newRow("wide and low, 1280 x 720") << QRect(0, 0, 1280, 720) << wideAndLow << "none";
-        QTest::newRow("wide and low, 1366 x 768, panel at the top") << QRect(0, 32, 1366, 736) << wideAndLow << "down";
+        const QSize wrapping(520, 500);
+        const QList<QSize> wrappingSteps{{520, 780}, {700, 540}};
+        QTest::newRow("memory test, 1024 x 768") << QRect(0, 0, 1024, 768) << memoryTest << QList<QSize>() << "none";
+        QTest::newRow("memory test, 1280 x 720") << QRect(0, 0, 1280, 720) << memoryTest << QList<QSize>() << "left";
+        QTest::newRow("memory test, 1366 x 768") << QRect(0, 0, 1366, 768) << memoryTest << QList<QSize>() << "left";
+        QTest::newRow("wide and low, 1024 x 768") << QRect(0, 0, 1024, 768) << wideAndLow << QList<QSize>() << "down";
+        QTest::newRow("wide and low, 1280 x 720") << QRect(0, 0, 1280, 720) << wideAndLow << QList<QSize>() << "none";
+        QTest::newRow("wide and low, 1366 x 768, panel at the top")
+            << QRect(0, 32, 1366, 736) << wideAndLow << QList<QSize>() << "down";
+        QTest::newRow("rows in further lines, 1366 x 768")
+            << QRect(0, 0, 1366, 768) << wrapping << wrappingSteps << "down";
+        // Taken at its least height whatever its width, it would go beside the run too narrow to read.
+        QTest::newRow("rows in further lines, heights not told")
+            << QRect(0, 0, 1366, 768) << wrapping << QList<QSize>() << "left";
     }
 
     void theMainWindowMakesRoomBesideItsRun()
     {
         QFETCH(QRect, available);
         QFETCH(QSize, least);
+        QFETCH(QList<QSize>, heightSteps);
         QFETCH(QString, move);
+        const LeastHeightAt heightAt = heightSteps.isEmpty() ? LeastHeightAt() : [heightSteps](int width) {
+            int height = heightSteps.constFirst().height();
+            for (const QSize& step : heightSteps)
+                if (width >= step.width())
+                    height = step.height();
+            return height;
+        };
         const QRect form = formOn(available);
         // The run with room below it for the scroll bar and the frame's lower edge.
         const QRect run = inClient(form, QRect(QPoint(80, 160), QPoint(701, 300))).adjusted(0, 0, 0, 23);
         const QSize wanted = least * 3 / 2;
         // Beside the main window where it stands, the window would cover the run.
-        QVERIFY(companionFrame(available, {form, run}, wanted, least).intersects(run));
+        QVERIFY(companionFrame(available, {form, run}, wanted, least, LowRoom::Shrink, heightAt).intersects(run));
 
-        const auto shared = formMakingRoom(available, form, run, {}, wanted, least, LowRoom::Shrink);
+        const auto shared = formMakingRoom(available, form, run, {}, wanted, least, LowRoom::Shrink, heightAt);
         QCOMPARE(shared.has_value(), move != QLatin1String("none"));
         if (!shared)
             return;
@@ -149,7 +168,8 @@ private slots:
         QVERIFY(available.contains(shared->form) && available.contains(shared->companion));
         QVERIFY(shared->form.contains(movedRun));
         QVERIFY(!shared->companion.intersects(movedRun));
-        QVERIFY(shared->companion.width() >= least.width() && shared->companion.height() >= least.height());
+        QVERIFY(shared->companion.width() >= least.width());
+        QVERIFY(shared->companion.height() >= (heightAt ? heightAt(shared->companion.width()) : least.height()));
         if (move == QLatin1String("down"))
             QCOMPARE(movedRun.bottom(), available.bottom());
     }

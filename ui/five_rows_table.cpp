@@ -1,4 +1,4 @@
-#include "ui/memory_test/five_rows_table.h"
+#include "ui/five_rows_table.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -15,7 +15,8 @@ class LowRoomTable : public QObject {
     Q_OBJECT
 
 public:
-    // The table starts as a tab, at the window's least size.
+    // The table starts as a tab, at the window's least size. `layout` is
+    // the page's own, the plots its last item.
     LowRoomTable(QTabWidget& plots, QBoxLayout& layout, QTableView& table, const QString& tabText);
 
 protected:
@@ -30,4 +31,5 @@ private:
     QBoxLayout& layout_;
     QTableView& table_;
     QString tabText_;
+    bool arrangeQueued_ = false;
 };
