@@ -53,10 +53,10 @@ qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves, c
     return lengths(kSwatchWidth + kLegendRoom) + widest;
 }
 
-void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves)
+void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves,
+                const plot_paper::PlotLengths& lengths)
 {
     const QFontMetrics metrics(painter.font());
-    const plot_paper::PlotLengths lengths(painter.font());
     const qreal swatch = lengths(kSwatchWidth);
     for (int i = 0; i < curves.size(); ++i) {
         const qreal y = topLeft.y() + i * metrics.height() * 1.3 + metrics.height() / 2.0;
@@ -102,12 +102,12 @@ void drawCurvesPlot(QPainter& painter, const QWidget* widget, const QList<PlotCu
     const QList<PlotTick> xTicks = decimalTicks(0, most.x());
     const QList<PlotTick> yTicks = decimalTicks(0, most.y());
     const QFont font = plot_paper::readableFont(widget);
+    const plot_paper::PlotLengths lengths(font);
     const QRectF area = PlotAxes::paper(painter, widget, yTicks.back().label + QStringLiteral("0"),
-                                        legendWidth(QFontMetrics(font), curves, plot_paper::PlotLengths(font)));
+                                        legendWidth(QFontMetrics(font), curves, lengths));
     const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
     axes.draw(painter, xTicks, yTicks, xTitle, yTitle);
-    drawLegend(painter, QPointF(area.right() + plot_paper::PlotLengths(painter.font())(kLegendGap), area.top()),
-               curves);
+    drawLegend(painter, QPointF(area.right() + lengths(kLegendGap), area.top()), curves, lengths);
     if (!empty.isEmpty())
         plot_paper::drawEmptyNote(painter, area, empty);
     for (const PlotCurve& curve : curves)

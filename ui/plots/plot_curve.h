@@ -28,9 +28,11 @@ struct PlotMark {
 
 void drawCurve(QPainter& painter, const PlotAxes& axes, const PlotCurve& curve);
 
-// The swatches and names from the top left of the legend down, one a line.
-void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves);
-// The room the legend takes beside the plot, its swatch and gaps at the lengths of the legend's font.
+// The swatches and names from the top left of the legend down, one a line,
+// and the room the legend takes beside the plot: the swatches and gaps at
+// the lengths given, the same to both, by default those of the layout.
+void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves,
+                const plot_paper::PlotLengths& lengths = plot_paper::PlotLengths());
 qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves,
                   const plot_paper::PlotLengths& lengths = plot_paper::PlotLengths());
 
