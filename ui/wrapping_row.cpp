@@ -1,5 +1,6 @@
 #include "ui/wrapping_row.h"
 
+#include <QLayoutItem>
 #include <QStyle>
 #include <QWidget>
 
@@ -9,6 +10,23 @@ namespace {
 
 // A row goes on in no more lines than this, however narrow its window.
 constexpr int kMostLines = 3;
+
+bool stretchesAlone(QLayoutItem* item)
+{
+    return item->widget() && item->widget()->sizePolicy().horizontalStretch() > 0;
+}
+
+// A control with a horizontal stretch factor, or a label with such a control.
+bool stretches(QLayoutItem* item)
+{
+    if (stretchesAlone(item))
+        return true;
+    const QLayout* pair = item->layout();
+    for (int at = 0; pair && at < pair->count(); ++at)
+        if (stretchesAlone(pair->itemAt(at)))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -93,18 +111,6 @@ WrappingRow::Lines WrappingRow::arrange(const QRect& rect, bool place) const
     const auto endLine = [&] {
         if (place) {
             // A control that stretches, such as a progress bar, takes the line's spare width.
-            const auto stretches = [](QLayoutItem* item) {
-                const auto stretching = [](QLayoutItem* part) {
-                    return part->widget() && part->widget()->sizePolicy().horizontalStretch() > 0;
-                };
-                if (stretching(item))
-                    return true;
-                QLayout* pair = item->layout();
-                for (int at = 0; pair && at < pair->count(); ++at)
-                    if (stretching(pair->itemAt(at)))
-                        return true;
-                return false;
-            };
             const auto stretching = std::count_if(line.begin(), line.end(), stretches);
             const int spare = stretching > 0 ? (room.width() - lineWidth) / int(stretching) : 0;
             int x = room.x();

@@ -40,7 +40,7 @@ CapacityWindow::CapacityWindow(const hopfield::AssociativeMemory& memory, QWidge
     tabs_->addTab(curve_, tr("Ёмкость от p"));
     tabs_->addTab(scan_, tr("Ёмкость от N"));
     tabs_->addTab(oneStep_, tr("Ошибка за один шаг"));
-    tabs_->addTab(samplesPage(), tr("Ваши образцы попарно"));
+    tabs_->addTab(samplesPage(), tr("Образцы попарно"));
     tabs_->setAccessibleName(tr("Опыты"));
 
     auto* layout = new QVBoxLayout(this);

@@ -382,6 +382,10 @@
         <source>Опыты</source>
         <translation>Experiments</translation>
     </message>
+    <message>
+        <source>Образцы попарно</source>
+        <translation>Samples in pairs</translation>
+    </message>
 </context>
 <context>
     <name>CensusBars</name>
