@@ -1,6 +1,9 @@
 #include "ui/main_window/status_line.h"
 
+#include "ui/presentation_size.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +31,12 @@ protected:
     }
 };
 
+// The gaps QStatusBar leaves, in pixels whatever the window's size: above
+// its widgets, left of and below them, and between them.
+constexpr int kTopGap = 3;
+constexpr int kSideGap = 2;
+constexpr int kBetweenGap = 6;
+
 QString absolutePath(const QString& fileName) { return QFileInfo(fileName).absoluteFilePath(); }
 
 QString folderOf(const QString& fileName) { return QFileInfo(fileName).absolutePath(); }
@@ -50,6 +59,17 @@ StatusLine::StatusLine(QWidget* parent)
     samplesMark_->setAccessibleDescription(tr("Обучена ли сеть на образцах"));
     addWidget(message_, 1);
     addPermanentWidget(samplesMark_);
+}
+
+// A larger window grows each gap by a margin of the difference.
+void StatusLine::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        const auto growth = [this](int pixels) { return presentedPixels(this, pixels) - pixels; };
+        setContentsMargins(growth(kSideGap), growth(kTopGap), 0, growth(kSideGap));
+        message_->setContentsMargins(0, 0, growth(kBetweenGap), 0);
+    }
+    QStatusBar::changeEvent(event);
 }
 
 void StatusLine::say(const QString& message) { message_->setText(message); }

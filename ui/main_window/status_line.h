@@ -19,6 +19,10 @@ public:
     QString message() const;
     QString samplesMark() const;
 
+protected:
+    // The gaps around the texts grow with the window's size as its font does.
+    void changeEvent(QEvent* event) override;
+
 private:
     QLabel* message_;
     QLabel* samplesMark_;

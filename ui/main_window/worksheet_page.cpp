@@ -52,8 +52,11 @@ WorksheetPage::WorksheetPage(std::function<void(const hopfield::WorksheetStep&)>
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(steps_);
-    pageLayout->addSpacing(question_->fontMetrics().lineSpacing() / 2);
-    pageLayout->addWidget(question_);
+    // Half a line above the question, a margin that grows with the window's size.
+    auto* questionRoom = new QVBoxLayout;
+    questionRoom->setContentsMargins(0, question_->fontMetrics().lineSpacing() / 2, 0, 0);
+    questionRoom->addWidget(question_);
+    pageLayout->addLayout(questionRoom);
     pageLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page);

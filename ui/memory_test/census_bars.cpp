@@ -13,6 +13,10 @@
 namespace {
 
 constexpr qreal kSwatchWidth = 20;
+// Between the frame and the legend, and a swatch and its words; what the legend keeps beside the words.
+constexpr qreal kLegendGap = 16;
+constexpr qreal kNameGap = 8;
+constexpr qreal kLegendRoom = 18;
 // Of the width a number of flipped cells takes on the axis.
 constexpr double kBarWidth = 0.8;
 
@@ -119,11 +123,14 @@ void CensusBars::describe()
 
 void CensusBars::paintPlot(QPainter& painter) const
 {
-    const QFontMetrics metrics(plot_paper::readableFont(this));
+    const QFont font = plot_paper::readableFont(this);
+    const QFontMetrics metrics(font);
+    const plot_paper::PlotLengths lengths(font);
+    const qreal swatch = lengths(kSwatchWidth);
     qreal widest = 0;
     for (int end = 0; end < hopfield::kRecallEnds; ++end)
         widest = std::max<qreal>(widest, metrics.horizontalAdvance(endWords(end)));
-    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), kSwatchWidth + 18 + widest);
+    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"), swatch + lengths(kLegendRoom) + widest);
     const int maxFlips = table_ ? table_->maxFlips() : hopfield::kMaxFlippedCells;
     const PlotAxes axes(area, -0.5, maxFlips + 0.5, 0, 100);
     axes.draw(painter, integerTicks(0, maxFlips), percentTicks(), tr("изменено клеток"),
@@ -131,14 +138,14 @@ void CensusBars::paintPlot(QPainter& painter) const
 
     for (int end = 0; end < hopfield::kRecallEnds; ++end) {
         const qreal y = area.top() + end * metrics.height() * 1.3;
-        const qreal left = area.right() + 16;
-        painter.fillRect(QRectF(left, y, kSwatchWidth, metrics.height()), kEnds[static_cast<std::size_t>(end)].colour);
-        painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(left + kSwatchWidth + 8, y, width(), metrics.height()),
+        const qreal left = area.right() + lengths(kLegendGap);
+        painter.fillRect(QRectF(left, y, swatch, metrics.height()), kEnds[static_cast<std::size_t>(end)].colour);
+        painter.setPen(lengths.pen(plot_paper::kInk));
+        painter.drawText(QRectF(left + swatch + lengths(kNameGap), y, width(), metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, endWords(end));
     }
     if (!table_) {
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Проверить»"));
+        plot_paper::drawEmptyNote(painter, area, tr("Нажмите «Проверить»"));
         return;
     }
     const std::vector<hopfield::RecallCensus> counts = bars();

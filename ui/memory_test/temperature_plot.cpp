@@ -15,6 +15,8 @@ namespace {
 constexpr double kUnmeasuredHighestTemperature = 1.5;
 constexpr qreal kBarCapHalfWidth = 5;
 constexpr qreal kPointRadius = 4;
+constexpr qreal kLineWidth = 2;
+constexpr qreal kBarLineWidth = 1.5;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void TemperaturePlot::paintPlot(QPainter& painter) const
               result_ ? tr("перекрытие m с образцом %1").arg(result_->settings.sample + 1)
                       : tr("перекрытие m с образцом"));
     if (!result_) {
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить кривую»"));
+        plot_paper::drawEmptyNote(painter, area, tr("Нажмите «Измерить кривую»"));
         return;
     }
 
@@ -81,17 +83,20 @@ void TemperaturePlot::paintPlot(QPainter& painter) const
         else
             line.lineTo(mean);
     }
-    painter.setPen(QPen(colour, 2));
+    const plot_paper::PlotLengths lengths(painter.font());
+    painter.setPen(lengths.pen(colour, kLineWidth));
     painter.drawPath(line);
-    painter.setPen(QPen(plot_paper::kInk, 1.5));
+    painter.setPen(lengths.pen(plot_paper::kInk, kBarLineWidth));
+    const QPointF cap(lengths(kBarCapHalfWidth), 0);
     for (const hopfield::TemperaturePoint& point : result_->points) {
         const QPointF low = axes.at(point.temperature, clamped(point.overlap.low));
         const QPointF high = axes.at(point.temperature, clamped(point.overlap.high));
         painter.drawLine(low, high);
-        painter.drawLine(low - QPointF(kBarCapHalfWidth, 0), low + QPointF(kBarCapHalfWidth, 0));
-        painter.drawLine(high - QPointF(kBarCapHalfWidth, 0), high + QPointF(kBarCapHalfWidth, 0));
+        painter.drawLine(low - cap, low + cap);
+        painter.drawLine(high - cap, high + cap);
     }
     painter.setBrush(colour);
     for (const hopfield::TemperaturePoint& point : result_->points)
-        painter.drawEllipse(axes.at(point.temperature, point.overlap.mean), kPointRadius, kPointRadius);
+        painter.drawEllipse(axes.at(point.temperature, point.overlap.mean), lengths(kPointRadius),
+                            lengths(kPointRadius));
 }

@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr qreal kLabelGap = 6;
+// The room an x label is centred in, wider for a longer label.
+constexpr qreal kXLabelWidth = 80;
+// What the paper keeps right of the frame besides the room asked for.
+constexpr qreal kRightMargin = 16;
 
 // A span of zero would put every point at infinity.
 double nonZero(double span) { return span == 0 ? 1 : span; }
@@ -74,9 +79,11 @@ PlotAxes::PlotAxes(const QRectF& area, double xFirst, double xLast, double yLow,
 QRectF PlotAxes::paper(QPainter& painter, const QWidget* widget, const QString& widestYLabel, qreal rightRoom)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics(plot_paper::readableFont(widget));
-    return plot_paper::paper(painter, widget, metrics.horizontalAdvance(widestYLabel) + 2 * kLabelGap,
-                             metrics.height() * 1.6, rightRoom + 16, metrics.height() * 2.6);
+    const QFont font = plot_paper::readableFont(widget);
+    const QFontMetrics metrics(font);
+    const plot_paper::PlotLengths lengths(font);
+    return plot_paper::paper(painter, widget, metrics.horizontalAdvance(widestYLabel) + 2 * lengths(kLabelGap),
+                             metrics.height() * 1.6, rightRoom + lengths(kRightMargin), metrics.height() * 2.6);
 }
 
 QPointF PlotAxes::at(double x, double y) const
@@ -89,27 +96,43 @@ void PlotAxes::draw(QPainter& painter, const QList<PlotTick>& xTicks, const QLis
                     const QString& xTitle, const QString& yTitle) const
 {
     const QFontMetricsF metrics(painter.font());
+    const plot_paper::PlotLengths lengths(painter.font());
     const qreal lineHeight = metrics.height();
+    const qreal gap = lengths(kLabelGap);
+    const QPen guide = lengths.pen(plot_paper::kGuide);
+    const QPen ink = lengths.pen(plot_paper::kInk);
+    // A label that would run into the last one drawn is left out; its guide line stays.
+    std::optional<QPointF> lastLabel;  // its centre and half its width
     for (const PlotTick& tick : xTicks) {
         const qreal x = at(tick.value, yLow_).x();
-        painter.setPen(plot_paper::kGuide);
+        painter.setPen(guide);
         painter.drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
-        painter.setPen(plot_paper::kInk);
-        const QRectF label(x - 40, area_.bottom() + kLabelGap, 80, lineHeight);
+        const qreal textWidth = metrics.horizontalAdvance(tick.label);
+        if (lastLabel && std::abs(x - lastLabel->x()) < lastLabel->y() + textWidth / 2 + gap)
+            continue;
+        lastLabel = QPointF(x, textWidth / 2);
+        painter.setPen(ink);
+        const qreal width = std::max(lengths(kXLabelWidth), textWidth + 2 * gap);
+        const QRectF label(x - width / 2, area_.bottom() + gap, width, lineHeight);
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, tick.label);
     }
+    std::optional<qreal> lastY;
     for (const PlotTick& tick : yTicks) {
         const qreal y = at(xFirst_, tick.value).y();
-        painter.setPen(plot_paper::kGuide);
+        painter.setPen(guide);
         painter.drawLine(QPointF(area_.left(), y), QPointF(area_.right(), y));
-        painter.setPen(plot_paper::kInk);
-        const QRectF label(0, y - lineHeight / 2, area_.left() - kLabelGap, lineHeight);
+        if (lastY && std::abs(y - *lastY) < lineHeight)
+            continue;
+        lastY = y;
+        painter.setPen(ink);
+        const QRectF label(0, y - lineHeight / 2, area_.left() - gap, lineHeight);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, tick.label);
     }
-    painter.setPen(plot_paper::kInk);
+    painter.setPen(ink);
     painter.drawRect(area_);
-    painter.drawText(QRectF(area_.left(), area_.bottom() + kLabelGap + lineHeight, area_.width(), lineHeight),
+    painter.drawText(QRectF(area_.left(), area_.bottom() + gap + lineHeight, area_.width(), lineHeight),
                      Qt::AlignHCenter | Qt::AlignTop, xTitle);
-    painter.drawText(QRectF(kLabelGap, area_.top() - kLabelGap - lineHeight, area_.right(), lineHeight),
+    // Above the frame the title may reach over the legend beside it.
+    painter.drawText(QRectF(gap, area_.top() - gap - lineHeight, painter.window().width() - 2 * gap, lineHeight),
                      Qt::AlignLeft | Qt::AlignBottom, yTitle);
 }

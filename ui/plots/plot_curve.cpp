@@ -13,6 +13,13 @@ namespace {
 
 constexpr qreal kSwatchWidth = 28;
 constexpr qreal kDotRadius = 3.5;
+// Between a swatch and its name, and what the legend keeps beside the names.
+constexpr qreal kNameGap = 8;
+constexpr qreal kLegendRoom = 18;
+// Between a mark's line and its label.
+constexpr qreal kMarkGap = 4;
+// Between the frame and the legend.
+constexpr qreal kLegendGap = 16;
 
 }  // namespace
 
@@ -20,7 +27,8 @@ void drawCurve(QPainter& painter, const PlotAxes& axes, const PlotCurve& curve)
 {
     if (curve.points.isEmpty())
         return;
-    painter.setPen(curve.pen);
+    const plot_paper::PlotLengths lengths(painter.font());
+    painter.setPen(lengths.scaled(curve.pen));
     painter.setBrush(Qt::NoBrush);
     QPainterPath path;
     path.moveTo(axes.at(curve.points.front().x(), curve.points.front().y()));
@@ -31,30 +39,33 @@ void drawCurve(QPainter& painter, const PlotAxes& axes, const PlotCurve& curve)
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(curve.pen.color());
+    const qreal radius = lengths(kDotRadius);
     for (const QPointF& point : curve.points)
-        painter.drawEllipse(axes.at(point.x(), point.y()), kDotRadius, kDotRadius);
+        painter.drawEllipse(axes.at(point.x(), point.y()), radius, radius);
     painter.setBrush(Qt::NoBrush);
 }
 
-qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves)
+qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves, const plot_paper::PlotLengths& lengths)
 {
     int widest = 0;
     for (const PlotCurve& curve : curves)
         widest = std::max(widest, metrics.horizontalAdvance(curve.name));
-    return kSwatchWidth + 18 + widest;
+    return lengths(kSwatchWidth + kLegendRoom) + widest;
 }
 
-void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves)
+void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves,
+                const plot_paper::PlotLengths& lengths)
 {
     const QFontMetrics metrics(painter.font());
+    const qreal swatch = lengths(kSwatchWidth);
     for (int i = 0; i < curves.size(); ++i) {
         const qreal y = topLeft.y() + i * metrics.height() * 1.3 + metrics.height() / 2.0;
         const qreal left = topLeft.x();
-        painter.setPen(curves[i].pen);
-        painter.drawLine(QPointF(left, y), QPointF(left + kSwatchWidth, y));
-        painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(left + kSwatchWidth + 8, y - metrics.height() / 2.0,
-                                metrics.horizontalAdvance(curves[i].name) + 8, metrics.height()),
+        painter.setPen(lengths.scaled(curves[i].pen));
+        painter.drawLine(QPointF(left, y), QPointF(left + swatch, y));
+        painter.setPen(lengths.pen(plot_paper::kInk));
+        painter.drawText(QRectF(left + swatch + lengths(kNameGap), y - metrics.height() / 2.0,
+                                metrics.horizontalAdvance(curves[i].name) + lengths(kNameGap), metrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, curves[i].name);
     }
 }
@@ -63,16 +74,18 @@ void drawMarks(QPainter& painter, const PlotAxes& axes, const QRectF& area, QLis
 {
     std::sort(marks.begin(), marks.end(), [](const PlotMark& a, const PlotMark& b) { return a.value < b.value; });
     const QFontMetrics metrics(painter.font());
+    const plot_paper::PlotLengths lengths(painter.font());
+    const qreal gap = lengths(kMarkGap);
     for (int i = 0; i < marks.size(); ++i) {
         const qreal x = axes.at(marks[i].value, 0).x();
-        painter.setPen(QPen(plot_paper::kInk, 1, Qt::DotLine));
+        painter.setPen(lengths.pen(plot_paper::kInk, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        painter.setPen(plot_paper::kInk);
+        painter.setPen(lengths.pen(plot_paper::kInk));
         const int pair = i / 2;
         const qreal top = area.bottom() - (1.5 + 1.2 * pair) * metrics.height();
         const bool onLeft = i % 2 == 0 && i + 1 < marks.size();
-        const QRectF room = onLeft ? QRectF(area.left(), top, x - 4 - area.left(), metrics.height())
-                                   : QRectF(x + 4, top, area.right() - x - 4, metrics.height());
+        const QRectF room = onLeft ? QRectF(area.left(), top, x - gap - area.left(), metrics.height())
+                                   : QRectF(x + gap, top, area.right() - x - gap, metrics.height());
         QTextOption option((onLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         option.setWrapMode(QTextOption::NoWrap);
         painter.drawText(room, marks[i].label, option);
@@ -88,13 +101,15 @@ void drawCurvesPlot(QPainter& painter, const QWidget* widget, const QList<PlotCu
             most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
     const QList<PlotTick> xTicks = decimalTicks(0, most.x());
     const QList<PlotTick> yTicks = decimalTicks(0, most.y());
+    const QFont font = plot_paper::readableFont(widget);
+    const plot_paper::PlotLengths lengths(font);
     const QRectF area = PlotAxes::paper(painter, widget, yTicks.back().label + QStringLiteral("0"),
-                                        legendWidth(QFontMetrics(plot_paper::readableFont(widget)), curves));
+                                        legendWidth(QFontMetrics(font), curves, lengths));
     const PlotAxes axes(area, 0, xTicks.back().value, 0, yTicks.back().value);
     axes.draw(painter, xTicks, yTicks, xTitle, yTitle);
-    drawLegend(painter, QPointF(area.right() + 16, area.top()), curves);
+    drawLegend(painter, QPointF(area.right() + lengths(kLegendGap), area.top()), curves, lengths);
     if (!empty.isEmpty())
-        painter.drawText(area, Qt::AlignCenter, empty);
+        plot_paper::drawEmptyNote(painter, area, empty);
     for (const PlotCurve& curve : curves)
         drawCurve(painter, axes, curve);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/plots/plot_axes.h"
+#include "ui/plots/plot_paper.h"
 
 #include <QList>
 #include <QPen>
@@ -27,10 +28,13 @@ struct PlotMark {
 
 void drawCurve(QPainter& painter, const PlotAxes& axes, const PlotCurve& curve);
 
-// The swatches and names from the top left of the legend down, one a line.
-void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves);
-// The room the legend takes beside the plot.
-qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves);
+// The swatches and names from the top left of the legend down, one a line,
+// and the room the legend takes beside the plot: the swatches and gaps at
+// the lengths given, the same to both, by default those of the layout.
+void drawLegend(QPainter& painter, const QPointF& topLeft, const QList<PlotCurve>& curves,
+                const plot_paper::PlotLengths& lengths = plot_paper::PlotLengths());
+qreal legendWidth(const QFontMetrics& metrics, const QList<PlotCurve>& curves,
+                  const plot_paper::PlotLengths& lengths = plot_paper::PlotLengths());
 
 // A plot of curves alone on the widget's paper: both axes from 0 to a round
 // tick at or past the larger of `least` and the curves' points, the legend

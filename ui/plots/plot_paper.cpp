@@ -2,6 +2,7 @@
 
 #include "ui/presentation_size.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -23,6 +24,27 @@ QFont readableFont(const QWidget* widget)
     QFont font = widget->font();
     font.setPixelSize(presentedPixels(widget, kReadablePixels));
     return font;
+}
+
+PlotLengths::PlotLengths(const QFont& font)
+    : factor_(qreal(QFontInfo(font).pixelSize()) / kReadablePixels)
+{
+}
+
+QPen PlotLengths::pen(const QColor& colour, qreal width, Qt::PenStyle style) const
+{
+    return QPen(colour, (*this)(width), style);
+}
+
+QPen PlotLengths::scaled(QPen pen) const
+{
+    pen.setWidthF((*this)(pen.widthF()));
+    return pen;
+}
+
+void drawEmptyNote(QPainter& painter, const QRectF& area, const QString& words)
+{
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, words);
 }
 
 QRectF paper(QPainter& painter, const QWidget* widget, qreal left, qreal top, qreal right, qreal bottom)

@@ -15,6 +15,11 @@
 namespace {
 
 constexpr qreal kDotRadius = 4;
+constexpr qreal kLineWidth = 3;
+constexpr qreal kDotLineWidth = 2;
+// Between the key's dot and its words; what the key keeps from the frame's top and the paper's left edge.
+constexpr qreal kKeyGap = 4;
+constexpr qreal kKeyMargin = 2;
 // The y labels keep at least this room, as wide as Hebb's energies get.
 const QString kWidestWholeEnergy = QStringLiteral("-000000");
 // Of the largest energy's size, the least room above and below the line.
@@ -55,7 +60,7 @@ void EnergyPlot::paintPlot(QPainter& painter) const
 {
     if (points_.empty()) {
         const QRectF area = PlotAxes::paper(painter, this, kWidestWholeEnergy);
-        painter.drawText(area, Qt::AlignCenter, press_axis::pressPrompt());
+        plot_paper::drawEmptyNote(painter, area, press_axis::pressPrompt());
         return;
     }
 
@@ -86,18 +91,20 @@ void EnergyPlot::paintPlot(QPainter& painter) const
         yTicks.append({highest, highText});
     axes.draw(painter, press_axis::ticks(points_), yTicks, press_axis::title(), tr("энергия E"));
 
-    painter.setPen(QPen(kMaroon, 3));
+    const plot_paper::PlotLengths lengths(painter.font());
+    const qreal radius = lengths(kDotRadius);
+    painter.setPen(lengths.pen(kMaroon, kLineWidth));
     QPainterPath line;
     line.moveTo(axes.at(points_.front().press, points_.front().energy));
     for (const hopfield::RunPoint& point : points_)
         line.lineTo(axes.at(point.press, point.energy));
     painter.drawPath(line);
     // The presses after the end are hollow: the network ran, the run did not count them.
-    painter.setPen(QPen(kMaroon, 2));
+    painter.setPen(lengths.pen(kMaroon, kDotLineWidth));
     bool anyAfterTheEnd = false;
     for (const hopfield::RunPoint& point : points_) {
         painter.setBrush(point.counted ? QBrush(kMaroon) : QBrush(Qt::white));
-        painter.drawEllipse(axes.at(point.press, point.energy), kDotRadius, kDotRadius);
+        painter.drawEllipse(axes.at(point.press, point.energy), radius, radius);
         anyAfterTheEnd |= !point.counted;
     }
     // The key stands at the top right, where a falling energy leaves room.
@@ -105,13 +112,14 @@ void EnergyPlot::paintPlot(QPainter& painter) const
         const QFontMetrics metrics(painter.font());
         const QString afterTheEnd = tr("не считается");
         const qreal textWidth = metrics.horizontalAdvance(afterTheEnd);
-        const QPointF key(std::max(kDotRadius + 2, area.right() - textWidth - 3 * kDotRadius - 4),
-                          area.top() + metrics.height() / 2.0 + 2);
+        const qreal gap = lengths(kKeyGap);
+        const QPointF key(std::max(radius + lengths(kKeyMargin), area.right() - textWidth - 3 * radius - gap),
+                          area.top() + metrics.height() / 2.0 + lengths(kKeyMargin));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(key, kDotRadius, kDotRadius);
-        painter.setPen(plot_paper::kInk);
+        painter.drawEllipse(key, radius, radius);
+        painter.setPen(lengths.pen(plot_paper::kInk));
         painter.drawText(
-            QRectF(key.x() + 2 * kDotRadius, key.y() - metrics.height() / 2.0, textWidth + 4, metrics.height()),
+            QRectF(key.x() + 2 * radius, key.y() - metrics.height() / 2.0, textWidth + gap, metrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, afterTheEnd);
     }
 }

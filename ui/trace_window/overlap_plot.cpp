@@ -14,6 +14,8 @@
 namespace {
 
 constexpr qreal kDotRadius = 2.5;
+constexpr qreal kDotLineWidth = 1.5;
+constexpr qreal kLineWidth = 2;
 constexpr qreal kMarkRadius = 7;
 constexpr qreal kSwatchWidth = 26;
 constexpr qreal kGap = 6;
@@ -29,9 +31,10 @@ constexpr qreal kLeastRowsForHalves = 6;
 // The lines of text that the paper's margins above and below the frame take.
 constexpr qreal kPaperRows = 4.2;
 
-QPen linePen(int sample)
+QPen linePen(const plot_paper::PlotLengths& lengths, int sample)
 {
-    return QPen(plot_paper::sampleColour(sample), 2, sample < kSolidLines ? Qt::SolidLine : Qt::DashLine);
+    return lengths.pen(plot_paper::sampleColour(sample), kLineWidth,
+                       sample < kSolidLines ? Qt::SolidLine : Qt::DashLine);
 }
 
 QString overlapText(double overlap) { return QString::number(overlap); }
@@ -41,9 +44,11 @@ QString predictionText(double overlap) { return QString::number(overlap, 'f', 3)
 // A diamond, unlike the dots of the measured points.
 void drawMark(QPainter& painter, QPointF centre, int sample)
 {
-    const QPolygonF diamond{centre + QPointF(0, -kMarkRadius), centre + QPointF(kMarkRadius, 0),
-                            centre + QPointF(0, kMarkRadius), centre + QPointF(-kMarkRadius, 0)};
-    painter.setPen(QPen(plot_paper::kInk, 2));
+    const plot_paper::PlotLengths lengths(painter.font());
+    const qreal radius = lengths(kMarkRadius);
+    const QPolygonF diamond{centre + QPointF(0, -radius), centre + QPointF(radius, 0), centre + QPointF(0, radius),
+                            centre + QPointF(-radius, 0)};
+    painter.setPen(lengths.pen(plot_paper::kInk, kLineWidth));
     painter.setBrush(plot_paper::sampleColour(sample));
     painter.drawPolygon(diamond);
 }
@@ -141,12 +146,16 @@ void OverlapPlot::describe()
 
 void OverlapPlot::paintPlot(QPainter& painter) const
 {
-    const QFontMetrics metrics(plot_paper::readableFont(this));
+    const QFont font = plot_paper::readableFont(this);
+    const QFontMetrics metrics(font);
+    const plot_paper::PlotLengths lengths(font);
+    const qreal swatch = lengths(kSwatchWidth);
+    const qreal gap = lengths(kGap);
     const QString markWords = tr("предсказание");
     qreal entryWidth = metrics.horizontalAdvance(markWords);
     for (int k = 0; k < hopfield::kSamplePlanes; ++k)
         entryWidth = std::max<qreal>(entryWidth, metrics.horizontalAdvance(recall_words::sample(k)));
-    entryWidth += kSwatchWidth + 2 * kGap;
+    entryWidth += swatch + 2 * gap;
     // The key's entries in one column beside the frame, or in two where the
     // window is too low for nine lines of text.
     const qreal row = metrics.height();
@@ -155,7 +164,7 @@ void OverlapPlot::paintPlot(QPainter& painter) const
     const qreal legendWidth = columns * entryWidth;
     const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("-0.5"), legendWidth);
     if (points_.empty()) {
-        painter.drawText(area, Qt::AlignCenter, press_axis::pressPrompt());
+        plot_paper::drawEmptyNote(painter, area, press_axis::pressPrompt());
         return;
     }
 
@@ -173,14 +182,14 @@ void OverlapPlot::paintPlot(QPainter& painter) const
         line.moveTo(axes.at(points_.front().press, points_.front().overlaps[k]));
         for (const hopfield::RunPoint& point : points_)
             line.lineTo(axes.at(point.press, point.overlaps[k]));
-        painter.setPen(linePen(k));
+        painter.setPen(linePen(lengths, k));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(line);
         // The presses after the end are hollow, as on the energy plot.
-        painter.setPen(QPen(plot_paper::sampleColour(k), 1.5));
+        painter.setPen(lengths.pen(plot_paper::sampleColour(k), kDotLineWidth));
         for (const hopfield::RunPoint& point : points_) {
             painter.setBrush(point.counted ? QBrush(plot_paper::sampleColour(k)) : QBrush(Qt::white));
-            painter.drawEllipse(axes.at(point.press, point.overlaps[k]), kDotRadius, kDotRadius);
+            painter.drawEllipse(axes.at(point.press, point.overlaps[k]), lengths(kDotRadius), lengths(kDotRadius));
         }
     }
     const std::optional<Prediction> predicted = prediction();
@@ -190,22 +199,22 @@ void OverlapPlot::paintPlot(QPainter& painter) const
     // The key beside the frame: a stroke for each sample, then the mark.
     const auto entry = [&](int place) {
         const int column = place / rows;
-        return QPointF(area.right() + kPaperRightMargin + kGap + column * entryWidth,
+        return QPointF(area.right() + lengths(kPaperRightMargin) + gap + column * entryWidth,
                        area.top() + (place % rows) * row + row / 2);
     };
     for (int k = 0; k < hopfield::kSamplePlanes; ++k) {
         const QPointF at = entry(k);
-        painter.setPen(linePen(k));
-        painter.drawLine(at, at + QPointF(kSwatchWidth - kGap, 0));
-        painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(at.x() + kSwatchWidth, at.y() - row / 2, entryWidth, row),
-                         Qt::AlignLeft | Qt::AlignVCenter, recall_words::sample(k));
+        painter.setPen(linePen(lengths, k));
+        painter.drawLine(at, at + QPointF(swatch - gap, 0));
+        painter.setPen(lengths.pen(plot_paper::kInk));
+        painter.drawText(QRectF(at.x() + swatch, at.y() - row / 2, entryWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
+                         recall_words::sample(k));
     }
     if (predicted) {
         const QPointF at = entry(hopfield::kSamplePlanes);
-        drawMark(painter, at + QPointF((kSwatchWidth - kGap) / 2, 0), predicted->sample);
-        painter.setPen(plot_paper::kInk);
-        painter.drawText(QRectF(at.x() + kSwatchWidth, at.y() - row / 2, entryWidth, row),
-                         Qt::AlignLeft | Qt::AlignVCenter, markWords);
+        drawMark(painter, at + QPointF((swatch - gap) / 2, 0), predicted->sample);
+        painter.setPen(lengths.pen(plot_paper::kInk));
+        painter.drawText(QRectF(at.x() + swatch, at.y() - row / 2, entryWidth, row), Qt::AlignLeft | Qt::AlignVCenter,
+                         markWords);
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/trace_window/overlap_plot.h"
 #include "ui/trace_window/wrapping_header.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +28,9 @@
 namespace {
 
 constexpr int kGap = 8;
-// Narrower than this, the table beside the plots would cut its figures short.
+// Narrower than this, the table beside the plots would cut its figures short;
+// a larger presentation size cuts them short either way, and a window as wide
+// and as low as this shows more of the table beside the plots than above them.
 constexpr int kWideWindow = 1000;
 // What the events keep before the samples' names give up their width.
 constexpr int kLeastEventWidth = 240;
@@ -62,6 +65,7 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
+    table_->installEventFilter(this);
     // The figures keep the width of their texts; the events take what is left
     // and are cut short at need, whole in their tooltips (see fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -117,12 +121,18 @@ TraceWindow::TraceWindow(const hopfield::AssociativeMemory& memory, const hopfie
 void TraceWindow::resizeEvent(QResizeEvent* event)
 {
     // Side by side, the events keep the larger share, so that their words are not cut short.
-    const bool wide = width() >= 2 * height() && width() >= presentedPixels(this, kWideWindow);
+    const bool wide = width() >= 2 * height() && width() >= kWideWindow;
     body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body_->setStretch(0, wide ? 4 : 1);
     body_->setStretch(1, wide ? 3 : 1);
     QWidget::resizeEvent(event);
-    fitColumns();
+}
+
+bool TraceWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 // In a narrow table the samples' names and the updates share the room with

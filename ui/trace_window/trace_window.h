@@ -31,6 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The columns are fitted to the table's width once the layout has given it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitColumns();

@@ -1,7 +1,10 @@
+#include "named_child.h"
 #include "program_fixture.h"
 #include "ui/main_window/status_line.h"
+#include "ui/presentation_size.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -27,6 +30,32 @@ private slots:
         QVERIFY(line->geometry().top() > lastButton.bottom());
         QVERIFY(program.Form1.widget()->rect().contains(line->geometry()));
         QCOMPARE(program.Form1.viewport()->size(), QSize(848, 376));
+    }
+
+    // The gaps around the texts grow with the window as its fonts do.
+    void theGapsAroundTheTextsGrowWithThePresentationSize()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.Form1.statusLine()->markSamples(QStringLiteral("сеть не обучена"));
+        // Between the texts as they are drawn, inside their labels' margins.
+        const auto gaps = [&program] {
+            const StatusLine* line = program.Form1.statusLine();
+            const auto* message = namedChild<QLabel>(line, "statusMessage");
+            const auto* mark = namedChild<QLabel>(line, "samplesMark");
+            const QRect text = message->contentsRect().translated(message->pos());
+            const QRect marked = mark->contentsRect().translated(mark->pos());
+            return QList<int>{text.left(), text.top(), marked.left() - text.right(), line->width() - marked.right(),
+                              line->height() - text.bottom()};
+        };
+        QCoreApplication::processEvents();
+        const QList<int> own = gaps();
+        program.Form1.findChild<PresentationSize*>()->setPercent(300);
+        QCoreApplication::processEvents();
+        const QList<int> grown = gaps();
+        for (qsizetype i = 0; i < own.size(); ++i)
+            QVERIFY2(std::abs(grown[i] - 3 * own[i]) <= 2,
+                     qPrintable(QStringLiteral("gap %1: %2 at 100 %, %3 at 300 %").arg(i).arg(own[i]).arg(grown[i])));
     }
 
     void aStartSaysWhatItReadAndALoadAndASaveWhereTheyWent()

@@ -1,4 +1,5 @@
 #include "model/worksheets/worksheet_file.h"
+#include "named_child.h"
 #include "program_fixture.h"
 #include "samples/builtin_sets.h"
 #include "samples/random_samples.h"
@@ -6,9 +7,11 @@
 #include "ui/main_window/worksheet_menu.h"
 #include "ui/main_window/worksheet_page.h"
 #include "ui/memory_test/memory_test_window.h"
+#include "ui/presentation_size.h"
 #include "ui/trace_window/trace_window.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -182,6 +185,26 @@ private slots:
         // Отменить takes the noise back, then the sample, as after the menu's own commands.
         program.history().stack().undo();
         QCOMPARE(program.memory.state(), program.memory.sample(0));
+    }
+
+    // The room between the steps and the question grows with the window's size, as its texts do.
+    void theQuestionsRoomGrowsWithThePresentationSize()
+    {
+        Program program;
+        QVERIFY(program.start());
+        auto* list = program.Form1.findChild<QMenu*>(QStringLiteral("menuWorksheets"));
+        emit list->aboutToShow();
+        list->actions().first()->trigger();
+        WorksheetPage* window = program.Form1.findChild<WorksheetMenu*>()->window();
+        const auto room = [window] {
+            QCoreApplication::processEvents();
+            const QWidget* steps = window->stepButtons().front()->parentWidget();
+            return namedChild<QLabel>(window, "worksheetQuestion")->geometry().top() - steps->geometry().bottom();
+        };
+        const int own = room();
+        program.Form1.findChild<PresentationSize*>()->setPercent(300);
+        QVERIFY2(std::abs(room() - 3 * own) <= 3,
+                 qPrintable(QStringLiteral("%1 at 100 %, %2 at 300 %").arg(own).arg(room())));
     }
 
     // A teacher's files in the sample file's folder join the menu; one that
