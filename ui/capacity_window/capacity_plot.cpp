@@ -182,14 +182,16 @@ void CapacityPlot::describe()
 void CapacityPlot::paintPlot(QPainter& painter) const
 {
     const QList<PlotCurve> drawn = curves();
-    const QRectF area = PlotAxes::paper(painter, this, QStringLiteral("100 %"),
-                                        legendWidth(QFontMetrics(plot_paper::readableFont(this)), drawn));
+    const QFont font = plot_paper::readableFont(this);
+    const plot_paper::PlotLengths lengths(font);
+    const QRectF area
+        = PlotAxes::paper(painter, this, QStringLiteral("100 %"), legendWidth(QFontMetrics(font), drawn, lengths));
     const PlotAxes axes(area, 0, lastPatterns(), 0, 100);
     axes.draw(painter, integerTicks(0, lastPatterns()), percentTicks(), tr("образцов в сети, p"), tr("доля образцов"));
     drawMarks(painter, axes, area, marks());
-    drawLegend(painter, QPointF(area.right() + 16, area.top()), drawn);
+    drawLegend(painter, QPointF(area.right() + lengths(16), area.top()), drawn, lengths);
     if (rows_.empty())
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
+        plot_paper::drawEmptyNote(painter, area, tr("Нажмите «Измерить»"));
     for (const PlotCurve& curve : drawn)
         drawCurve(painter, axes, curve);
 }

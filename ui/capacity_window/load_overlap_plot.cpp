@@ -124,7 +124,8 @@ void LoadOverlapPlot::paintPlot(QPainter& painter) const
     for (const PlotCurve& curve : drawn)
         drawCurve(painter, axes, curve);
     const QFontMetrics metrics(painter.font());
-    drawLegend(painter, QPointF(area.left() + 8, area.bottom() - 2.8 * metrics.height()), drawn);
+    const plot_paper::PlotLengths lengths(painter.font());
+    drawLegend(painter, QPointF(area.left() + lengths(8), area.bottom() - 2.8 * metrics.height()), drawn, lengths);
     if (rows_.empty())
-        painter.drawText(area, Qt::AlignCenter, tr("Нажмите «Измерить»"));
+        plot_paper::drawEmptyNote(painter, area, tr("Нажмите «Измерить»"));
 }
