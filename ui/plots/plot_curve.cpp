@@ -76,16 +76,26 @@ void drawMarks(QPainter& painter, const PlotAxes& axes, const QRectF& area, QLis
     const QFontMetrics metrics(painter.font());
     const plot_paper::PlotLengths lengths(painter.font());
     const qreal gap = lengths(kMarkGap);
+    // A label with no room on its side of the line goes to the other, in a
+    // row of its own above the pairs', rather than being cut at the frame.
+    int rowsAbove = (int(marks.size()) + 1) / 2;
     for (int i = 0; i < marks.size(); ++i) {
         const qreal x = axes.at(marks[i].value, 0).x();
         painter.setPen(lengths.pen(plot_paper::kInk, 1, Qt::DotLine));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         painter.setPen(lengths.pen(plot_paper::kInk));
-        const int pair = i / 2;
-        const qreal top = area.bottom() - (1.5 + 1.2 * pair) * metrics.height();
-        const bool onLeft = i % 2 == 0 && i + 1 < marks.size();
-        const QRectF room = onLeft ? QRectF(area.left(), top, x - gap - area.left(), metrics.height())
-                                   : QRectF(x + gap, top, area.right() - x - gap, metrics.height());
+        int row = i / 2;
+        bool onLeft = i % 2 == 0 && i + 1 < marks.size();
+        const qreal width = metrics.horizontalAdvance(marks[i].label);
+        const qreal leftRoom = x - gap - area.left();
+        const qreal rightRoom = area.right() - x - gap;
+        if ((onLeft ? leftRoom : rightRoom) < width && (onLeft ? rightRoom : leftRoom) >= width) {
+            onLeft = !onLeft;
+            row = rowsAbove++;
+        }
+        const qreal top = area.bottom() - (1.5 + 1.2 * row) * metrics.height();
+        const QRectF room = onLeft ? QRectF(area.left(), top, leftRoom, metrics.height())
+                                   : QRectF(x + gap, top, rightRoom, metrics.height());
         QTextOption option((onLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         option.setWrapMode(QTextOption::NoWrap);
         painter.drawText(room, marks[i].label, option);
