@@ -106,6 +106,11 @@ MemoryTestWindow::MemoryTestWindow(const hopfield::AssociativeMemory& memory, QW
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->setContentsMargins(QMargins());
+    // A table's header has the platform's header font of its own, and takes
+    // the window's only where the window's font reached it as the window's:
+    // the temperature tab's, moved onto the pages made after that, did not.
+    for (QHeaderView* header : findChildren<QHeaderView*>())
+        header->setFont(font());
     // The least size is the one with the table on a tab, whichever way the
     // table stands now.
     setLeastSizeOfRows(*this);

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -254,6 +255,19 @@ private slots:
                           ->text(QAccessible::Name)
                           .isEmpty(),
                      name);
+    }
+
+    // The table's header reads at the window's size as the noise test's does,
+    // not at the platform's smaller header font.
+    void theTablesHeaderTakesTheWindowsFont()
+    {
+        Program program;
+        QVERIFY(program.start());
+        TemperatureTab* tab = openedTemperatureTab(program);
+        const QWidget* window = tab->window();
+        for (const char* name : {"temperatureTable", "basinTable"})
+            QCOMPARE(QFontInfo(namedChild<QTableView>(window, name)->horizontalHeader()->font()).pixelSize(),
+                     QFontInfo(window->font()).pixelSize());
     }
 };
 
